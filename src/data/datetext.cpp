@@ -1,0 +1,58 @@
+#include "data/datetext.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace data {
+namespace {
+const QStringList kMonths = {"January", "February", "March",     "April",   "May",      "June",
+                             "July",    "August",   "September", "October", "November", "December"};
+
+QString two(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+
+// A full month name or its three-letter abbreviation, any case; 0 otherwise.
+int monthOfName(const QString& name) {
+  for (int m = 0; m < 12; ++m)
+    if (kMonths[m].compare(name, Qt::CaseInsensitive) == 0 ||
+        kMonths[m].left(3).compare(name, Qt::CaseInsensitive) == 0)
+      return m + 1;
+  return 0;
+}
+}  // namespace
+
+QString monthName(int month) { return month >= 1 && month <= 12 ? kMonths[month - 1] : QString(); }
+QString monthShortName(int month) { return monthName(month).left(3); }
+
+QString entryDateText(const QDate& d) {
+  return monthShortName(d.month()) + ". " + two(d.day()) + ", " + QString::number(d.year());
+}
+QString listDateText(const QDate& d) {
+  return two(d.day()) + "-" + monthShortName(d.month()) + "-" + two(d.year() % 100);
+}
+QString calendarCaption(const QDate& d) { return monthName(d.month()) + " " + QString::number(d.year()); }
+QString birthDateText(const QDate& d) {
+  return monthName(d.month()) + " " + two(d.day()) + ", " + QString::number(d.year());
+}
+
+QDate parseDateText(const QString& text) {
+  static const QRegularExpression monthFirst(QStringLiteral("^\\s*([A-Za-z]+)\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\s*$"));
+  static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})-([A-Za-z]{3})-(\\d{2,4})\\s*$"));
+  QRegularExpressionMatch m = monthFirst.match(text);
+  if (m.hasMatch()) {
+    const int month = monthOfName(m.captured(1));
+    if (month == 0) return {};
+    return QDate(m.captured(3).toInt(), month, m.captured(2).toInt());
+  }
+  m = dayFirst.match(text);
+  if (m.hasMatch()) {
+    const int month = monthOfName(m.captured(2));
+    int year = m.captured(3).toInt();
+    // Two-digit years: 00-29 are 2000-2029, 30-99 are 1930-1999.
+    if (m.captured(3).size() == 2) year += year < 30 ? 2000 : 1900;
+    if (month == 0) return {};
+    return QDate(year, month, m.captured(1).toInt());
+  }
+  return {};
+}
+
+}  // namespace data

@@ -1,0 +1,25 @@
+#pragma once
+// Date texts in fixed English patterns, whatever the locale:
+//   "mmm. dd, yyyy"   Mar. 05, 1990   (entry fields)
+//   "dd-mmm-yy"       05-Mar-90       (lists and HTML)
+//   "mmmm yyyy"       March 1990      (calendar caption)
+//   "mmmm dd, yyyy"   March 05, 1990  (birth dates)
+#include <QDate>
+#include <QString>
+
+namespace data {
+
+QString monthName(int month);       // "January"
+QString monthShortName(int month);  // "Jan"
+
+QString entryDateText(const QDate& d);     // "mmm. dd, yyyy"
+QString listDateText(const QDate& d);      // "dd-mmm-yy"
+QString calendarCaption(const QDate& d);   // "mmmm yyyy"
+QString birthDateText(const QDate& d);     // "mmmm dd, yyyy"
+
+// Reads a date written in one of the patterns above, or a month name with day
+// and year in that order ("March 5 1990"); an invalid QDate when the text
+// does not read as a date.
+QDate parseDateText(const QString& text);
+
+}  // namespace data

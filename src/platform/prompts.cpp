@@ -1,0 +1,81 @@
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+class QtPrompts : public Prompts {
+ public:
+  Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    box.setText(text);
+    switch (icon) {
+      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+      case Icon::Question: box.setIcon(QMessageBox::Question); break;
+      case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case Icon::Information: box.setIcon(QMessageBox::Information); break;
+      case Icon::None: break;
+    }
+    switch (buttons) {
+      case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+      case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+      case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+      case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Yes: return Answer::Yes;
+      case QMessageBox::No: return Answer::No;
+      case QMessageBox::Ok: return Answer::Ok;
+      default:
+        // Closing the box counts as its last choice: No on Yes/No, else Cancel.
+        return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
+    }
+  }
+
+  void beep() override { QApplication::beep(); }
+
+  QString openFile(const FileDialog& d) override {
+    return QFileDialog::getOpenFileName(dialogParent(), d.title, d.folder + (d.fileName.isEmpty() ? QString() : "/" + d.fileName), d.filter);
+  }
+
+  QString saveFile(const FileDialog& d) override {
+    QFileDialog::Options options;
+    if (!d.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(dialogParent(), d.title,
+                                        d.folder + (d.fileName.isEmpty() ? QString() : "/" + d.fileName), d.filter,
+                                        nullptr, options);
+  }
+
+  bool choosePrinter(QPrinter& printer) override {
+    QPrintDialog dialog(&printer, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+  }
+};
+
+QtPrompts& qtPrompts() {
+  static QtPrompts p;
+  return p;
+}
+
+Prompts*& installed() {
+  static Prompts* p = nullptr;
+  return p;
+}
+
+}  // namespace
+
+Prompts& prompts() { return installed() ? *installed() : qtPrompts(); }
+
+void setPrompts(Prompts* p) { installed() = p; }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Every question, message, beep and file or printer dialog of the program goes
+// through one Prompts object. The program uses Qt's dialogs; tests install a
+// scripted double that answers in order, so no test ever blocks on a dialog.
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// The title a message box shows when it is given none of its own.
+inline const QString kAppTitle = QStringLiteral("Brellix");
+
+struct FileDialog {
+  QString title;
+  QString folder;    // initial folder
+  QString fileName;  // proposed file name
+  QString filter;    // Qt filter text, as "Files (*.htm)"
+  bool confirmOverwrite = true;
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  // A message box; an empty title shows kAppTitle.
+  virtual Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+  virtual void beep() = 0;
+  // File dialogs: the chosen path, or an empty string when cancelled.
+  virtual QString openFile(const FileDialog& dialog) = 0;
+  virtual QString saveFile(const FileDialog& dialog) = 0;
+  // The printer dialog: false when the user cancelled.
+  virtual bool choosePrinter(QPrinter& printer) = 0;
+
+  // A message with only OK.
+  void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None) {
+    ask(text, Buttons::Ok, icon, title);
+  }
+};
+
+// The prompts in use: Qt's dialogs unless a test installed others.
+Prompts& prompts();
+// Installs `p` (not owned); nullptr restores Qt's dialogs.
+void setPrompts(Prompts* p);
+
+// Shorthand for prompts().
+inline Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+  return prompts().ask(text, buttons, icon, title);
+}
+inline void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None) {
+  prompts().message(text, title, icon);
+}
+inline void beep() { prompts().beep(); }
+
+}  // namespace platform

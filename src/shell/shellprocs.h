@@ -1,0 +1,43 @@
+#pragma once
+// The shell procedures every window uses: the registry of open windows (by
+// their class name), closing windows before a screen switch, and the common
+// save question of the manager windows.
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// Window names are the window class names.
+inline const QString kMainWindowName = QStringLiteral("MDIForm1");
+
+// Records `w` as an open window named `name` (its class name) until it is
+// destroyed. The window's objectName is set to the name as well.
+void registerWindow(QWidget* w, const QString& name);
+// The open window of that name, or nullptr.
+QWidget* findWindow(const QString& name);
+// Every open registered window, in the order they were opened.
+QList<QWidget*> openWindows();
+// Closes one registered window (its child-window frame when it is a child of
+// the main window); the window's own close handling (save question) runs.
+void closeWindow(QWidget* w);
+
+// Closes every open window whose name is neither "MDIForm1" nor `keep`.
+void UnloadAllBut(const QString& keep);
+
+// When ChangesMade is 1, closes every open window except the main window
+// (each manager asks its save question as it closes). In every case clears the
+// check marks of the five Window menu items.
+void CloseManagers();
+
+// The save question of the manager windows: beeps first when `beep` is true,
+// then asks "Changes have been made...Do you want to save Changes?" with Yes
+// and No, the question icon and the title "Brellix....Save Warning".
+// Returns true for Yes.
+bool SaveChangesPrompt(bool beep = true);
+
+inline const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
+inline const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");
+
+}  // namespace shell

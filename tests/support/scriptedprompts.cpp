@@ -1,0 +1,81 @@
+#include "support/scriptedprompts.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+ScriptedPrompts::ScriptedPrompts() { platform::setPrompts(this); }
+
+ScriptedPrompts::~ScriptedPrompts() {
+  platform::setPrompts(nullptr);
+  EXPECT_TRUE(script_.empty()) << script_.size() << " scripted answer(s) were never asked for";
+}
+
+ScriptedPrompts& ScriptedPrompts::answer(platform::Answer a, const QString& expectedText) {
+  script_.push_back({Step::Answer, a, expectedText});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::file(const QString& path) {
+  script_.push_back({Step::File, platform::Answer::Ok, path});
+  return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::printer(bool accept) {
+  Step s{Step::Printer};
+  s.accept = accept;
+  script_.push_back(s);
+  return *this;
+}
+
+platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                                      const QString& title) {
+  shown.push_back({text, buttons, icon, title});
+  const platform::Answer fallback =
+      buttons == platform::Buttons::YesNo ? platform::Answer::No
+                                          : (buttons == platform::Buttons::Ok ? platform::Answer::Ok
+                                                                              : platform::Answer::Cancel);
+  if (script_.empty() || script_.front().kind != Step::Answer) {
+    // A plain message needs no scripted answer: OK is its only button.
+    if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return fallback;
+  }
+  Step s = script_.front();
+  script_.pop_front();
+  if (!s.text.isEmpty()) EXPECT_EQ(text.toStdString(), s.text.toStdString());
+  return s.answer;
+}
+
+QString ScriptedPrompts::takeFile(const platform::FileDialog& d) {
+  fileDialogs.push_back(d);
+  if (script_.empty() || script_.front().kind != Step::File) {
+    ADD_FAILURE() << "unexpected file dialog: " << d.title.toStdString();
+    return QString();
+  }
+  const QString path = script_.front().text;
+  script_.pop_front();
+  return path;
+}
+
+QString ScriptedPrompts::openFile(const platform::FileDialog& d) { return takeFile(d); }
+QString ScriptedPrompts::saveFile(const platform::FileDialog& d) { return takeFile(d); }
+
+bool ScriptedPrompts::choosePrinter(QPrinter&) {
+  ++printerDialogs;
+  if (script_.empty() || script_.front().kind != Step::Printer) {
+    ADD_FAILURE() << "unexpected printer dialog";
+    return false;
+  }
+  const bool accept = script_.front().accept;
+  script_.pop_front();
+  return accept;
+}
+
+QStringList ScriptedPrompts::texts() const {
+  QStringList out;
+  for (const ShownPrompt& p : shown) out << p.text;
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,62 @@
+#pragma once
+// A Prompts double for tests: answers questions from a script, in order, and
+// records everything shown. A prompt the script does not expect fails the
+// test and is answered with Cancel (No for Yes/No questions).
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+#include "platform/prompts.h"
+
+namespace testing_support {
+
+struct ShownPrompt {
+  QString text;
+  platform::Buttons buttons;
+  platform::Icon icon;
+  QString title;  // as given (empty when the caller gave none)
+};
+
+class ScriptedPrompts : public platform::Prompts {
+ public:
+  ScriptedPrompts();   // installs itself
+  ~ScriptedPrompts();  // restores Qt's dialogs; fails when answers are left
+
+  // Queue the next answer to a message box; `expectedText` (when not empty)
+  // must equal the text shown.
+  ScriptedPrompts& answer(platform::Answer a, const QString& expectedText = QString());
+  // Queue the path a file dialog returns (empty = Cancel).
+  ScriptedPrompts& file(const QString& path);
+  // Queue the printer dialog's answer.
+  ScriptedPrompts& printer(bool accept);
+
+  platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                       const QString& title) override;
+  void beep() override { ++beeps; }
+  QString openFile(const platform::FileDialog& d) override;
+  QString saveFile(const platform::FileDialog& d) override;
+  bool choosePrinter(QPrinter& printer) override;
+
+  std::vector<ShownPrompt> shown;                 // every message box, in order
+  std::vector<platform::FileDialog> fileDialogs;  // every file dialog, in order
+  int beeps = 0;
+  int printerDialogs = 0;
+
+  // The texts of all message boxes shown so far.
+  QStringList texts() const;
+
+ private:
+  struct Step {
+    enum Kind { Answer, File, Printer } kind;
+    platform::Answer answer = platform::Answer::Ok;
+    QString text;  // expected text or file path
+    bool accept = false;
+  };
+  std::deque<Step> script_;
+  QString takeFile(const platform::FileDialog& d);
+};
+
+}  // namespace testing_support

@@ -1,0 +1,53 @@
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/paths.h"
+#include "shell/sharedstate.h"
+
+namespace testing_support {
+
+void TempEnvTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  QDir(dir_.path()).mkpath("root");
+  QDir(dir_.path()).mkpath("settings");
+  QDir(dir_.path()).mkpath("work");
+  platform::setProgramFolder(root());
+  platform::setSettingsFolder(settings());
+  platform::setWorkingFolder(working());
+  shell::resetShared();
+}
+
+void TempEnvTest::TearDown() {
+  shell::resetShared();
+  platform::setProgramFolder(QString());
+  platform::setSettingsFolder(QString());
+  platform::setWorkingFolder(QString());
+}
+
+QString TempEnvTest::root() const { return dir_.path() + "/root"; }
+QString TempEnvTest::settings() const { return dir_.path() + "/settings"; }
+QString TempEnvTest::working() const { return dir_.path() + "/work"; }
+
+QString TempEnvTest::makeTeamFolder(const QString& name) {
+  QDir(root()).mkpath(name);
+  const QString path = root() + "/" + name + "/";
+  QFile f(path + "admin.dah");
+  f.open(QIODevice::WriteOnly);
+  return path;
+}
+
+QByteArray readFileBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+}  // namespace testing_support
