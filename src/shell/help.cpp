@@ -1,0 +1,7 @@
+#include "shell/help.h"
+
+namespace shell {
+
+void ShowHelpTopic(int) {}
+
+}  // namespace shell
