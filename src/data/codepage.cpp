@@ -14,8 +14,12 @@ constexpr std::array<char16_t, 32> kHigh = {
 
 char encodeOne(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
+  for (int i = 0; i < 32; ++i) {
+    // The five unassigned bytes decode to the control characters of the same
+    // number (as Windows does) and encode back to them.
+    if (kHigh[i] == 0 && c == 0x80 + i) return static_cast<char>(c);
     if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
+  }
   return '?';
 }
 

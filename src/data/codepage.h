@@ -6,7 +6,11 @@
 
 namespace data {
 
-// Encodes text as Windows-1252; a character the code page lacks becomes '?'.
+// Encodes text as Windows-1252; a character the code page lacks becomes '?'
+// (one '?' per character, a surrogate pair included). The five bytes the code
+// page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to the control
+// characters U+0081 and so on, and those encode back, so decoding and encoding
+// any bytes gives the same bytes.
 QByteArray toCp1252(const QString& text);
 // Decodes Windows-1252 bytes; NUL bytes are kept as QChar(0).
 QString fromCp1252(const QByteArray& bytes);

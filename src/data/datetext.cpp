@@ -24,13 +24,19 @@ QString monthName(int month) { return month >= 1 && month <= 12 ? kMonths[month 
 QString monthShortName(int month) { return monthName(month).left(3); }
 
 QString entryDateText(const QDate& d) {
+  if (!d.isValid()) return QString();
   return monthShortName(d.month()) + ". " + two(d.day()) + ", " + QString::number(d.year());
 }
 QString listDateText(const QDate& d) {
+  if (!d.isValid()) return QString();
   return two(d.day()) + "-" + monthShortName(d.month()) + "-" + two(d.year() % 100);
 }
-QString calendarCaption(const QDate& d) { return monthName(d.month()) + " " + QString::number(d.year()); }
+QString calendarCaption(const QDate& d) {
+  if (!d.isValid()) return QString();
+  return monthName(d.month()) + " " + QString::number(d.year());
+}
 QString birthDateText(const QDate& d) {
+  if (!d.isValid()) return QString();
   return monthName(d.month()) + " " + two(d.day()) + ", " + QString::number(d.year());
 }
 

@@ -9,9 +9,10 @@
 
 namespace data {
 
-QString monthName(int month);       // "January"
-QString monthShortName(int month);  // "Jan"
+QString monthName(int month);       // "January"; empty outside 1..12
+QString monthShortName(int month);  // "Jan"; empty outside 1..12
 
+// Each gives an empty text for an invalid date.
 QString entryDateText(const QDate& d);     // "mmm. dd, yyyy"
 QString listDateText(const QDate& d);      // "dd-mmm-yy"
 QString calendarCaption(const QDate& d);   // "mmmm yyyy"

@@ -60,7 +60,10 @@ struct DateField {
   bool operator==(const DateField&) const = default;
 };
 
-// Days since 30 December 1899 of a calendar date, and back.
+// Days since 30 December 1899 of a calendar date (1 January 1900 is 2.0; an
+// invalid date gives 0), and back: the whole days of the number, the fraction
+// being the time of day; an invalid QDate for a number that is not finite or
+// lies outside the years 100 to 9999.
 double dayNumber(const QDate& date);
 QDate dateOfDayNumber(double days);
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 #include "data/codepage.h"
 #include "platform/paths.h"
@@ -11,11 +12,43 @@
 namespace data {
 namespace {
 
+// The value is read through a buffer of 128 characters that ends with a NUL.
 constexpr int kBufferChars = 127;
+
+// One line of an INI file as the rules see it.
+struct Line {
+  enum Kind { Other, Section, Entry } kind = Other;
+  QString name;   // section name or key, blank-trimmed
+  QString value;  // entry value, blank-trimmed, quotes kept
+};
+
+Line parse(const QString& text) {
+  Line l;
+  const QString t = text.trimmed();
+  if (t.startsWith(QLatin1Char(';'))) return l;  // comment
+  if (t.startsWith(QLatin1Char('['))) {
+    // "[name]": the name runs to the last "]" of the line; a line without one
+    // is no section header and is kept as it is.
+    const int close = t.lastIndexOf(QLatin1Char(']'));
+    if (close > 0) {
+      l.kind = Line::Section;
+      l.name = t.mid(1, close - 1).trimmed();
+    }
+    return l;
+  }
+  const int eq = t.indexOf(QLatin1Char('='));
+  if (eq <= 0) return l;  // no "=", or no key before it
+  const QString key = t.left(eq).trimmed();
+  if (key.isEmpty()) return l;
+  l.kind = Line::Entry;
+  l.name = key;
+  l.value = t.mid(eq + 1).trimmed();
+  return l;
+}
 
 QStringList readLines(const QString& path) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) return {};
   QString text = fromCp1252(f.readAll());
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
@@ -23,57 +56,59 @@ QStringList readLines(const QString& path) {
   return lines;
 }
 
-// The section name of a "[name]" line, or a null string for other lines.
-QString sectionOf(const QString& line) {
-  const QString t = line.trimmed();
-  if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']')))
-    return t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed();
-  return QString();
-}
-
-// Splits "key=value"; false for lines without "=".
-bool keyValue(const QString& line, QString* key, QString* value) {
-  const int eq = line.indexOf(QLatin1Char('='));
-  if (eq < 0) return false;
-  *key = line.left(eq).trimmed();
-  *value = line.mid(eq + 1).trimmed();
-  return true;
-}
-
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// One pair of matching quotes (double or single) around the whole value.
 QString unquoted(const QString& v) {
   if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
     return v.mid(1, v.size() - 2);
   return v;
 }
 
+bool hasLineBreakOrNul(const QString& s) {
+  return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')) || s.contains(QChar(0));
+}
+
+// Lines [first, end) of the first section named `section`; first = -1 when the
+// file has no such section. Only the first section of a name counts, for
+// reading and for writing alike.
+void findSection(const QStringList& lines, const QString& section, int* first, int* end) {
+  *first = -1;
+  *end = static_cast<int>(lines.size());
+  for (int i = 0; i < lines.size(); ++i) {
+    const Line l = parse(lines[i]);
+    if (l.kind != Line::Section) continue;
+    if (*first >= 0) {
+      *end = i;
+      return;
+    }
+    if (sameName(l.name, section)) *first = i + 1;
+  }
+}
+
 }  // namespace
 
 QString iniPath(const QString& file) {
-  if (file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'))) return QDir::fromNativeSeparators(file);
-  return QDir(platform::settingsFolder()).filePath(file);
+  // Callers may build a path with "\" as the Parts write it.
+  QString f = file;
+  f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (f.contains(QLatin1Char('/'))) return QDir::cleanPath(f);
+  return QDir(platform::settingsFolder()).filePath(f);
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key) {
-  QString current;
-  bool inSection = false;
+  const QStringList lines = readLines(iniPath(file));
+  int first = -1, end = 0;
+  findSection(lines, section.trimmed(), &first, &end);
   QString found;
-  for (const QString& line : readLines(iniPath(file))) {
-    const QString s = sectionOf(line);
-    if (!s.isNull()) {
-      current = s;
-      inSection = sameName(current, section);
-      continue;
-    }
-    QString k, v;
-    if (inSection && keyValue(line, &k, &v) && sameName(k, key)) {
-      found = unquoted(v);
+  for (int i = first; first >= 0 && i < end; ++i) {
+    const Line l = parse(lines[i]);
+    if (l.kind == Line::Entry && sameName(l.name, key.trimmed())) {
+      found = unquoted(l.value);
       break;
     }
   }
-  // The value comes through a buffer of 128 characters that ends at the first
-  // NUL: empty means missing.
+  // The buffer ends at the first NUL: empty means missing.
   const int nul = found.indexOf(QChar(0));
   if (nul >= 0) found.truncate(nul);
   if (found.isEmpty()) return kIniMissing;
@@ -81,38 +116,45 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 }
 
 void WriteIni(const QString& section, const QString& key, const QString& value, const QString& file) {
+  // Names that cannot stand on one line of their own kind are not written.
+  const QString sec = section.trimmed();
+  const QString k = key.trimmed();
+  if (sec.isEmpty() || k.isEmpty() || hasLineBreakOrNul(sec) || hasLineBreakOrNul(k) ||
+      sec.contains(QLatin1Char(']')) || k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char(';')) ||
+      k.startsWith(QLatin1Char('[')))
+    return;
+  // A value is one line: it is cut at its first line break (or NUL), so that it
+  // can never add lines or sections of its own.
+  QString v = value;
+  for (int i = 0; i < v.size(); ++i)
+    if (v[i] == QLatin1Char('\n') || v[i] == QLatin1Char('\r') || v[i] == QChar(0)) {
+      v.truncate(i);
+      break;
+    }
+
   const QString path = iniPath(file);
+  if (QFileInfo(path).isDir()) return;
   QStringList lines = readLines(path);
-  const QString entry = key + QLatin1Char('=') + value;
-  int sectionLine = -1;
-  int insertAt = -1;
-  bool done = false;
-  for (int i = 0; i < lines.size() && !done; ++i) {
-    const QString s = sectionOf(lines[i]);
-    if (!s.isNull()) {
-      if (sectionLine >= 0) break;  // end of our section
-      if (sameName(s, section)) {
-        sectionLine = i;
-        insertAt = i + 1;
+  int first = -1, end = 0;
+  findSection(lines, sec, &first, &end);
+  if (first < 0) {
+    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
+    lines.append(QLatin1Char('[') + sec + QLatin1Char(']'));
+    lines.append(k + QLatin1Char('=') + v);
+  } else {
+    int insertAt = first;
+    bool done = false;
+    for (int i = first; i < end; ++i) {
+      const Line l = parse(lines[i]);
+      if (l.kind == Line::Entry && sameName(l.name, k)) {
+        // The key keeps its own spelling; only the value changes.
+        lines[i] = l.name + QLatin1Char('=') + v;
+        done = true;
+        break;
       }
-      continue;
+      if (!lines[i].trimmed().isEmpty()) insertAt = i + 1;
     }
-    if (sectionLine < 0) continue;
-    QString k, v;
-    if (keyValue(lines[i], &k, &v) && sameName(k, key)) {
-      lines[i] = entry;
-      done = true;
-    } else if (!lines[i].trimmed().isEmpty()) {
-      insertAt = i + 1;
-    }
-  }
-  if (!done) {
-    if (sectionLine < 0) {
-      lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-      lines.append(entry);
-    } else {
-      lines.insert(insertAt, entry);
-    }
+    if (!done) lines.insert(insertAt, k + QLatin1Char('=') + v);
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile out(path);

@@ -1,7 +1,16 @@
 #pragma once
-// One INI value at a time, by the Windows INI rules: section and key names are
-// compared without regard to case, blanks around a value and one pair of
-// surrounding quotes are removed, and every other line of the file is kept.
+// One INI value at a time, by the Windows INI rules (Part 1.101):
+// - section and key names are compared without regard to case; blanks around
+//   names and values are removed, and one pair of matching quotes (double or
+//   single) around a value;
+// - only the first section of a name counts; in it, the first line of the key;
+// - a line starting with ";" is a comment; comments, other sections and lines
+//   that are neither section nor "key=value" are kept as they are on a write;
+// - the file is read and written in Windows-1252, lines end in CR LF, and a
+//   write replaces the file in one step.
+// Debian's SimpleIni was considered and not taken: it drops lines that are
+// neither sections nor entries, merges sections of one name, reformats the
+// lines it writes back, and strips no single quotes (double ones only on request).
 #include <QString>
 
 namespace data {
@@ -16,10 +25,13 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 
 // Writes `value` under `key` in `section` of `file` (note the order: file
 // last), creating the file, section or key as needed. An empty value leaves the
-// key present with no value. Failures are not reported.
+// key present with no value. A value is cut at its first line break. A key
+// already present keeps its place and spelling; a new key goes after the last
+// line of its section. Failures are not reported.
 void WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
 
-// The full path an INI file name refers to.
+// The full path an INI file name refers to: a name without a folder is in the
+// settings folder; "\" in a path counts as "/".
 QString iniPath(const QString& file);
 
 }  // namespace data

@@ -5,11 +5,14 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace data {
 
 bool touchFile(const QString& path) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
   QFile f(path);
   if (f.exists()) return f.open(QIODevice::ReadOnly);
   return f.open(QIODevice::ReadWrite);
@@ -20,23 +23,123 @@ qint64 fileLength(const QString& path) {
   return info.exists() ? info.size() : -1;
 }
 
-int countSlots(const QString& path, int recordLength) {
-  const qint64 len = fileLength(path);
+namespace {
+
+int slotsOfLength(qint64 len, int recordLength, int dataLength, bool wholeOnly) {
   if (len <= 0 || recordLength <= 0) return 0;
-  const qint64 n = (len + recordLength - 1) / recordLength;
-  return n > 32767 ? 32767 : static_cast<int>(n);
+  qint64 n = 0;
+  if (!wholeOnly) {
+    n = (len + recordLength - 1) / recordLength;
+  } else {
+    const int need = dataLength > 0 && dataLength <= recordLength ? dataLength : recordLength;
+    n = len < need ? 0 : (len - need) / recordLength + 1;
+  }
+  return n > MaxCount ? MaxCount : static_cast<int>(n);
+}
+
+// The bytes of a whole file holding `records` in slots 1..n: each record at its
+// slot's start, the bytes between a record's end and the next slot zero, the
+// file ending after the last record's own bytes.
+QByteArray fileImage(const QList<QByteArray>& records, int recordLength) {
+  if (records.isEmpty()) return {};
+  const qint64 size = static_cast<qint64>(records.size() - 1) * recordLength + records.last().size();
+  QByteArray image(size, '\0');
+  for (int i = 0; i < records.size(); ++i)
+    std::memcpy(image.data() + static_cast<qint64>(i) * recordLength, records[i].constData(),
+                std::min<qint64>(records[i].size(), size - static_cast<qint64>(i) * recordLength));
+  return image;
+}
+
+// Makes a rename in `dir` durable; best effort.
+void syncFolder(const QString& dir) {
+  const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// Writes `bytes` as the whole new content of dataPath through tempPath: the
+// temporary file is made anew, written, flushed to disk and renamed over the
+// data file. On failure the data file is untouched.
+bool replaceFileBytes(const QString& dataPath, const QString& tempPath, const QByteArray& bytes) {
+  const QFileInfo dataInfo(dataPath);
+  const QFileInfo tempInfo(tempPath);
+  if (dataPath.isEmpty() || tempPath.isEmpty()) return false;
+  if (dataInfo.absoluteFilePath() == tempInfo.absoluteFilePath()) return false;
+  if (dataInfo.isDir()) return false;
+  // A temporary file left by an earlier interrupted rewrite is removed first so
+  // that none of its records can reach the data file. Anything else in its
+  // place (a folder) makes the rewrite fail.
+  if (tempInfo.isSymLink() || tempInfo.exists()) {
+    if (tempInfo.isDir() && !tempInfo.isSymLink()) return false;
+    if (!QFile::remove(tempPath)) return false;
+  }
+  QFile tmp(tempPath);
+  // NewOnly: created here, never an existing file or the target of a link.
+  if (!tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  bool good = tmp.write(bytes) == bytes.size();
+  if (good) good = tmp.flush();
+  if (good) good = ::fsync(tmp.handle()) == 0;
+  tmp.close();
+  if (good) good = tmp.error() == QFileDevice::NoError;
+  if (good && dataInfo.exists()) QFile::setPermissions(tempPath, QFile::permissions(dataPath));
+  // rename() replaces the data file in one step: it is either the old file or
+  // the complete new one, never missing.
+  if (good)
+    good = std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dataPath).constData()) == 0;
+  if (!good) {
+    QFile::remove(tempPath);
+    return false;
+  }
+  syncFolder(dataInfo.absolutePath());
+  return true;
+}
+
+}  // namespace
+
+int countSlots(const QString& path, int recordLength) {
+  return slotsOfLength(fileLength(path), recordLength, recordLength, false);
+}
+
+int countWholeSlots(const QString& path, int recordLength, int dataLength) {
+  return slotsOfLength(fileLength(path), recordLength, dataLength, true);
 }
 
 QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength, bool* ok) {
   if (ok) *ok = false;
+  if (n < 1 || recordLength <= 0 || dataLength < 0 || QFileInfo(path).isDir()) return {};
   QFile f(path);
-  if (n < 1 || !f.open(QIODevice::ReadOnly)) return {};
+  if (!f.open(QIODevice::ReadOnly)) return {};
   const qint64 start = static_cast<qint64>(n - 1) * recordLength;
   if (start >= f.size() || !f.seek(start)) return {};
   QByteArray bytes = f.read(dataLength);
   if (bytes.size() < dataLength) bytes.append(QByteArray(dataLength - bytes.size(), '\0'));
   if (ok) *ok = true;
   return bytes;
+}
+
+QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
+                            bool* ok) {
+  if (ok) *ok = false;
+  QList<QByteArray> out;
+  if (recordLength <= 0 || dataLength < 0 || !touchFile(path)) return out;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  const int n = std::min(slotsOfLength(f.size(), recordLength, dataLength, wholeOnly), std::max(limit, 0));
+  if (n > 0) {
+    const qint64 want = std::min<qint64>(f.size(), static_cast<qint64>(n - 1) * recordLength + dataLength);
+    const QByteArray all = f.read(want);
+    if (all.size() != want) return out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      QByteArray rec = all.mid(static_cast<qint64>(i) * recordLength, dataLength);
+      if (rec.size() < dataLength) rec.append(QByteArray(dataLength - rec.size(), '\0'));
+      out.append(rec);
+    }
+  }
+  if (ok) *ok = true;
+  return out;
 }
 
 namespace {
@@ -50,40 +153,47 @@ bool writeInto(QFile& f, const QList<QByteArray>& records, int recordLength, int
   return f.flush();
 }
 
+bool openForWriting(QFile& f) {
+  if (QFileInfo(f.fileName()).isDir()) return false;
+  // ReadWrite neither truncates nor appends: writing never shortens the file.
+  return f.open(QIODevice::ReadWrite);
+}
+
 }  // namespace
 
 bool writeSlots(const QString& path, const QList<QByteArray>& records, int recordLength) {
+  if (recordLength <= 0) return false;
   QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  return writeInto(f, records, recordLength, 1);
+  if (!openForWriting(f)) return false;
+  const bool good = writeInto(f, records, recordLength, 1);
+  f.close();
+  return good && f.error() == QFileDevice::NoError;
 }
 
 bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength) {
-  if (n < 1) return false;
+  if (n < 1 || recordLength <= 0) return false;
   QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  return writeInto(f, {record}, recordLength, n);
+  if (!openForWriting(f)) return false;
+  const bool good = writeInto(f, {record}, recordLength, n);
+  f.close();
+  return good && f.error() == QFileDevice::NoError;
 }
 
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
                   int recordLength) {
-  bool good = false;
-  {
-    QFile tmp(tempPath);
-    // Truncate: a temporary file left by an earlier interrupted rewrite must
-    // not bring records beyond the new count into the data file.
-    if (tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      good = writeInto(tmp, records, recordLength, 1);
-      if (good) good = ::fsync(tmp.handle()) == 0;
-      tmp.close();
-      if (good) good = tmp.error() == QFileDevice::NoError;
-    }
-  }
-  // rename() replaces the data file in one step: it is either the old file or
-  // the complete new one, never missing.
-  if (good) good = std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dataPath).constData()) == 0;
-  if (!good) QFile::remove(tempPath);
-  return good;
+  if (recordLength <= 0) return false;
+  return replaceFileBytes(dataPath, tempPath, fileImage(records, recordLength));
+}
+
+bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath) {
+  const QFileInfo info(sourcePath);
+  if (!info.exists() || info.isDir()) return false;
+  QFile src(sourcePath);
+  if (!src.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = src.readAll();
+  if (src.error() != QFileDevice::NoError || bytes.size() != src.size()) return false;
+  src.close();
+  return replaceFileBytes(targetPath, tempPath, bytes);
 }
 
 QString siblingPath(const QString& path, const QString& name) {

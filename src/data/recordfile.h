@@ -1,14 +1,26 @@
 #pragma once
-// Random-access record files: record n (from 1) sits at byte (n - 1) x L.
-// A file that does not exist is created empty when it is opened, for reading
-// as for writing. Writing in place never shortens a file; a writer whose table
-// can have shrunk rewrites the file through a named temporary file that is
-// flushed and then renamed over the data file, so a failure leaves the data
-// file as it was.
+// Random-access record files (Part 1.102): record n (from 1) sits at byte
+// (n - 1) x L, where L is the record length of its type.
+// - A file that does not exist is created empty when it is opened, for reading
+//   as for writing.
+// - The records of a file are the slots that begin before its end: its length
+//   divided by L, rounded up. Only the last slot of "schedule.dah" is short:
+//   its record fills 387 of 393 bytes, so n schedule records take 393n - 6 bytes.
+// - Writing in place writes only the record's own bytes into each slot and
+//   never shortens a file.
+// - A writer whose table can have shrunk rewrites the file through a named
+//   temporary file in the same folder: the temporary file is written afresh
+//   (nothing of an older leftover survives), flushed to disk and renamed over
+//   the data file in one step. When any step fails, the data file is left
+//   exactly as it was and the function returns false, so the caller can tell
+//   the user.
+// - Counts read from a file never index past a table: readTable stops at the
+//   limit it is given; the arrays inside a record are fixed in size.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/recordcodec.h"
@@ -19,25 +31,53 @@ namespace data {
 template <class R>
 using Table = std::vector<R>;
 
+// The temporary files of the whole-file rewrites (Part 1.102 rule 9).
+namespace tempfile {
+inline constexpr const char* Players = "teammem0.dah";      // "teammem.dah", removing a player
+inline constexpr const char* Schedule = "schedule.dap";     // "schedule.dah", deleting an entry
+inline constexpr const char* StatsOfDelete = "statso.dap";  // "stats.dah", deleting an entry
+inline constexpr const char* StatsOfSave = "stats0.dah";    // "stats.dah", removing a zero record
+inline constexpr const char* LineupCopy = "Temp.fil";       // a lineup file, copying a lineup
+}  // namespace tempfile
+
+// The largest count a 16-bit Integer count can hold.
+inline constexpr int MaxCount = 32767;
+
 // --- byte level -----------------------------------------------------------
 
-// Creates the file empty when it is missing; false when it cannot be opened.
+// Creates the file empty when it is missing; false when it cannot be opened
+// (a folder, a missing folder, no permission).
 bool touchFile(const QString& path);
 // Length of the file in bytes, -1 when it does not exist.
 qint64 fileLength(const QString& path);
-// The records of a file: its length divided by L, rounded up; 0 when missing.
+// The records of a file: its length divided by L, rounded up; 0 when missing
+// or empty; at most MaxCount.
 int countSlots(const QString& path, int recordLength);
+// The records of a file whose dataLength bytes are all present (a shorter tail
+// is not counted); at most MaxCount. Lineup files are counted this way (Part
+// 5.102).
+int countWholeSlots(const QString& path, int recordLength, int dataLength);
 // Reads slot n (from 1); a slot shorter than dataLength is padded with zeros.
-// Empty when the slot does not begin before the end of the file.
+// Empty, with *ok false, when the slot does not begin before the end of the file.
 QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength, bool* ok = nullptr);
-// Writes records[i] into slot i + 1 (dataLength bytes each); the file is
-// created when missing and never shortened.
+// Reads slots 1..min(count, limit) in one pass (count as countSlots, or as
+// countWholeSlots when wholeOnly); each is dataLength bytes, a short last slot
+// padded with zeros. *ok is false when the file cannot be opened or read.
+QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
+                            bool* ok = nullptr);
+// Writes records[i] into slot i + 1 (its own bytes only); the file is created
+// when missing and never shortened.
 bool writeSlots(const QString& path, const QList<QByteArray>& records, int recordLength);
-// Writes records[i] into slot i + 1 of the temporary file tempPath (truncated
-// first), flushes it to disk and renames it over dataPath. On any failure the
+// Writes records[i] into slot i + 1 of the temporary file tempPath, written
+// afresh (a leftover is replaced), flushes it to disk and renames it over
+// dataPath. The file ends after the last record's own bytes. On any failure the
 // temporary file is removed, dataPath is untouched and false is returned.
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
                   int recordLength);
+// Replaces targetPath by a copy of sourcePath made through tempPath (the
+// lineup copy through "Temp.fil", Part 0.5): the same steps and guarantees as
+// replaceSlots. A missing source is a failure that leaves the target as it was.
+bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath);
 
 // Writes one encoded record into slot n.
 bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength);
@@ -51,13 +91,31 @@ int countRecords(const QString& path) {
   return countSlots(path, R::RecordLength);
 }
 
+// The records of the file that are whole (used for lineup files).
+template <class R>
+int countWholeRecords(const QString& path) {
+  return countWholeSlots(path, R::RecordLength, R::DataLength);
+}
+
+// Reads record n (from 1) into `out`, creating the file empty when it is
+// missing. False, with `out` unchanged, when there is no record n.
 template <class R>
 bool readRecord(const QString& path, int n, R& out) {
+  if (!touchFile(path)) return false;
   bool ok = false;
   const QByteArray bytes = readSlot(path, n, R::RecordLength, R::DataLength, &ok);
   if (!ok) return false;
   out = decodeRecord<R>(bytes);
   return true;
+}
+
+// Record 1 of a one-record file ("admin.dah", "playercnt.dah"), or a record of
+// NUL texts and zeros when the file holds none.
+template <class R>
+R readFirstRecord(const QString& path) {
+  R rec;
+  readRecord(path, 1, rec);
+  return rec;
 }
 
 template <class R>
@@ -67,27 +125,33 @@ bool writeRecord(const QString& path, int n, const R& record) {
   return writeSlotAt(path, n, encodeRecord(record), R::RecordLength);
 }
 
-// Reads every record present (creating the file when it is missing) into a
-// table counted from 1, at most `limit` of them: a file with more records than
-// the table may hold is read up to that bound. `ok` is false when the file
-// could not be opened or read.
+namespace detail {
 template <class R>
-Table<R> readTable(const QString& path, int limit, bool* ok = nullptr) {
+Table<R> decodeAll(const QList<QByteArray>& raw) {
   Table<R> table(1);
-  bool good = touchFile(path);
-  const int n = std::min(countSlots(path, R::RecordLength), limit);
-  for (int i = 1; good && i <= n; ++i) {
-    R rec;
-    if (!readRecord(path, i, rec)) {
-      good = false;
-      break;
-    }
-    table.push_back(rec);
-  }
-  if (ok) *ok = good;
+  table.reserve(raw.size() + 1);
+  for (const QByteArray& b : raw) table.push_back(decodeRecord<R>(b));
   return table;
 }
+}  // namespace detail
 
+// Reads every record present (creating the file when it is missing) into a
+// table counted from 1, at most `limit` of them: a file with more records than
+// the table may hold is read up to that bound (25 for players). The count is
+// table.size() - 1. `ok` is false when the file could not be opened or read.
+template <class R>
+Table<R> readTable(const QString& path, int limit, bool* ok = nullptr) {
+  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, false, ok));
+}
+
+// The same, but only whole records: a tail shorter than a record is ignored
+// (lineup files, Part 5.102).
+template <class R>
+Table<R> readWholeTable(const QString& path, int limit, bool* ok = nullptr) {
+  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, true, ok));
+}
+
+// Records 1..count of a table (fewer when the table holds fewer).
 template <class R>
 QList<QByteArray> encodeTable(const Table<R>& table, int count) {
   QList<QByteArray> out;
@@ -95,23 +159,25 @@ QList<QByteArray> encodeTable(const Table<R>& table, int count) {
   return out;
 }
 
-// Writes records 1..count of the table into their slots, in place.
+// Writes records 1..count of the table into their slots, in place; the file
+// is created when missing and never shortened.
 template <class R>
 bool writeTable(const QString& path, const Table<R>& table, int count) {
   return writeSlots(path, encodeTable(table, count), R::RecordLength);
 }
 
 // Rewrites the file with records 1..count through the temporary file
-// `tempName` in the same folder.
+// `tempName` (one of tempfile::) in the same folder. False, with the data file
+// as it was, when any step fails.
 template <class R>
 bool rewriteTable(const QString& path, const QString& tempName, const Table<R>& table, int count) {
   return replaceSlots(path, siblingPath(path, tempName), encodeTable(table, count), R::RecordLength);
 }
 
-
-// The lineup file of a game: the team path, one blank, the game id in decimal
-// and ".dah" (game 17: " 17.dah"). A negative id has its minus sign in place
-// of the blank.
+// The lineup file of a game: the team path, the game id as decimal text with
+// one leading blank, and ".dah" (game 17: " 17.dah"). As the number-to-text
+// conversion it stands for, a negative id has its minus sign in place of the
+// blank ("-3.dah").
 QString lineupFileName(const QString& teamPath, qint16 gameId);
 
 }  // namespace data
