@@ -12,6 +12,10 @@
 
 namespace data {
 
+// Removes leading and trailing blanks (character 32 only), as the record
+// readers do.
+QString trimBlanks(const QString& s);
+
 // A fixed text field of N bytes in Windows-1252. It keeps the raw bytes as read
 // (blanks and NULs included) so a rewrite gives the same bytes back. A field no
 // writer has assigned holds N NUL bytes.
@@ -66,9 +70,5 @@ struct DateField {
 // lies outside the years 100 to 9999.
 double dayNumber(const QDate& date);
 QDate dateOfDayNumber(double days);
-
-// Removes leading and trailing blanks (character 32 only), as the record
-// readers do.
-QString trimBlanks(const QString& s);
 
 }  // namespace data
