@@ -89,7 +89,7 @@ void findSection(const QStringList& lines, const QString& section, int* first, i
 }  // namespace
 
 QString iniPath(const QString& file) {
-  // Callers may build a path with "\" as the Parts write it.
+  // Callers may build a path with "\" as stored texts write it.
   QString f = file;
   f.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (f.contains(QLatin1Char('/'))) return QDir::cleanPath(f);

@@ -1,5 +1,5 @@
 #pragma once
-// One INI value at a time, by the Windows INI rules (Part 1.101):
+// One INI value at a time, by the Windows INI rules:
 // - section and key names are compared without regard to case; blanks around
 //   names and values are removed, and one pair of matching quotes (double or
 //   single) around a value;

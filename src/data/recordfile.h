@@ -1,5 +1,5 @@
 #pragma once
-// Random-access record files (Part 1.102): record n (from 1) sits at byte
+// Random-access record files: record n (from 1) sits at byte
 // (n - 1) x L, where L is the record length of its type.
 // - A file that does not exist is created empty when it is opened, for reading
 //   as for writing.
@@ -31,7 +31,7 @@ namespace data {
 template <class R>
 using Table = std::vector<R>;
 
-// The temporary files of the whole-file rewrites (Part 1.102 rule 9).
+// The temporary files of the whole-file rewrites.
 namespace tempfile {
 inline constexpr const char* Players = "teammem0.dah";      // "teammem.dah", removing a player
 inline constexpr const char* Schedule = "schedule.dap";     // "schedule.dah", deleting an entry
@@ -75,7 +75,7 @@ bool writeSlots(const QString& path, const QList<QByteArray>& records, int recor
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
                   int recordLength);
 // Replaces targetPath by a copy of sourcePath made through tempPath (the
-// lineup copy through "Temp.fil", Part 0.5): the same steps and guarantees as
+// lineup copy through "Temp.fil"): the same steps and guarantees as
 // replaceSlots. A missing source is a failure that leaves the target as it was.
 bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath);
 
@@ -145,7 +145,7 @@ Table<R> readTable(const QString& path, int limit, bool* ok = nullptr) {
 }
 
 // The same, but only whole records: a tail shorter than a record is ignored
-// (lineup files, Part 5.102).
+// (lineup files).
 template <class R>
 Table<R> readWholeTable(const QString& path, int limit, bool* ok = nullptr) {
   return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, true, ok));

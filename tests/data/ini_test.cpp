@@ -1,4 +1,4 @@
-// INI access (Part 1.101, Part 1.102's keys): Windows INI rules, "600" for a
+// INI access (and the keys the program uses): Windows INI rules, "600" for a
 // missing or empty value, at most 127 characters, file last in WriteIni.
 #include <gtest/gtest.h>
 

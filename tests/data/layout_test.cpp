@@ -1,5 +1,5 @@
-// Record layouts (Parts 1.102, 1.103): each record type's field list against
-// the Parts' tables, byte-level probes of single fields, and the byte-for-byte
+// Record layouts: each record type's field list against
+// the documented tables, byte-level probes of single fields, and the byte-for-byte
 // round trip of every type with reserved bytes holding a pattern.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ QByteArray le32f(float v) {
 
 }  // namespace
 
-// --- the field lists, transcribed from the Parts' tables -----------------
+// --- the field lists, transcribed from the documented record tables -----------------
 
 TEST(RecordLayout, FieldsAreContiguous) {
   EXPECT_TRUE(layoutIsContiguous<PlayerRecord>());

@@ -1,4 +1,4 @@
-// Record files (Parts 1.102, 1.103): counting, writing in place, reading into
+// Record files: counting, writing in place, reading into
 // bounded tables, the whole-file rewrite through the named temporary file, and
 // lineup file names.
 #include <gtest/gtest.h>
