@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QFont>
 
-#include "shell/mdiform1.h"
+#include "platform/paths.h"
+#include "platform/singleinstance.h"
+#include "shell/form2.h"
 
 namespace shell {
 
 void setupApplication() {
-  QCoreApplication::setOrganizationName(QStringLiteral("Brellix"));
   QCoreApplication::setApplicationName(QStringLiteral("Brellix"));
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -18,9 +19,12 @@ void setupApplication() {
 
 int runProgram(QApplication& app) {
   setupApplication();
-  auto* main = new MDIForm1;
-  main->setAttribute(Qt::WA_DeleteOnClose);
-  main->show();
+  // A second copy ends at once, without a window or a message.
+  platform::SingleInstance instance(platform::programFolder());
+  if (!instance.isFirst()) return 0;
+  auto* splash = new Form2;
+  splash->show();
+  splash->startTimers();
   return app.exec();
 }
 

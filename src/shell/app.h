@@ -5,7 +5,7 @@ class QApplication;
 
 namespace shell {
 
-// Sets the application and organisation names and maps the fonts the windows
+// Sets the application name (the data root is named after it) and maps the fonts the windows
 // and printouts name onto the metric-compatible Liberation fonts.
 void setupApplication();
 

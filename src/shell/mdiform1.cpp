@@ -1,24 +1,102 @@
 #include "shell/mdiform1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
+#include "platform/desktop.h"
+#include "platform/prompts.h"
+#include "shell/artwork.h"
+#include "shell/filefrm.h"
+#include "shell/help.h"
+#include "shell/labeltrigger.h"
+#include "shell/neighbours.h"
+#include "shell/ormund.h"
+#include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
+#include "team/frmteam.h"
 
 namespace shell {
 namespace {
+
 MDIForm1* g_instance = nullptr;
+
+// Frame size at start: 11640 x 8310 twips.
+constexpr int kWidth = 776;
+constexpr int kHeight = 554;
+
+const QString kScheduleRefusal =
+    QStringLiteral("You must enter a team name before making a schedule...Select Team Manager from the main menu..");
+const QString kLineupRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one game in the "
+    "Schedule Manager before making a lineup....");
+const QString kStatsRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one game in the "
+    "Schedule Manager before entering Stats...");
+const QString kNoSchedule = QStringLiteral("No games or practices in the Schedule.");
+const QString kNoStats = QStringLiteral("No Stats Selected.");
+
+void refuse(const QString& text) {
+  platform::beep();
+  platform::message(text, QStringLiteral("Brellix"), platform::Icon::Critical);
 }
+
+// The frame's background: silver with the basketball and the title, faint.
+class FrameArea : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), kSilver);
+    const QRect r = viewport()->rect();
+    const int d = std::min(r.width(), r.height()) / 3;
+    if (d < 40) return;
+    p.setOpacity(0.35);
+    drawBasketball(p, QRectF(r.center().x() - d / 2.0, r.center().y() - d / 2.0 - d * 0.25, d, d));
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(d / 3);
+    p.setFont(f);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawText(QRectF(r.left(), r.center().y() + d * 0.3, r.width(), d * 0.45), Qt::AlignCenter,
+               QStringLiteral("Brellix"));
+  }
+};
+
+// The loaded window of another subsystem, and one of its controls by name.
+template <class T>
+T* controlOf(QWidget* window, const char* name) {
+  return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+int scheduleLines(QWidget* schedule) {
+  auto* list = controlOf<QAbstractItemView>(schedule, "lstSchedule");
+  return list && list->model() ? list->model()->rowCount() : 0;
+}
+
+}  // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   g_instance = this;
   registerWindow(this, kMainWindowName);
-  setWindowTitle(QStringLiteral("Basketball Brellix Version 4.12"));
-  mdiArea_ = new QMdiArea(this);
+  setWindowTitle(kFirstCaption);
+  mdiArea_ = new FrameArea(this);
+  mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(mdiArea_);
+  resize(kWidth, kHeight);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
   mnupsche = mnuFile->addAction(QStringLiteral("Print Schedule"));
@@ -43,12 +121,53 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   mnuScreen = mnuHelp->addAction(QStringLiteral("This Screen"));
   mnuAbout = mnuHelp->addAction(QStringLiteral("About Brellix "));
   mnuweb = mnuHelp->addAction(QStringLiteral("Visit our Web site"));
+  // Two blank spacers on the menu bar.
+  gap1 = menuBar()->addMenu(QString());
+  gap2 = menuBar()->addMenu(QString());
+  gap1->setEnabled(false);
+  gap2->setEnabled(false);
   mnuhtm = menuBar()->addMenu(QStringLiteral("HTML Reports/Graphs"));
   mnuviewhtm = mnuhtm->addAction(QStringLiteral("View Reports/Graphs"));
   mnusshtm = mnuhtm->addAction(QStringLiteral("Save Schedule in HTML Format"));
   mnuemailsch = mnuhtm->addAction(QStringLiteral("email Schedule"));
-  mnuhtm->menuAction()->setVisible(false);
-  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  setHtmlMenuVisible(false);
+
+  // Object names let tests and other windows find the items.
+  const std::pair<QObject*, const char*> names[] = {
+      {mnuFile, "mnuFile"}, {mnupsche, "mnupsche"}, {mnupstat, "mnupstat"}, {mnuExit, "mnuExit"},
+      {mnut, "mnut"}, {mnuts, "mnuts"}, {mnuat, "mnuat"}, {mnudt, "mnudt"}, {mnuit, "mnuit"},
+      {mnubt, "mnubt"}, {mnuWindow, "mnuWindow"}, {mnumain, "mnumain"}, {mnuteam, "mnuteam"},
+      {mnuSchedule, "mnuSchedule"}, {mnuLineup, "mnuLineup"}, {mnuStats, "mnuStats"}, {mnuHelp, "mnuHelp"},
+      {mnuContents, "mnuContents"}, {mnuScreen, "mnuScreen"}, {mnuAbout, "mnuAbout"}, {mnuweb, "mnuweb"},
+      {gap1, "gap1"}, {gap2, "gap2"}, {mnuhtm, "mnuhtm"}, {mnuviewhtm, "mnuviewhtm"},
+      {mnusshtm, "mnusshtm"}, {mnuemailsch, "mnuemailsch"}};
+  for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
+
+  connect(mnupsche, &QAction::triggered, this, &MDIForm1::mnupsche_Click);
+  connect(mnupstat, &QAction::triggered, this, &MDIForm1::mnupstat_Click);
+  connect(mnuExit, &QAction::triggered, this, &MDIForm1::mnuExit_Click);
+  connect(mnuts, &QAction::triggered, this, &MDIForm1::mnuts_Click);
+  connect(mnuat, &QAction::triggered, this, &MDIForm1::mnuat_Click);
+  connect(mnudt, &QAction::triggered, this, &MDIForm1::mnudt_Click);
+  connect(mnuit, &QAction::triggered, this, &MDIForm1::mnuit_Click);
+  connect(mnubt, &QAction::triggered, this, &MDIForm1::mnubt_Click);
+  connect(mnumain, &QAction::triggered, this, &MDIForm1::mnumain_Click);
+  connect(mnuteam, &QAction::triggered, this, &MDIForm1::mnuteam_Click);
+  connect(mnuSchedule, &QAction::triggered, this, &MDIForm1::mnuSchedule_Click);
+  connect(mnuLineup, &QAction::triggered, this, &MDIForm1::mnuLineup_Click);
+  connect(mnuStats, &QAction::triggered, this, &MDIForm1::mnuStats_Click);
+  connect(mnuContents, &QAction::triggered, this, &MDIForm1::mnuContents_Click);
+  connect(mnuScreen, &QAction::triggered, this, &MDIForm1::mnuScreen_Click);
+  connect(mnuAbout, &QAction::triggered, this, &MDIForm1::mnuAbout_Click);
+  connect(mnuweb, &QAction::triggered, this, &MDIForm1::mnuweb_Click);
+  connect(mnuviewhtm, &QAction::triggered, this, &MDIForm1::mnuviewhtm_Click);
+  connect(mnusshtm, &QAction::triggered, this, &MDIForm1::mnusshtm_Click);
+  connect(mnuemailsch, &QAction::triggered, this, &MDIForm1::mnuemailsch_Click);
+
+  timer2_ = new QTimer(this);
+  timer2_->setSingleShot(true);
+  timer2_->setInterval(900);
+  connect(timer2_, &QTimer::timeout, this, &MDIForm1::Timer2);
 }
 
 MDIForm1::~MDIForm1() {
@@ -56,6 +175,13 @@ MDIForm1::~MDIForm1() {
 }
 
 MDIForm1* MDIForm1::instance() { return g_instance; }
+
+MDIForm1* MDIForm1::create() {
+  if (g_instance) return g_instance;
+  auto* m = new MDIForm1;
+  m->setAttribute(Qt::WA_DeleteOnClose);
+  return m;
+}
 
 void MDIForm1::showChild(QWidget* w, bool maximised) {
   QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
@@ -69,6 +195,262 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
 
 void MDIForm1::clearWindowChecks() {
   for (QAction* a : {mnumain, mnuteam, mnuSchedule, mnuLineup, mnuStats}) a->setChecked(false);
+}
+
+QAction* MDIForm1::windowMenuItem(const QString& windowName) const {
+  if (windowName == QLatin1String("frmTeam")) return mnuteam;
+  if (windowName == QLatin1String("frmSchedule")) return mnuSchedule;
+  if (windowName == QLatin1String("frmLineup")) return mnuLineup;
+  if (windowName == QLatin1String("frmBatStats")) return mnuStats;
+  return nullptr;
+}
+
+void MDIForm1::uncheckWindowItem(const QString& windowName) {
+  if (QAction* a = windowMenuItem(windowName)) a->setChecked(false);
+}
+
+QAction* MDIForm1::checkedWindowItem() const {
+  for (QAction* a : {mnumain, mnuteam, mnuSchedule, mnuLineup, mnuStats})
+    if (a->isChecked()) return a;
+  return nullptr;
+}
+
+void MDIForm1::setHtmlMenuVisible(bool visible) { mnuhtm->menuAction()->setVisible(visible); }
+
+// --- the tests the Window commands share ---
+
+bool MDIForm1::RequireOpenTeam() {
+  SharedState& s = shared();
+  s.TeamDialogMode = 1;
+  if (s.TeamPath.isEmpty()) s.NeedTeamSelect = 1;
+  if (s.NeedTeamSelect == 1) {
+    s.NeedTeamSelect = 0;
+    filefrm::showDialog();
+    return false;
+  }
+  return true;
+}
+
+bool MDIForm1::TeamNameEntered() {
+  // A name field never written holds NUL characters; blanks only are no name.
+  const QString name = shared().TeamAdmin.TeamName.text();
+  return !name.isEmpty() && name.front() != QChar(0);
+}
+
+bool MDIForm1::HasNonPracticeEntry() {
+  const SharedState& s = shared();
+  const int count = std::min<int>(s.ScheduleCount, static_cast<int>(s.ScheduleRecs.size()) - 1);
+  for (int i = 1; i <= count; ++i)
+    if (s.ScheduleRecs[i].GameKind != 1) return true;
+  return false;
+}
+
+// --- start ---
+
+void MDIForm1::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  SharedState& s = shared();
+  setHtmlMenuVisible(false);
+  s.HelpContextId = 405;
+  CloseManagers();
+  s.TeamDialogMode = 1;
+  mnuteam->setChecked(true);
+  if (s.TeamPath.isEmpty()) s.NeedTeamSelect = 1;
+  if (s.NeedTeamSelect == 1) {
+    s.NeedTeamSelect = 0;
+    filefrm::showDialog();
+    return;
+  }
+  s.ActiveReport = 1;
+  setHtmlMenuVisible(false);
+  team::frmTeam::load();
+}
+
+// --- Window menu ---
+
+void MDIForm1::mnumain_Click() {
+  shared().HelpContextId = 405;
+  setHtmlMenuVisible(false);
+  CloseManagers();
+  UnloadAllBut(kMainWindowName);
+  mnumain->setChecked(true);
+}
+
+void MDIForm1::mnuteam_Click() {
+  SharedState& s = shared();
+  CloseManagers();
+  s.TeamDialogMode = 1;
+  mnuteam->setChecked(true);
+  if (s.TeamPath.isEmpty()) s.NeedTeamSelect = 1;
+  if (s.NeedTeamSelect == 1) {
+    s.NeedTeamSelect = 0;
+    filefrm::showDialog();
+    return;
+  }
+  s.ActiveReport = 1;
+  setHtmlMenuVisible(false);
+  team::frmTeam::load();
+}
+
+void MDIForm1::mnuSchedule_Click() {
+  if (!RequireOpenTeam()) return;
+  SharedState& s = shared();
+  s.ActiveReport = 2;
+  setHtmlMenuVisible(true);
+  mnusshtm->setText(QStringLiteral("Save/View Schedule as htm"));
+  mnuemailsch->setVisible(true);
+  mnuemailsch->setText(QStringLiteral("email Schedule"));
+  if (!TeamNameEntered()) {
+    refuse(kScheduleRefusal);
+    return;
+  }
+  CloseManagers();
+  mnuSchedule->setChecked(true);
+  loadScheduleManager();
+}
+
+void MDIForm1::mnuLineup_Click() {
+  if (!RequireOpenTeam()) return;
+  if (!(TeamNameEntered() && shared().PlayerCount != 0 && HasNonPracticeEntry())) {
+    refuse(kLineupRefusal);
+    return;
+  }
+  CloseManagers();
+  mnuLineup->setChecked(true);
+  loadLineupManager();
+}
+
+void MDIForm1::mnuStats_Click() {
+  if (!RequireOpenTeam()) return;
+  SharedState& s = shared();
+  s.ActiveReport = 4;
+  setHtmlMenuVisible(true);
+  mnusshtm->setText(QStringLiteral("Save/View Stats  as htm"));
+  mnuemailsch->setVisible(true);
+  mnuemailsch->setText(QStringLiteral("email current stat screen data"));
+  if (!(TeamNameEntered() && s.PlayerCount != 0 && HasNonPracticeEntry())) {
+    refuse(kStatsRefusal);
+    return;
+  }
+  CloseManagers();
+  mnuStats->setChecked(true);
+  if (auto* games = controlOf<QWidget>(loadStatsManager(), "cboGame")) games->setVisible(true);
+}
+
+// --- Teams menu ---
+
+void MDIForm1::TeamsCommand(qint16 mode) {
+  CloseManagerWindows();
+  // No Window item carries a mark until the next Window command.
+  clearWindowChecks();
+  setHtmlMenuVisible(false);
+  show();
+  timer2_->start();
+  shared().TeamDialogMode = mode;
+}
+
+void MDIForm1::Timer2() {
+  timer2_->stop();
+  filefrm::showDialog();
+}
+
+bool MDIForm1::timer2Running() const { return timer2_->isActive(); }
+
+void MDIForm1::mnuit_Click() {
+  CloseManagers();
+  mnumain->setChecked(true);
+  setHtmlMenuVisible(false);
+  showRestore();
+}
+
+void MDIForm1::mnubt_Click() {
+  CloseManagers();
+  mnumain->setChecked(true);
+  setHtmlMenuVisible(false);
+  showBackup();
+}
+
+// --- File menu ---
+
+void MDIForm1::mnupsche_Click() {
+  SharedState& s = shared();
+  s.SavedMode = s.ScreenMode;
+  s.ScreenMode = 999;
+  // The calendar puts the mode back when it closes; without it, put it back now.
+  if (!showCalendar()) s.ScreenMode = s.SavedMode;
+}
+
+void MDIForm1::mnupstat_Click() { PrintStatDefinitions(); }
+
+void MDIForm1::mnuExit_Click() { close(); }
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+  timer2_->stop();
+  for (QWidget* w : openWindows())
+    if (w != this) closeWindow(w);
+  closeHelpWindow();
+  event->accept();
+}
+
+// --- Help menu ---
+
+void MDIForm1::mnuContents_Click() { ShowHelpTopic(405); }
+
+void MDIForm1::mnuScreen_Click() { ShowHelpTopic(shared().HelpContextId); }
+
+void MDIForm1::mnuAbout_Click() { Ormund::showAbout(); }
+
+void MDIForm1::mnuweb_Click() { platform::openUrl(makerWebSite()); }
+
+// --- HTML Reports/Graphs menu ---
+
+void MDIForm1::mnuviewhtm_Click() { ViewReportFile(); }
+
+void MDIForm1::mnusshtm_Click() {
+  switch (shared().ActiveReport) {
+    case 2: {
+      QWidget* schedule = loadScheduleManager();
+      if (!schedule) return;
+      if (scheduleLines(schedule) == 0)
+        platform::message(kNoSchedule);
+      else
+        Trigger(controlOf<LabelTrigger>(schedule, "Label14"));
+      break;
+    }
+    case 4:
+      Trigger(controlOf<LabelTrigger>(loadStatsManager(), "Label9"));
+      break;
+    default:
+      break;
+  }
+}
+
+void MDIForm1::mnuemailsch_Click() {
+  shared().EmailPending = 1;
+  switch (shared().ActiveReport) {
+    case 2: {
+      QWidget* schedule = loadScheduleManager();
+      if (!schedule) return;
+      if (scheduleLines(schedule) == 0)
+        platform::message(kNoSchedule);
+      else
+        Trigger(controlOf<LabelTrigger>(schedule, "Label12"));
+      break;
+    }
+    case 4: {
+      QWidget* stats = loadStatsManager();
+      if (!stats) return;
+      auto* prompt = controlOf<QWidget>(stats, "tclick");
+      if (prompt && !prompt->isHidden())
+        platform::message(kNoStats);
+      else
+        Trigger(controlOf<LabelTrigger>(stats, "Label10"));
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 }  // namespace shell

@@ -4,8 +4,10 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
 class QMdiArea;
 class QMenu;
+class QTimer;
 
 namespace shell {
 
@@ -17,6 +19,8 @@ class MDIForm1 : public QMainWindow {
 
   // The main window while it exists, else nullptr.
   static MDIForm1* instance();
+  // The main window, created (hidden, not yet loaded) when there is none.
+  static MDIForm1* create();
 
   // Shows `w` as a child window of the frame (maximised when asked); the
   // child-window frame closes when `w` closes.
@@ -25,6 +29,52 @@ class MDIForm1 : public QMainWindow {
 
   // Clears the check marks of the five Window menu items.
   void clearWindowChecks();
+  // The Window menu item of a manager window ("frmTeam", "frmSchedule",
+  // "frmLineup", "frmBatStats"), or nullptr for other names.
+  QAction* windowMenuItem(const QString& windowName) const;
+  // Clears the check mark of that window's item (a manager that closes).
+  void uncheckWindowItem(const QString& windowName);
+  // The one checked Window menu item, or nullptr.
+  QAction* checkedWindowItem() const;
+
+  // --- events and commands ---
+  // The window's start: runs once, when the start-up creates the window.
+  void Load();
+  bool isLoaded() const { return loaded_; }
+
+  // Window menu.
+  void mnumain_Click();
+  void mnuteam_Click();
+  void mnuSchedule_Click();
+  void mnuLineup_Click();
+  void mnuStats_Click();
+  // Teams menu: Select, Add, Delete open the Teams dialog in mode 1, 2, 3.
+  void mnuts_Click() { TeamsCommand(1); }
+  void mnuat_Click() { TeamsCommand(2); }
+  void mnudt_Click() { TeamsCommand(3); }
+  void mnuit_Click();
+  void mnubt_Click();
+  // File menu.
+  void mnupsche_Click();
+  void mnupstat_Click();
+  void mnuExit_Click();
+  // Help menu.
+  void mnuContents_Click();
+  void mnuScreen_Click();
+  void mnuAbout_Click();
+  void mnuweb_Click();
+  // HTML Reports/Graphs menu.
+  void mnuviewhtm_Click();
+  void mnusshtm_Click();
+  void mnuemailsch_Click();
+  // Shows the Teams dialog once, 900 ms after a Teams command.
+  void Timer2();
+  bool timer2Running() const;
+
+  // The tests the Window commands share.
+  bool RequireOpenTeam();
+  static bool TeamNameEntered();
+  static bool HasNonPracticeEntry();
 
   // Menus and items, named as the window designer named them.
   QMenu* mnuFile = nullptr;
@@ -48,13 +98,25 @@ class MDIForm1 : public QMainWindow {
   QAction* mnuScreen = nullptr;
   QAction* mnuAbout = nullptr;
   QAction* mnuweb = nullptr;
+  QMenu* gap1 = nullptr;
+  QMenu* gap2 = nullptr;
   QMenu* mnuhtm = nullptr;
   QAction* mnuviewhtm = nullptr;
   QAction* mnusshtm = nullptr;
   QAction* mnuemailsch = nullptr;
 
+ protected:
+  // Closing the frame closes every window first (managers ask their save
+  // question as they close).
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void TeamsCommand(qint16 mode);
+  void setHtmlMenuVisible(bool visible);
+
   QMdiArea* mdiArea_ = nullptr;
+  QTimer* timer2_ = nullptr;
+  bool loaded_ = false;
 };
 
 }  // namespace shell

@@ -14,6 +14,7 @@ namespace {
 struct Entry {
   QPointer<QWidget> widget;
   QString name;
+  bool closed = false;
 };
 
 QList<Entry>& registry() {
@@ -25,19 +26,24 @@ void prune() {
   registry().removeIf([](const Entry& e) { return e.widget.isNull(); });
 }
 
+void markClosed(QWidget* w) {
+  for (Entry& e : registry())
+    if (e.widget == w) e.closed = true;
+}
+
 }  // namespace
 
 void registerWindow(QWidget* w, const QString& name) {
   prune();
   w->setObjectName(name);
-  registry().append({w, name});
+  registry().append({w, name, false});
   QObject::connect(w, &QObject::destroyed, [] { prune(); });
 }
 
 QWidget* findWindow(const QString& name) {
   prune();
   for (const Entry& e : registry())
-    if (e.name == name && e.widget) return e.widget;
+    if (e.name == name && e.widget && !e.closed) return e.widget;
   return nullptr;
 }
 
@@ -45,20 +51,29 @@ QList<QWidget*> openWindows() {
   prune();
   QList<QWidget*> out;
   for (const Entry& e : registry())
-    if (e.widget) out.append(e.widget);
+    if (e.widget && !e.closed) out.append(e.widget);
   return out;
 }
 
-void closeWindow(QWidget* w) {
-  if (!w) return;
+bool closeWindow(QWidget* w) {
+  if (!w) return false;
+  QPointer<QWidget> guard(w);
+  bool closed = false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    sub->close();
+    closed = sub->close();
   else
-    w->close();
+    closed = w->close();
+  if (closed && guard) markClosed(guard);
+  return closed;
 }
 
 void UnloadAllBut(const QString& keep) {
-  for (QWidget* w : openWindows()) {
+  // A window's close may close or destroy others, so each is checked again
+  // just before it is closed.
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : openWindows()) windows.append(w);
+  for (const QPointer<QWidget>& w : windows) {
+    if (!w || !openWindows().contains(w.data())) continue;
     const QString name = w->objectName();
     if (name != kMainWindowName && name != keep) closeWindow(w);
   }
@@ -69,10 +84,20 @@ void CloseManagers() {
   if (MDIForm1* m = MDIForm1::instance()) m->clearWindowChecks();
 }
 
+void CloseManagerWindows() {
+  for (const QString& name : kManagerWindows) closeWindow(findWindow(name));
+}
+
 bool SaveChangesPrompt(bool beep) {
   if (beep) platform::beep();
   return platform::ask(kSaveQuestion, platform::Buttons::YesNo, platform::Icon::Question, kSaveTitle) ==
          platform::Answer::Yes;
+}
+
+void ManagerClosing(const QString& windowName, bool beep, const std::function<void()>& save) {
+  if (shared().ChangesMade == 1 && SaveChangesPrompt(beep) && save) save();
+  shared().ChangesMade = 0;
+  if (MDIForm1* m = MDIForm1::instance()) m->uncheckWindowItem(windowName);
 }
 
 }  // namespace shell

@@ -4,6 +4,9 @@
 // save question of the manager windows.
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
@@ -12,16 +15,24 @@ namespace shell {
 // Window names are the window class names.
 inline const QString kMainWindowName = QStringLiteral("MDIForm1");
 
+// The manager windows (and the Lineup Summary that belongs to the Lineup
+// Manager), in the order the Teams commands close them.
+inline const QStringList kManagerWindows = {QStringLiteral("frmTeam"), QStringLiteral("frmBatStats"),
+                                            QStringLiteral("frmLineup"), QStringLiteral("frmLSummary"),
+                                            QStringLiteral("frmSchedule")};
+
 // Records `w` as an open window named `name` (its class name) until it is
-// destroyed. The window's objectName is set to the name as well.
+// closed or destroyed. The window's objectName is set to the name as well.
 void registerWindow(QWidget* w, const QString& name);
-// The open window of that name, or nullptr.
+// The open window of that name, or nullptr. A window that has been closed no
+// longer counts as open, even before it is destroyed.
 QWidget* findWindow(const QString& name);
 // Every open registered window, in the order they were opened.
 QList<QWidget*> openWindows();
 // Closes one registered window (its child-window frame when it is a child of
 // the main window); the window's own close handling (save question) runs.
-void closeWindow(QWidget* w);
+// True when the window closed.
+bool closeWindow(QWidget* w);
 
 // Closes every open window whose name is neither "MDIForm1" nor `keep`.
 void UnloadAllBut(const QString& keep);
@@ -31,11 +42,21 @@ void UnloadAllBut(const QString& keep);
 // check marks of the five Window menu items.
 void CloseManagers();
 
+// Closes the open manager windows in the order of kManagerWindows (each asks
+// its save question as it closes).
+void CloseManagerWindows();
+
 // The save question of the manager windows: beeps first when `beep` is true,
 // then asks "Changes have been made...Do you want to save Changes?" with Yes
 // and No, the question icon and the title "Brellix....Save Warning".
 // Returns true for Yes.
 bool SaveChangesPrompt(bool beep = true);
+
+// The whole closing rule of a manager window named `windowName`: when
+// ChangesMade is 1 it asks SaveChangesPrompt(beep) and runs `save` on Yes;
+// ChangesMade becomes 0 whatever the answer; the check mark of the window's
+// own Window menu item is cleared.
+void ManagerClosing(const QString& windowName, bool beep, const std::function<void()>& save);
 
 inline const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");

@@ -1,0 +1,307 @@
+#include "shell/filefrm.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "data/fields.h"
+#include "data/ini.h"
+#include "data/recordfile.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "shell/mdiform1.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
+#include "shell/teamopen.h"
+#include "team/frmteam.h"
+
+namespace shell {
+namespace {
+
+const QString kWindowName = QStringLiteral("filefrm");
+// 4125 x 2775 twips.
+constexpr int kWidth = 275;
+constexpr int kHeight = 185;
+
+void setCaption(const QString& caption) {
+  if (MDIForm1* m = MDIForm1::instance()) m->setWindowTitle(caption);
+}
+
+}  // namespace
+
+filefrm::filefrm(QWidget* parent) : QWidget(parent) {
+  registerWindow(this, kWindowName);
+  setWindowTitle(QStringLiteral("Teams"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+  setPalette(pal);
+
+  Label1 = new QLabel(this);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setWordWrap(true);
+  filelist = new QListWidget(this);
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Command1 = new QPushButton(QStringLiteral("Add"), this);
+  Command4 = new QPushButton(QStringLiteral("Apply"), this);
+  Command3 = new QPushButton(QStringLiteral("Delete"), this);
+  Command2 = new QPushButton(this);
+  lblfile = new QLabel(this);
+  txtdir = new QLineEdit(this);
+  for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4),
+                     static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command2),
+                     static_cast<QWidget*>(lblfile), static_cast<QWidget*>(txtdir)})
+    w->hide();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->setSpacing(5);
+  layout->addWidget(Label1);
+  layout->addWidget(filelist, 1);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(5);
+  row->addWidget(Text1, 1);
+  row->addWidget(Command1);
+  row->addStretch();
+  row->addWidget(Command4);
+  row->addWidget(Command3);
+  layout->addLayout(row);
+
+  connect(filelist, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) filelist_Click();
+  });
+  connect(filelist, &QListWidget::itemDoubleClicked, this, [this] { filelist_DblClick(); });
+  connect(Command1, &QPushButton::clicked, this, &filefrm::Command1_Click);
+  connect(Command3, &QPushButton::clicked, this, &filefrm::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &filefrm::Command4_Click);
+  connect(Text1, &QLineEdit::returnPressed, this, &filefrm::Command1_Click);
+}
+
+filefrm* filefrm::instance() { return qobject_cast<filefrm*>(findWindow(kWindowName)); }
+
+filefrm* filefrm::showDialog() {
+  filefrm* open = instance();
+  if (open && open->mode_ != shared().TeamDialogMode) {
+    open->closeDialog();
+    open = nullptr;
+  }
+  if (open) {
+    if (QMdiSubWindow* sub = open->frame()) {
+      sub->show();
+      if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+      open->show();
+      open->raise();
+      open->activateWindow();
+    }
+    return open;
+  }
+  auto* dialog = new filefrm;
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->Form_Load();
+  MDIForm1* main = MDIForm1::instance();
+  if (main) {
+    QMdiSubWindow* sub = main->mdiArea()->addSubWindow(
+        dialog, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setFixedSize(kWidth + 25, kHeight + 25);
+    const QRect area = main->mdiArea()->viewport()->rect();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 2));
+    // Deactivation: another child window of the frame became active.
+    connect(main->mdiArea(), &QMdiArea::subWindowActivated, dialog, [dialog, sub](QMdiSubWindow* active) {
+      if (active && active != sub)
+        QTimer::singleShot(0, dialog, [dialog, sub] {
+          if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) dialog->Form_Deactivate();
+        });
+    });
+    sub->show();
+    main->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    dialog->setWindowFlags(Qt::Dialog);
+    dialog->setFixedSize(kWidth + 25, kHeight + 25);
+    dialog->show();
+  }
+  return dialog;
+}
+
+QMdiSubWindow* filefrm::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void filefrm::Form_Load() {
+  txtdir->setText(platform::programFolder());
+  mode_ = shared().TeamDialogMode;
+  switch (shared().TeamDialogMode) {
+    case 1:
+      Command4->show();
+      Label1->setText(kSelectText);
+      break;
+    case 2:
+      Text1->show();
+      Command1->show();
+      Label1->setText(kAddText);
+      break;
+    case 3:
+      Command3->show();
+      Label1->setText(kDeleteText);
+      break;
+    default:
+      break;
+  }
+  ListTeamFolders();
+  if (Text1->isVisibleTo(this)) Text1->setFocus();
+}
+
+void filefrm::ListTeamFolders() {
+  filelist->blockSignals(true);
+  filelist->clear();
+  filelist->blockSignals(false);
+  filelist->addItems(teamFolderNames());
+  if (filelist->count() == 0) {
+    Text1->show();
+    Command1->show();
+    Label1->setText(kGetStartedText);
+    Command4->hide();
+    Command3->hide();
+  }
+  txtdir->setText(platform::programFolder());
+}
+
+void filefrm::filelist_Click() {
+  QListWidgetItem* item = filelist->currentItem();
+  if (!item) return;
+  const QString path = teamFolderOf(item->text());
+  lblfile->setText(path);
+  SelectedFolder = path;
+  shared().SelectedTeamName = data::trimBlanks(item->text());
+}
+
+void filefrm::filelist_DblClick() {
+  filelist_Click();
+  OpenTeam();
+}
+
+void filefrm::OpenTeam() {
+  QListWidgetItem* item = filelist->currentItem();
+  if (filelist->currentRow() < 0 || !item) return;
+  const QString name = item->text();
+  if (!isTeamFolder(name)) {
+    // The folder went away (or lost its "admin.dah") since the list was made.
+    platform::beep();
+    platform::message(QStringLiteral("The team folder %1 cannot be opened any more.").arg(name),
+                      QStringLiteral("Brellix...Select a Team"), platform::Icon::Exclamation);
+    ListTeamFolders();
+    return;
+  }
+  // Managers still open belong to the team open so far: they close (and save,
+  // when the user says so) before the new team replaces the tables.
+  CloseManagerWindows();
+
+  SharedState& s = shared();
+  s.TeamPath = teamPathOf(name);
+  const QString key = teamKeyOf(name);
+  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), key, teamsIniFile());
+  s.CalendarDate = QDateTime::currentDateTime();
+  LoadTeamTables(s.TeamPath);
+  TakeTeamNameAndCounter();
+  s.ActiveReport = 1;
+  team::frmTeam::load();
+  setCaption(kProductTitle + key);
+  closeDialog();
+  s.NeedTeamSelect = 0;
+}
+
+void filefrm::Command1_Click() {
+  const QString name = data::trimBlanks(Text1->text());
+  if (name.isEmpty()) return;
+  if (!isSafeFolderName(name)) {
+    platform::beep();
+    platform::message(kBadTeamName, kAddTitle, platform::Icon::Exclamation);
+    return;
+  }
+  // A folder or "admin.dah" that exists already is left as it is.
+  QDir(platform::programFolder()).mkdir(name);
+  data::touchFile(teamPathOf(name) + QStringLiteral("admin.dah"));
+  ListTeamFolders();
+  int row = -1;
+  for (int i = 0; i < filelist->count(); ++i)
+    if (filelist->item(i)->text() == name) {
+      row = i;
+      break;
+    }
+  if (row < 0) {
+    platform::beep();
+    platform::message(QStringLiteral("The team folder %1 could not be made.").arg(name), kAddTitle,
+                      platform::Icon::Exclamation);
+    return;
+  }
+  filelist->setCurrentRow(row);
+  filelist_Click();
+  OpenTeam();
+}
+
+void filefrm::Command3_Click() {
+  QListWidgetItem* item = filelist->currentItem();
+  if (filelist->currentRow() < 0 || !item) return;
+  const QString name = item->text();
+  if (!isOwnSubfolder(name)) {
+    // Only a real folder directly under the data root is deleted, never the
+    // place a link points to.
+    platform::beep();
+    platform::message(QStringLiteral("The team folder %1 is a link to another place and is not deleted.").arg(name),
+                      kDeleteTitle, platform::Icon::Exclamation);
+    return;
+  }
+  platform::beep();
+  if (platform::ask(kDeleteQuestion + name, platform::Buttons::OkCancel, platform::Icon::Question, kDeleteTitle) !=
+      platform::Answer::Ok)
+    return;
+  CloseManagerWindows();
+
+  const QString folder = teamFolderOf(name);
+  const QFileInfoList files =
+      QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& f : files)
+    if (f.fileName().endsWith(QLatin1String(".dah"))) QFile::remove(f.filePath());
+  QDir(platform::programFolder()).rmdir(name);  // only when nothing else is left in it
+
+  ListTeamFolders();
+  lblfile->setText(platform::programFolder());
+  if (filelist->count() > 0) {
+    filelist->setCurrentRow(0);
+    filelist_Click();
+  }
+  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniFile());
+  SharedState& s = shared();
+  s.NeedTeamSelect = 1;
+  s.TeamPath.clear();
+  setCaption(kProductTitle);
+}
+
+void filefrm::Form_Deactivate() { closeDialog(); }
+
+void filefrm::closeDialog() {
+  if (closed_) return;
+  closeWindow(this);
+}
+
+void filefrm::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    if (filelist->count() == 0) shared().NeedTeamSelect = 1;
+  }
+  event->accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+// The windows and printouts of other subsystems that the main window opens.
+// Each is reached through one function here; a window that is not built yet
+// is a function that does nothing and returns nullptr, and the main window's
+// command then stops after its own checks and messages.
+//
+// The main window finds the controls it uses on these windows by their object
+// names (the designer's names), so each window only has to name them:
+//   frmSchedule  "lstSchedule" (a QAbstractItemView: the schedule list),
+//                "Label14" and "Label12" (LabelTrigger: HTML page, e-mail)
+//   frmBatStats  "cboGame" (the game list), "tclick" (the "select game"
+//                prompt), "Label9" and "Label10" (LabelTrigger: HTML, e-mail)
+class QWidget;
+
+namespace shell {
+
+// The Schedule Manager "frmSchedule": loads it as a child of the main window
+// (or returns the open one).
+QWidget* loadScheduleManager();
+// The Lineup Manager "frmLineup".
+QWidget* loadLineupManager();
+// The Stats Manager "frmBatStats".
+QWidget* loadStatsManager();
+// The month calendar "frmCal", here opened for the calendar printout
+// (ScreenMode 999).
+QWidget* showCalendar();
+// The Backup Data window "copydat" and the Restore/Import Teams window "restore".
+QWidget* showBackup();
+QWidget* showRestore();
+// The printed page of stat definitions.
+void PrintStatDefinitions();
+// The report and graph viewer.
+void ViewReportFile();
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+#include "shell/ormund.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "shell/artwork.h"
+#include "shell/shellprocs.h"
+
+namespace shell {
+namespace {
+
+// Window geometry in pixels (15 twips each).
+constexpr int kWidth = 460;
+constexpr int kHeight = 342;
+constexpr int kPictureWidth = 443;
+constexpr int kPictureHeight = 237;
+
+class TitlePicture : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawTitlePicture(p, rect());
+  }
+};
+
+}  // namespace
+
+QUrl makerWebSite() {
+  QUrl url;
+  url.setScheme(QStringLiteral("https"));
+  url.setHost(QStringLiteral("www.brellix.example"));
+  url.setPath(QStringLiteral("/"));
+  return url;
+}
+
+Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  registerWindow(this, QStringLiteral("Ormund"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("About Brellix"));
+  setFixedSize(kWidth, kHeight);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kSilver);
+  setPalette(pal);
+
+  Image1 = new TitlePicture(this);
+  Image1->setGeometry(0, 6, kPictureWidth, kPictureHeight);
+  // The picture sits at (window width - picture width) / 2.5 from the left.
+  Image1->move(static_cast<int>((kWidth - kPictureWidth) / 2.5), 6);
+
+  Text1 = new QPlainTextEdit(this);
+  Text1->setGeometry(20, 254, 420, 44);
+  Text1->setFrameShape(QFrame::NoFrame);
+  Text1->setReadOnly(true);
+  Text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  Text1->setStyleSheet(QStringLiteral("background: transparent;"));
+  Text1->setPlainText(QStringLiteral("Brellix Version 4.15: team records, schedules, lineups and game statistics "
+                                     "for basketball coaches.\nWeb site: %1    E-mail: %2")
+                          .arg(makerWebSite().host(), kMakerEmail));
+
+  Line1 = new QFrame(this);
+  Line1->setGeometry(20, 302, 428, 1);
+  Line1->setStyleSheet(QStringLiteral("background: #808080;"));
+  Line2 = new QFrame(this);
+  Line2->setGeometry(20, 303, 428, 1);
+  Line2->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+
+  Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+  Command1->setGeometry(365, 312, 83, 24);
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, &Ormund::Command1_Click);
+}
+
+Ormund* Ormund::showAbout() {
+  auto* box = qobject_cast<Ormund*>(findWindow(QStringLiteral("Ormund")));
+  if (!box) {
+    box = new Ormund;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      box->move(screen->availableGeometry().center() - box->rect().center());
+  }
+  box->setWindowState(Qt::WindowNoState);
+  box->show();
+  box->raise();
+  box->activateWindow();
+  return box;
+}
+
+void Ormund::Command1_Click() { closeWindow(this); }
+
+void Ormund::Form_Deactivate() { closeWindow(this); }
+
+void Ormund::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    wasActive_ = true;
+    return;
+  }
+  // Another window of the program took the activation; a message box shown
+  // over the box does not count.
+  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget())
+    QTimer::singleShot(0, this, [this] {
+      if (!isActiveWindow()) Form_Deactivate();
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#include "shell/teamfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "data/fields.h"
+#include "platform/paths.h"
+
+namespace shell {
+namespace {
+
+bool isControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127 || c.category() == QChar::Other_Control; }
+
+}  // namespace
+
+QString teamsIniFile() { return platform::programFolder() + QStringLiteral("/Teams.ini"); }
+
+bool isSafeFolderName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (QChar c : name)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c)) return false;
+  return true;
+}
+
+QString safeFolderName(const QString& name) {
+  QString out;
+  for (QChar c : name) {
+    if (isControl(c)) continue;
+    out += (c == QLatin1Char('/') || c == QLatin1Char('\\')) ? QLatin1Char('-') : c;
+  }
+  out = data::trimBlanks(out);
+  return isSafeFolderName(out) ? out : QString();
+}
+
+QString teamFolderOf(const QString& name) { return platform::programFolder() + QLatin1Char('/') + name; }
+
+QString teamPathOf(const QString& name) { return teamFolderOf(name) + QLatin1Char('/'); }
+
+bool isTeamFolder(const QString& name) {
+  if (!isSafeFolderName(name)) return false;
+  return QFileInfo(teamFolderOf(name)).isDir() && QFileInfo(teamPathOf(name) + QStringLiteral("admin.dah")).isFile();
+}
+
+bool isOwnSubfolder(const QString& name) {
+  if (!isSafeFolderName(name)) return false;
+  const QFileInfo info(teamFolderOf(name));
+  if (info.isSymLink() || !info.isDir()) return false;
+  const QString root = QFileInfo(platform::programFolder()).canonicalFilePath();
+  const QString real = info.canonicalFilePath();
+  return !root.isEmpty() && !real.isEmpty() && QFileInfo(real).path() == root;
+}
+
+QString teamKeyOf(const QString& name) { return QLatin1Char('\\') + name + QLatin1Char('\\'); }
+
+QString teamOfKey(const QString& key) {
+  QString name = key;
+  if (name.startsWith(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/'))) name.remove(0, 1);
+  if (name.endsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('/'))) name.chop(1);
+  return isTeamFolder(name) ? name : QString();
+}
+
+QStringList teamFolderNames() {
+  QStringList names;
+  const QDir root(platform::programFolder());
+  const QFileInfoList dirs =
+      root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& info : dirs) {
+    const QString name = info.fileName();
+    if (data::trimBlanks(name) == QLatin1String("<BACKUP>")) continue;
+    if (isTeamFolder(name)) names << name;
+  }
+  return names;
+}
+
+}  // namespace shell

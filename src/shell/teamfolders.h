@@ -1,0 +1,56 @@
+#pragma once
+// Team folders: a team is a folder directly under the data root that holds a
+// file "admin.dah". Its name is the team's name in the Teams dialog; TeamPath
+// is the data root, "/", the name and "/"; "Teams.ini" remembers the open team
+// as the key "\" + name + "\".
+//
+// A name that comes from outside (typed, read from a file or an INI value) is
+// used in a path only when it is one safe path component.
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// The caption of the main window once a team has been opened or deleted; the
+// team key follows it.
+inline const QString kProductTitle = QStringLiteral("Basketball Brellix Version 4.15 ");
+// The caption the main window has when it is created.
+inline const QString kFirstCaption = QStringLiteral("Basketball Brellix Version 4.12");
+
+// "Teams.ini" in the data root (full path).
+QString teamsIniFile();
+
+// True when `name` can be one folder directly under the data root: not empty,
+// not "." or "..", and free of "/", "\" and control characters (NUL included).
+bool isSafeFolderName(const QString& name);
+
+// Makes a team name read from a record into one safe path component: control
+// characters are dropped, "/" and "\" become "-", and surrounding blanks are
+// removed. Empty when nothing safe is left (an empty name, "." or "..").
+QString safeFolderName(const QString& name);
+
+// The folder of team `name` under the data root, without and with the final "/".
+QString teamFolderOf(const QString& name);
+QString teamPathOf(const QString& name);
+
+// True when `name` is safe and names a folder under the data root holding
+// "admin.dah".
+bool isTeamFolder(const QString& name);
+
+// True when `name` names a real folder directly under the data root: not a
+// symbolic link, and its real parent is the data root itself.
+bool isOwnSubfolder(const QString& name);
+
+// The key stored in "TEAMNAME" for team `name`: "\" + name + "\".
+QString teamKeyOf(const QString& name);
+
+// The team folder a stored key names, or an empty string when the key does not
+// name a team folder directly under the data root (not safe, no such folder,
+// or no "admin.dah" in it). One "\" (or "/") is taken off each end of the key.
+QString teamOfKey(const QString& key);
+
+// The names of the team folders under the data root, sorted by name ignoring
+// case; "<BACKUP>" is never a team. Names are the real folder names.
+QStringList teamFolderNames();
+
+}  // namespace shell
