@@ -1,20 +1,998 @@
 #include "team/frmteam.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "data/recordfile.h"
+#include "data/textnum.h"
+#include "platform/prompts.h"
+#include "shell/help.h"
 #include "shell/mdiform1.h"
+#include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "team/roster.h"
 
 namespace team {
+namespace {
 
-frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
-  shell::registerWindow(this, QStringLiteral("frmTeam"));
-  setWindowTitle(QStringLiteral("Team Manager"));
+const QString kWindowName = QStringLiteral("frmTeam");
+const QString kRosterFile = QStringLiteral("teammem.dah");
+const QString kRosterTemp = QStringLiteral("teammem0.dah");
+const QString kCounterFile = QStringLiteral("playercnt.dah");
+const QString kAdminFile = QStringLiteral("admin.dah");
+const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
+const QString kMinutesTitle = QStringLiteral("Minutes/Game");
+constexpr int kHelpTopic = 410;
+constexpr qint16 kDefaultMinutes = 45;
+constexpr double kLargestMinutes = 32767.0;
+
+QString teamFile(const QString& name) { return shell::shared().TeamPath + name; }
+
+// Limits what the user types into a box to `n` characters, as a text box's
+// maximum length does: a longer text put there by the program stays whole and
+// can still be shortened, only typing that makes it longer is refused.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(QLineEdit* edit, int n) : QValidator(edit), n_(n), last_(edit->text().size()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { last_ = t.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    return input.size() > n_ && input.size() > last_ ? Invalid : Acceptable;
+  }
+
+ private:
+  int n_;
+  int last_;
+};
+
+// Notes are kept with Windows line ends in the record.
+QString notesForRecord(const QString& shown) {
+  QString s = shown;
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return s;
+}
+QString notesForScreen(const QString& stored) {
+  QString s = stored;
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return s;
 }
 
+qint16 equipmentValue(const QCheckBox* box) { return box->isChecked() ? -1 : 0; }
+
+QLabel* fieldLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+QLabel* bandTitle(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QStringLiteral("bandTitle"));
+  l->setMinimumHeight(24);
+  return l;
+}
+
+QFrame* band(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QStringLiteral("band"));
+  f->setFrameShape(QFrame::StyledPanel);
+  return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation and layout
+
+frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
+  shell::registerWindow(this, kWindowName);
+  setWindowTitle(QStringLiteral("Team Manager"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  buildControls();
+  connectHandlers();
+  Form_Load();
+}
+
+frmTeam::~frmTeam() = default;
+
 frmTeam* frmTeam::load() {
-  if (auto* open = qobject_cast<frmTeam*>(shell::findWindow(QStringLiteral("frmTeam")))) return open;
+  if (auto* open = qobject_cast<frmTeam*>(shell::findWindow(kWindowName))) return open;
   auto* w = new frmTeam;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) m->showChild(w, true);
+  if (shell::MDIForm1* m = shell::MDIForm1::instance()) {
+    m->showChild(w, true);
+    // Only the program closes the Team Manager: its frame has a title but no
+    // system menu and no minimise, maximise or close buttons.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+      sub->showMaximized();
+    }
+  }
   return w;
+}
+
+void frmTeam::buildControls() {
+  setObjectName(kWindowName);
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral(
+      "QWidget#frmTeam { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3a5a, stop:1 #2f5680); }"
+      "QFrame#band { background-color: #e8ecf1; border: 1px solid #7f95ae; border-radius: 3px; }"
+      "QLabel#bandTitle { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2c5d93, stop:1 #4d82bd);"
+      "  color: white; font-weight: bold; border-radius: 2px; padding: 2px; }"
+      "QLabel#listTitle, QLabel#Lplayers { color: white; }"
+      "QLabel#lblStatus { color: #ffe9a0; }"
+      "QLabel#Lblbirth, QLabel#lblage { background-color: #c0c0c0; border: 1px solid #5a5a5a; }"));
+
+  auto line = [this](const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QLatin1String(name));
+    return e;
+  };
+
+  // --- admin band ---
+  Textteamname = line("Textteamname");
+  Texthometown = line("Texthometown");
+  Texthomefield = line("Texthomefield");
+  Textleague = line("Textleague");
+  Textheadcoach = line("Textheadcoach");
+  Textheadphone = line("Textheadphone");
+  Textheademail = line("Textheademail");
+  Textass1 = line("Textass1");
+  Textass1phone = line("Textass1phone");
+  Textass1email = line("Textass1email");
+  Textass2 = line("Textass2");
+  Textass2phone = line("Textass2phone");
+  Textass2email = line("Textass2email");
+  Txtinnings = line("Txtinnings");
+  Txtinnings->setValidator(new TypingLimit(Txtinnings, 3));
+  Txtinnings->setAlignment(Qt::AlignCenter);
+  Txtinnings->setFixedWidth(48);
+  for (QLineEdit* e : {Textheadphone, Textass1phone, Textass2phone}) e->setMinimumWidth(110);
+  for (QLineEdit* e : {Textteamname, Texthometown, Texthomefield, Textleague, Textheadcoach, Textass1, Textass2,
+                       Textheademail, Textass1email, Textass2email})
+    e->setMinimumWidth(150);
+  Cfloat = new QCheckBox(QStringLiteral("Allow Float?"), this);
+  Cfloat->setObjectName(QStringLiteral("Cfloat"));
+  Cfloat->hide();
+  Command5 = new QPushButton(QStringLiteral("save admin"), this);
+  Command5->setObjectName(QStringLiteral("Command5"));
+  Command5->hide();
+
+  QFrame* adminBand = band(this);
+  auto* adminBox = new QVBoxLayout(adminBand);
+  adminBox->setContentsMargins(6, 6, 6, 6);
+  adminBox->addWidget(bandTitle(QStringLiteral("  Administrative Information"), adminBand));
+  auto* adminGrid = new QGridLayout;
+  adminGrid->setHorizontalSpacing(6);
+  adminGrid->setVerticalSpacing(4);
+  const std::pair<const char*, QLineEdit*> leftColumn[] = {
+      {"Team Name:", Textteamname}, {"Home Town:", Texthometown}, {"Home Court:", Texthomefield}, {"League:", Textleague}};
+  for (int r = 0; r < 4; ++r) {
+    adminGrid->addWidget(fieldLabel(QLatin1String(leftColumn[r].first), adminBand), r, 0);
+    adminGrid->addWidget(leftColumn[r].second, r, 1);
+  }
+  const char* coachLabels[] = {"Head Coach:", "Assist. Coach1:", "Assist. Coach2:"};
+  QLineEdit* coaches[3][3] = {{Textheadcoach, Textheadphone, Textheademail},
+                              {Textass1, Textass1phone, Textass1email},
+                              {Textass2, Textass2phone, Textass2email}};
+  for (int r = 0; r < 3; ++r) {
+    adminGrid->addWidget(fieldLabel(QLatin1String(coachLabels[r]), adminBand), r, 2);
+    adminGrid->addWidget(coaches[r][0], r, 3);
+    adminGrid->addWidget(fieldLabel(QStringLiteral("Phone:"), adminBand), r, 4);
+    adminGrid->addWidget(coaches[r][1], r, 5);
+    adminGrid->addWidget(fieldLabel(QStringLiteral("email:"), adminBand), r, 6);
+    adminGrid->addWidget(coaches[r][2], r, 7);
+  }
+  auto* minutesRow = new QHBoxLayout;
+  minutesRow->addWidget(Txtinnings);
+  minutesRow->addWidget(new QLabel(QStringLiteral("Minutes/Game"), adminBand));
+  minutesRow->addStretch();
+  adminGrid->addLayout(minutesRow, 3, 3);
+  adminGrid->setColumnStretch(1, 3);
+  adminGrid->setColumnStretch(3, 3);
+  adminGrid->setColumnStretch(5, 2);
+  adminGrid->setColumnStretch(7, 3);
+  adminBox->addLayout(adminGrid);
+
+  // --- player list ---
+  lstTeam = new QListWidget(this);
+  lstTeam->setObjectName(QStringLiteral("lstTeam"));
+  QFont listFont(QStringLiteral("Arial"));
+  listFont.setPointSizeF(9.75);
+  lstTeam->setFont(listFont);
+  lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  lstTeam->setMinimumWidth(240);
+  auto* listTitle = new QLabel(QStringLiteral("Player List"), this);
+  listTitle->setObjectName(QStringLiteral("listTitle"));
+  QFont titleFont(QStringLiteral("Arial"));
+  titleFont.setPointSizeF(14.25);
+  listTitle->setFont(titleFont);
+  Lplayers = new QLabel(this);
+  Lplayers->setObjectName(QStringLiteral("Lplayers"));
+  Lplayers->setFont(titleFont);
+  lblStatus = new QLabel(this);
+  lblStatus->setObjectName(QStringLiteral("lblStatus"));
+
+  auto* listColumn = new QVBoxLayout;
+  auto* listHead = new QHBoxLayout;
+  listHead->addWidget(listTitle);
+  listHead->addStretch();
+  listHead->addWidget(Lplayers);
+  listColumn->addLayout(listHead);
+  listColumn->addWidget(lstTeam, 1);
+  listColumn->addWidget(lblStatus);
+
+  // --- player band ---
+  Textnamefirst = line("Textnamefirst");
+  Textnamefirst->setValidator(new TypingLimit(Textnamefirst, 12));
+  Textnamelast = line("Textnamelast");
+  Textnamelast->setValidator(new TypingLimit(Textnamelast, 12));
+  Textjerseynum = line("Textjerseynum");
+  Textjerseynum->setFixedWidth(60);
+  Textaddress = line("Textaddress");
+  Textcity = line("Textcity");
+  Textzip = line("Textzip");
+  Textphone1 = line("Textphone1");
+  Textconfirst = line("Textconfirst");
+  Textaltcon = line("Textaltcon");
+  Textphone2 = line("Textphone2");
+  textemail = line("textemail");
+  Textplayernotes = new QPlainTextEdit(this);
+  Textplayernotes->setObjectName(QStringLiteral("Textplayernotes"));
+  Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Textplayernotes->setMinimumHeight(70);
+  Textplayernotes->setMaximumHeight(220);
+  Lblbirth = new CaptionLabel(this);
+  Lblbirth->setObjectName(QStringLiteral("Lblbirth"));
+  Lblbirth->setAlignment(Qt::AlignCenter);
+  Lblbirth->setMinimumWidth(150);
+  cmdcal = new QPushButton(QStringLiteral("---"), this);
+  cmdcal->setObjectName(QStringLiteral("cmdcal"));
+  cmdcal->setFixedWidth(36);
+  lblage = new CaptionLabel(this);
+  lblage->setObjectName(QStringLiteral("lblage"));
+  lblage->setAlignment(Qt::AlignCenter);
+  lblage->setFixedWidth(48);
+  for (CaptionLabel* l : {Lblbirth, lblage}) l->setMinimumHeight(Textcity->sizeHint().height());
+
+  QFrame* playerBand = band(this);
+  auto* playerBox = new QVBoxLayout(playerBand);
+  playerBox->setContentsMargins(6, 6, 6, 6);
+  playerBox->addWidget(bandTitle(QStringLiteral("  Player Information"), playerBand));
+  auto* g = new QGridLayout;
+  g->setHorizontalSpacing(6);
+  g->setVerticalSpacing(4);
+  auto small = [playerBand](const char* text) {
+    auto* l = new QLabel(QLatin1String(text), playerBand);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return l;
+  };
+  g->addWidget(small("First"), 0, 1);
+  g->addWidget(small("Last"), 0, 3);
+  g->addWidget(fieldLabel(QStringLiteral("Player Name:"), playerBand), 1, 0);
+  g->addWidget(Textnamefirst, 1, 1);
+  g->addWidget(Textnamelast, 1, 3);
+  auto* jersey = new QHBoxLayout;
+  jersey->addWidget(Textjerseynum);
+  jersey->addStretch();
+  g->addWidget(fieldLabel(QStringLiteral("Jersy #:"), playerBand), 1, 4);
+  g->addLayout(jersey, 1, 5);
+  g->addWidget(fieldLabel(QStringLiteral("Address:"), playerBand), 2, 0);
+  g->addWidget(Textaddress, 2, 1, 1, 3);
+  auto* birth = new QHBoxLayout;
+  birth->setSpacing(2);
+  birth->addWidget(Lblbirth, 1);
+  birth->addWidget(cmdcal);
+  g->addWidget(fieldLabel(QStringLiteral("Birthdate:"), playerBand), 2, 4);
+  g->addLayout(birth, 2, 5);
+  g->addWidget(fieldLabel(QStringLiteral("City:"), playerBand), 3, 0);
+  g->addWidget(Textcity, 3, 1);
+  g->addWidget(fieldLabel(QStringLiteral("Postal/Zip:"), playerBand), 3, 2);
+  g->addWidget(Textzip, 3, 3);
+  auto* age = new QHBoxLayout;
+  age->addWidget(lblage);
+  age->addStretch();
+  g->addWidget(fieldLabel(QStringLiteral("Age"), playerBand), 3, 4);
+  g->addLayout(age, 3, 5);
+  g->addWidget(fieldLabel(QStringLiteral("Phone:"), playerBand), 4, 0);
+  g->addWidget(Textphone1, 4, 1);
+  g->addWidget(fieldLabel(QStringLiteral("email:"), playerBand), 4, 2);
+  g->addWidget(textemail, 4, 3, 1, 3);
+  g->addWidget(fieldLabel(QStringLiteral("Contact Name:"), playerBand), 5, 0);
+  g->addWidget(Textconfirst, 5, 1);
+  g->addWidget(fieldLabel(QStringLiteral("Alt. Contact:"), playerBand), 5, 2);
+  g->addWidget(Textaltcon, 5, 3);
+  g->addWidget(fieldLabel(QStringLiteral("Alternate Phone:"), playerBand), 5, 4);
+  g->addWidget(Textphone2, 5, 5);
+  auto* notesLabel = fieldLabel(QStringLiteral("Player Notes:"), playerBand);
+  notesLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  g->addWidget(notesLabel, 6, 0);
+  g->addWidget(Textplayernotes, 6, 1, 1, 5);
+  g->setRowStretch(6, 1);
+  g->setColumnStretch(1, 3);
+  g->setColumnStretch(3, 3);
+  g->setColumnStretch(5, 2);
+  playerBox->addLayout(g, 1);
+
+  // --- equipment band ---
+  auto check = [this](const char* name, const char* caption) {
+    auto* c = new QCheckBox(QLatin1String(caption), this);
+    c->setObjectName(QLatin1String(name));
+    return c;
+  };
+  Chjersey = check("Chjersey", "Jersey");
+  Chpants = check("Chpants", "Shorts");
+  Chcap = check("Chcap", "Socks");
+  Chsocks = check("Chsocks", "Ball");
+  Chbat = check("Chbat", "Shoes");
+  Chglove = check("Chglove", "");
+  Chballs = check("Chballs", "");
+  Chglove->hide();
+  Chballs->hide();
+  QFrame* equipBand = band(this);
+  auto* equipBox = new QVBoxLayout(equipBand);
+  equipBox->setContentsMargins(6, 6, 6, 6);
+  equipBox->addWidget(bandTitle(QStringLiteral("  Equipment Issued"), equipBand));
+  auto* equipRow = new QHBoxLayout;
+  equipRow->setContentsMargins(12, 2, 12, 2);
+  for (QCheckBox* c : {Chjersey, Chpants, Chcap, Chsocks, Chbat}) {
+    equipRow->addWidget(c);
+    equipRow->addStretch();
+  }
+  equipBox->addLayout(equipRow);
+
+  auto* detailColumn = new QVBoxLayout;
+  detailColumn->addWidget(playerBand);
+  detailColumn->addWidget(equipBand);
+  detailColumn->addStretch(1);
+
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(10);
+  middle->addLayout(listColumn, 2);
+  middle->addLayout(detailColumn, 5);
+
+  // --- button row ---
+  auto button = [this](const char* name, const char* caption) {
+    auto* b = new QPushButton(QLatin1String(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumWidth(110);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Command6 = button("Command6", "Save");
+  cmdsavenew = button("cmdsavenew", "Save");
+  Command1 = button("Command1", "&Cancel Add");
+  Command2 = button("Command2", "&Add Player");
+  Command4 = button("Command4", "&Remove Player");
+  Command8 = button("Command8", "Send &email");
+  Command3 = button("Command3", "&Print");
+  Command7 = button("Command7", "&Help");
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  buttons->addStretch();
+  for (QPushButton* b : {Command6, cmdsavenew, Command1, Command2, Command4, Command8, Command3, Command7})
+    buttons->addWidget(b);
+  buttons->addStretch();
+  // The new-player Save takes the place of the other Save.
+  cmdsavenew->hide();
+  Command1->setEnabled(false);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(10, 10, 10, 10);
+  root->setSpacing(10);
+  root->addWidget(adminBand);
+  root->addLayout(middle, 1);
+  root->addLayout(buttons);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(500);
+
+  setTabOrder(Textnamefirst, Textnamelast);
+  setTabOrder(Textnamelast, Textjerseynum);
+  setTabOrder(Textjerseynum, Textaddress);
+  setTabOrder(Textaddress, Textcity);
+  setTabOrder(Textcity, Textzip);
+  setTabOrder(Textzip, Textphone1);
+  setTabOrder(Textphone1, textemail);
+  setTabOrder(textemail, Textconfirst);
+  setTabOrder(Textconfirst, Textaltcon);
+  setTabOrder(Textaltcon, Textphone2);
+  setTabOrder(Textphone2, Textplayernotes);
+  resize(1000, 700);
+}
+
+void frmTeam::connectHandlers() {
+  // Every edit marks unsaved changes; the program's own filling does too, and
+  // the commands that fill clear the mark when they have finished.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
+  connect(Textplayernotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
+  for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::toggled, this, [this] { markChanged(); });
+  connect(Lblbirth, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
+  connect(lblage, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
+
+  // The list's click: raised by the user's choice of an entry. The program
+  // selects entries with the signal blocked and shows the player itself.
+  connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); });
+
+  connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+  connect(cmdsavenew, &QPushButton::clicked, this, [this] { cmdsavenew_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+  connect(cmdcal, &QPushButton::clicked, this, [this] { cmdcal_Click(); });
+  connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Txtinnings->installEventFilter(this);
+}
+
+bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Txtinnings && event->type() == QEvent::KeyRelease) {
+    // The box has taken the key by now; check what it holds.
+    Txtinnings_KeyUp();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmTeam::markChanged() { shell::shared().ChangesMade = 1; }
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void frmTeam::Form_Load() {
+  shell::SharedState& s = shell::shared();
+  opening_ = true;
+  s.HelpContextId = kHelpTopic;
+  s.ScreenMode = 1;
+
+  clearAllBoxes();
+  s.ChangesMade = 0;
+  lblage->clear();
+  Lblbirth->clear();
+
+  ShowAdminRecord(MinutesRule::Opening);
+  // A team whose record holds no name yet takes the name of its folder, as
+  // picked in the Teams dialog; the save below stores it.
+  if (Textteamname->text().isEmpty() || Textteamname->text().at(0).unicode() == 0)
+    Textteamname->setText(s.SelectedTeamName);
+
+  if (s.PlayerCount < 1) {
+    EnterEmptyRosterState();
+  } else {
+    FillList();
+    s.ChangesMade = 0;
+    selectEntry(0);
+  }
+
+  s.ChangesMade = 0;
+  Command5_Click();
+  lblStatus->setText(QStringLiteral("Click Player to view information"));
+  opening_ = false;
+  Timer1->start();
+}
+
+void frmTeam::Timer1_Timer() {
+  Timer1->stop();
+  shell::UnloadAllBut(kWindowName);
+}
+
+void frmTeam::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  closing_ = true;
+  shell::SharedState& s = shell::shared();
+  if (s.ChangesMade == 1 && shell::SaveChangesPrompt(true)) {
+    if (browseSaveActive()) {
+      Command6_Click();
+    } else {
+      NoAddPrompt = 1;
+      cmdsavenew_Click();
+    }
+  }
+  s.ChangesMade = 0;
+  if (shell::MDIForm1* m = shell::MDIForm1::instance()) m->mnuteam->setChecked(false);
+  Timer1->stop();
+  // The window closes in every case; a refused new player is gone with it.
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The player list and the player band
+
+void frmTeam::FillList() {
+  const shell::SharedState& s = shell::shared();
+  const QSignalBlocker block(lstTeam);
+  lstTeam->clear();
+  for (int i = 1; i <= s.PlayerCount && i < static_cast<int>(s.PlayerRecs.size()); ++i)
+    lstTeam->addItem(RosterLine(s.PlayerRecs[i]));
+}
+
+void frmTeam::clearList() {
+  const QSignalBlocker block(lstTeam);
+  lstTeam->clear();
+}
+
+void frmTeam::setSelection(int row) {
+  const QSignalBlocker block(lstTeam);
+  lstTeam->setCurrentRow(row);
+}
+
+void frmTeam::selectEntry(int row) {
+  setSelection(row);
+  lstTeam_Click();
+}
+
+void frmTeam::ClearPlayerBand(bool keepCity) {
+  for (QLineEdit* e : {Textnamefirst, Textnamelast, Textjerseynum, Textaddress, Textcity, Textzip, Textphone1,
+                       Textconfirst, Textaltcon, Textphone2, textemail}) {
+    if (keepCity && e == Textcity) continue;
+    e->clear();
+  }
+  if (!Textplayernotes->toPlainText().isEmpty()) Textplayernotes->clear();
+  for (QCheckBox* c : {Chjersey, Chpants, Chcap, Chsocks, Chbat, Chglove, Chballs}) c->setChecked(false);
+  Lblbirth->clear();
+  lblage->clear();
+}
+
+void frmTeam::clearAllBoxes() {
+  ClearPlayerBand(false);
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->clear();
+  Cfloat->setChecked(false);
+}
+
+void frmTeam::showPlayer(const data::PlayerRecord& r) {
+  Textnamefirst->setText(shownText(r.FirstName));
+  Textnamelast->setText(shownText(r.LastName));
+  Textjerseynum->setText(shownText(r.JerseyNum));
+  Textaddress->setText(shownText(r.Address));
+  Textcity->setText(shownText(r.City));
+  Textzip->setText(shownText(r.Zip));
+  Textphone1->setText(shownText(r.Phone1));
+  Lblbirth->setText(shownText(r.BirthDate));
+  lblage->setText(shownText(r.Age));
+  Textconfirst->setText(shownText(r.ContactName));
+  Textaltcon->setText(shownText(r.AltContact));
+  Textphone2->setText(shownText(r.Phone2));
+  textemail->setText(shownText(r.Email));
+  const QString notes = notesForScreen(shownText(r.PlayerNotes));
+  if (Textplayernotes->toPlainText() != notes) Textplayernotes->setPlainText(notes);
+  Chjersey->setChecked(r.EqJersey == -1);
+  Chpants->setChecked(r.EqShorts == -1);
+  Chcap->setChecked(r.EqSocks == -1);
+  Chsocks->setChecked(r.EqBall == -1);
+  Chbat->setChecked(r.EqShoes == -1);
+  Chglove->setChecked(r.EqGloves == -1);
+  Chballs->setChecked(r.EqBalls == -1);
+}
+
+void frmTeam::storePlayerBand(data::PlayerRecord& r) const {
+  auto trimmed = [](const QLineEdit* e) { return data::trimBlanks(e->text()); };
+  r.FirstName.set(trimmed(Textnamefirst));
+  r.LastName.set(trimmed(Textnamelast));
+  r.JerseyNum.set(trimmed(Textjerseynum));
+  r.Address.set(trimmed(Textaddress));
+  r.City.set(trimmed(Textcity));
+  r.Zip.set(trimmed(Textzip));
+  r.Phone1.set(trimmed(Textphone1));
+  // The two labels are stored as they show.
+  r.BirthDate.set(Lblbirth->text());
+  r.Age.set(lblage->text());
+  r.ContactName.set(trimmed(Textconfirst));
+  r.AltContact.set(trimmed(Textaltcon));
+  r.Phone2.set(trimmed(Textphone2));
+  r.Email.set(trimmed(textemail));
+  r.PlayerNotes.set(data::trimBlanks(notesForRecord(Textplayernotes->toPlainText())));
+  r.EqJersey = equipmentValue(Chjersey);
+  r.EqShorts = equipmentValue(Chpants);
+  r.EqSocks = equipmentValue(Chcap);
+  r.EqBall = equipmentValue(Chsocks);
+  r.EqShoes = equipmentValue(Chbat);
+  r.EqGloves = equipmentValue(Chglove);
+  r.EqBalls = equipmentValue(Chballs);
+}
+
+int frmTeam::positionOf(const data::PlayerRecord& rec) const {
+  const shell::SharedState& s = shell::shared();
+  int first = -1;
+  int matches = 0;
+  for (int i = 1; i <= s.PlayerCount; ++i) {
+    if (s.PlayerRecs[i].PlayerId != rec.PlayerId) continue;
+    if (first < 0) first = i;
+    ++matches;
+  }
+  if (matches == 1) return first - 1;
+  // A roster from elsewhere may repeat an id: then the record itself tells.
+  for (int i = 1; i <= s.PlayerCount; ++i)
+    if (s.PlayerRecs[i] == rec) return i - 1;
+  return first >= 0 ? first - 1 : 0;
+}
+
+void frmTeam::lstTeam_Click() {
+  shell::SharedState& s = shell::shared();
+  if (s.ChangesMade == 1) {
+    const int p = lstTeam->currentRow();
+    const bool known = p >= 0 && p < s.PlayerCount;
+    const data::PlayerRecord clicked = known ? s.PlayerRecs[p + 1] : data::PlayerRecord{};
+    if (shell::SaveChangesPrompt(false)) {
+      SavePlayer = PrevPlayer;
+      PrevPlayer = 0;
+      SaveIndexSet = 1;
+      Command6_Click();
+      // When the save failed, the player whose edits could not be stored
+      // stays shown, edits and unsaved mark included.
+      if (!lastSaveOk_) return;
+      // The save may have moved players in the list: show the one clicked.
+      setSelection(known ? positionOf(clicked) : p);
+    } else {
+      ShowAdminRecord(MinutesRule::Opening);
+    }
+  }
+
+  ClearPlayerBand(false);
+  const int row = lstTeam->currentRow();
+  CurPlayer = static_cast<qint16>(row < 0 ? 1 : row + 1);
+  if (CurPlayer <= s.PlayerCount) showPlayer(s.PlayerRecs[CurPlayer]);
+  Cfloat->setChecked(s.TeamAdmin.FloatFlag != 0);
+  Lplayers->setText(QString::number(lstTeam->count()));
+  s.ChangesMade = 0;
+  PrevPlayer = CurPlayer;
+}
+
+void frmTeam::EnterEmptyRosterState() {
+  Command6->setEnabled(false);
+  Command2->hide();
+  setNewSaveShown(true);
+  clearList();
+  Lplayers->clear();
+}
+
+bool frmTeam::browseSaveActive() const { return !Command6->isHidden() && Command6->isEnabled(); }
+
+void frmTeam::setNewSaveShown(bool shown) {
+  cmdsavenew->setVisible(shown);
+  Command6->setVisible(!shown);
+}
+
+// ---------------------------------------------------------------------------
+// The admin band
+
+void frmTeam::ShowAdminRecord(MinutesRule rule) {
+  shell::SharedState& s = shell::shared();
+  const data::TeamAdminRecord& a = s.TeamAdmin;
+  s.AdminIndex = 1;
+  s.TeamName = a.TeamName.text();
+  Textteamname->setText(shownText(a.TeamName));
+  Texthometown->setText(shownText(a.HomeTown));
+  Texthomefield->setText(shownText(a.HomeCourt));
+  Textleague->setText(shownText(a.League));
+  Textheadcoach->setText(shownText(a.HeadCoach));
+  Textheadphone->setText(shownText(a.HeadPhone));
+  Textheademail->setText(shownText(a.HeadEmail));
+  Textass1->setText(shownText(a.Assist1));
+  Textass1phone->setText(shownText(a.Assist1Phone));
+  Textass1email->setText(shownText(a.Assist1Email));
+  Textass2->setText(shownText(a.Assist2));
+  Textass2phone->setText(shownText(a.Assist2Phone));
+  Textass2email->setText(shownText(a.Assist2Email));
+  Cfloat->setChecked(a.FloatFlag != 0);
+  s.AllowFloat = Cfloat->isChecked() ? 1 : 0;
+  switch (rule) {
+    case MinutesRule::Opening:
+      Txtinnings->setText(QString::number(a.MinutesPerGame == 0 ? kDefaultMinutes : a.MinutesPerGame));
+      break;
+    case MinutesRule::Stored:
+      Txtinnings->setText(QString::number(a.MinutesPerGame));
+      break;
+    case MinutesRule::Keep:
+      break;
+  }
+}
+
+bool frmTeam::Command5_Click() {
+  shell::SharedState& s = shell::shared();
+  data::TeamAdminRecord& a = s.TeamAdmin;
+  s.AdminIndex = 1;
+  // No number above 0.5 (or one too large for the record) stores the default.
+  const double v = data::numberOfText(Txtinnings->text());
+  a.MinutesPerGame = (v > 0.5 && v < kLargestMinutes + 0.5) ? data::roundToInt16(v) : kDefaultMinutes;
+  s.GameMinutes = a.MinutesPerGame;
+  auto trimmed = [](const QLineEdit* e) { return data::trimBlanks(e->text()); };
+  a.TeamName.set(trimmed(Textteamname));
+  a.HomeTown.set(trimmed(Texthometown));
+  a.HomeCourt.set(trimmed(Texthomefield));
+  a.League.set(trimmed(Textleague));
+  a.HeadCoach.set(trimmed(Textheadcoach));
+  a.HeadPhone.set(trimmed(Textheadphone));
+  a.HeadEmail.set(trimmed(Textheademail));
+  a.Assist1.set(trimmed(Textass1));
+  a.Assist1Phone.set(trimmed(Textass1phone));
+  a.Assist1Email.set(trimmed(Textass1email));
+  a.Assist2.set(trimmed(Textass2));
+  a.Assist2Phone.set(trimmed(Textass2phone));
+  a.Assist2Email.set(trimmed(Textass2email));
+  a.FloatFlag = Cfloat->isChecked() ? 1 : 0;
+  if (data::writeRecord(teamFile(kAdminFile), 1, a)) return true;
+  reportSaveError(QStringLiteral("The team information"), kAdminFile);
+  return false;
+}
+
+void frmTeam::Txtinnings_KeyUp() {
+  const double v = data::numberOfText(Txtinnings->text());
+  if (v < 1) {
+    platform::beep();
+    platform::message(QStringLiteral("Minutes/Game must be greater then 0."), kMinutesTitle);
+    Txtinnings->clear();
+  } else if (v >= kLargestMinutes + 0.5) {
+    platform::beep();
+    platform::message(QStringLiteral("Minutes/Game must be less than 32768."), kMinutesTitle);
+    Txtinnings->clear();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Roster commands
+
+bool frmTeam::writeRoster() {
+  const shell::SharedState& s = shell::shared();
+  // Through the temporary file: a failed write leaves the old roster whole.
+  if (data::rewriteTable(teamFile(kRosterFile), kRosterTemp, s.PlayerRecs, s.PlayerCount)) return true;
+  reportSaveError(QStringLiteral("The roster"), kRosterFile);
+  return false;
+}
+
+void frmTeam::reportSaveError(const QString& what, const QString& fileName) {
+  QString text = what + QStringLiteral(" could not be saved to ") + fileName + QLatin1Char('.');
+  if (closing_)
+    text += QStringLiteral(" Open the Team Manager again and click Save to try once more.");
+  else if (!opening_)
+    text += QStringLiteral(" Your changes are still on screen.");
+  platform::beep();
+  platform::message(text, kSaveErrorTitle, platform::Icon::Critical);
+}
+
+void frmTeam::Command2_Click() {
+  shell::SharedState& s = shell::shared();
+  if (s.PlayerCount >= data::PlayerRecord::MaxPlayers) {
+    platform::beep();
+    platform::message(QStringLiteral("Only 25 players allowed."), QStringLiteral("Player Limit"));
+    return;
+  }
+  Command1->setEnabled(true);
+  ClearPlayerBand(true);
+  Command4->setEnabled(false);
+  Command2->setEnabled(false);
+  setNewSaveShown(true);
+  Command6->setEnabled(false);
+  Textnamefirst->setFocus();
+  lstTeam->setEnabled(false);
+}
+
+void frmTeam::Command1_Click() {
+  setNewSaveShown(false);
+  Command6->setEnabled(true);
+  Command4->setEnabled(true);
+  lstTeam->setEnabled(true);
+  Command2->setEnabled(true);
+  shell::shared().ChangesMade = 0;
+  lstTeam_Click();
+  Command1->setEnabled(false);
+}
+
+void frmTeam::cmdsavenew_Click() {
+  shell::SharedState& s = shell::shared();
+  const qint16 unsaved = s.ChangesMade;
+  s.ChangesMade = 0;
+  const bool adminOk = Command5_Click();
+  lastSaveOk_ = adminOk;
+
+  if (Textnamefirst->text().isEmpty() || Textnamelast->text().isEmpty()) {
+    platform::beep();
+    platform::ask(QStringLiteral("You must enter both a first and last name to save a player."), platform::Buttons::Ok,
+                  platform::Icon::Question, shell::kSaveTitle);
+    // The typed player is still only in the band: it stays marked unsaved, so
+    // that it is not dropped later without a question.
+    if (unsaved == 1 || !adminOk) s.ChangesMade = 1;
+    return;
+  }
+
+  const qint16 id = NextPlayerId(s.PlayerRecs, s.PlayerCount, s.LastPlayerId);
+  if (id == 0 || s.PlayerCount >= 32767) {
+    platform::beep();
+    platform::message(QStringLiteral("No more players can be added to this team."), shell::kSaveTitle);
+    s.ChangesMade = 1;
+    lastSaveOk_ = false;
+    return;
+  }
+  s.LastPlayerId = id;
+  s.PlayerCounter.LastId = id;
+  if (!data::writeRecord(teamFile(kCounterFile), 1, s.PlayerCounter)) {
+    // Without the counter on disk the id could be issued again: the player
+    // is not added and stays in the band. The id is spent all the same.
+    reportSaveError(QStringLiteral("The player id counter"), kCounterFile);
+    s.ChangesMade = 1;
+    lastSaveOk_ = false;
+    return;
+  }
+  Command2->show();
+
+  s.PlayerCount = static_cast<qint16>(s.PlayerCount + 1);
+  s.PlayerRecs.resize(s.PlayerCount + 1);
+  data::PlayerRecord rec;
+  storePlayerBand(rec);
+  rec.PlayerId = id;
+  s.PlayerRecs[s.PlayerCount] = rec;
+  SortRoster(s.PlayerRecs, s.PlayerCount);
+  const bool rosterOk = writeRoster();
+  lastSaveOk_ = adminOk && rosterOk;
+
+  clearList();
+  Lblbirth->clear();
+  lblage->clear();
+  ShowAdminRecord(MinutesRule::Keep);
+  FillList();
+  const int pos = positionOf(rec);
+  s.ChangesMade = 0;
+  selectEntry(pos);
+
+  lstTeam->setEnabled(true);
+  setNewSaveShown(false);
+  Command4->setEnabled(true);
+  Command6->setEnabled(true);
+  Command1->setEnabled(false);
+
+  if (!lastSaveOk_) {
+    // The player is on screen and in memory but not on disk: keep the mark,
+    // so that Save or the save question writes the roster again.
+    NoAddPrompt = 0;
+    Command2->setEnabled(true);
+    s.ChangesMade = 1;
+    return;
+  }
+  if (NoAddPrompt == 1) {
+    NoAddPrompt = 0;
+  } else {
+    platform::beep();
+    const platform::Answer more =
+        platform::ask(QStringLiteral("Would you like  to add another player?"), platform::Buttons::YesNo,
+                      platform::Icon::Question, QStringLiteral("Brellix...Add Another"));
+    Command2->setEnabled(true);
+    if (more == platform::Answer::Yes) {
+      Command2_Click();
+      s.ChangesMade = 0;
+      return;
+    }
+  }
+  s.NeedTeamSelect = 0;
+}
+
+void frmTeam::Command6_Click() {
+  shell::SharedState& s = shell::shared();
+  const bool adminOk = Command5_Click();
+  lastSaveOk_ = adminOk;
+  if (SaveIndexSet != 1) SavePlayer = static_cast<qint16>(lstTeam->currentRow() + 1);
+  SaveIndexSet = 0;
+  if (SavePlayer < 1 || SavePlayer > s.PlayerCount) {
+    if (!adminOk) s.ChangesMade = 1;
+    return;
+  }
+
+  data::PlayerRecord& target = s.PlayerRecs[SavePlayer];
+  storePlayerBand(target);
+  const data::PlayerRecord saved = target;
+  SortRoster(s.PlayerRecs, s.PlayerCount);
+  const bool rosterOk = writeRoster();
+  lastSaveOk_ = adminOk && rosterOk;
+
+  clearList();
+  Lblbirth->clear();
+  lblage->clear();
+  ShowAdminRecord(MinutesRule::Keep);
+  if (s.PlayerCount < 1) return;
+  FillList();
+  const int pos = positionOf(saved);
+  s.ChangesMade = 0;
+  selectEntry(pos);
+  // What could not be written is still on screen and stays marked unsaved.
+  if (!lastSaveOk_) s.ChangesMade = 1;
+}
+
+void frmTeam::Command4_Click() {
+  shell::SharedState& s = shell::shared();
+  if (platform::ask(QStringLiteral("Are you sure you want to Delete this player?"), platform::Buttons::OkCancel,
+                    platform::Icon::Question, QStringLiteral("Brellix...Delete a Player")) != platform::Answer::Ok)
+    return;
+  s.ChangesMade = 0;
+
+  bool removed = true;
+  const int row = lstTeam->currentRow();
+  if (s.PlayerCount > 0 && row >= 0 && row < s.PlayerCount) {
+    const data::Table<data::PlayerRecord> before(s.PlayerRecs.begin(), s.PlayerRecs.begin() + s.PlayerCount + 1);
+    const qint16 countBefore = s.PlayerCount;
+    // The last record fills the hole, then the roster is sorted again.
+    s.PlayerRecs[row + 1] = s.PlayerRecs[s.PlayerCount];
+    s.PlayerCount = static_cast<qint16>(s.PlayerCount - 1);
+    s.PlayerRecs.resize(s.PlayerCount + 1);
+    SortRoster(s.PlayerRecs, s.PlayerCount);
+    if (!data::rewriteTable(teamFile(kRosterFile), kRosterTemp, s.PlayerRecs, s.PlayerCount)) {
+      // The file still holds the player: so does the roster in memory.
+      s.PlayerRecs = before;
+      s.PlayerCount = countBefore;
+      removed = false;
+    }
+  }
+
+  clearList();
+  clearAllBoxes();
+  Lblbirth->clear();
+  lblage->clear();
+  ShowAdminRecord(MinutesRule::Stored);
+  if (s.PlayerCount < 1) {
+    EnterEmptyRosterState();
+  } else {
+    FillList();
+    s.ChangesMade = 0;
+    selectEntry(0);
+  }
+  s.ChangesMade = 0;
+
+  if (!removed) {
+    platform::beep();
+    platform::message(QStringLiteral("The player could not be removed: teammem.dah could not be rewritten."),
+                      kSaveErrorTitle, platform::Icon::Critical);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Print, Help, e-mail and the birth date
+
+void frmTeam::Command3_Click() {
+  if (shell::shared().ChangesMade == 1 && shell::SaveChangesPrompt(true)) {
+    if (browseSaveActive())
+      Command6_Click();
+    else
+      cmdsavenew_Click();
+  }
+  showPrintDialog();
+}
+
+void frmTeam::Command7_Click() { shell::ShowHelpTopic(kHelpTopic); }
+
+void frmTeam::Command8_Click() { showEmailDialog(); }
+
+void frmTeam::cmdcal_Click() { pickBirthDate(); }
+
+void frmTeam::showPrintDialog() {
+  // The contact list and player sheet dialog opens here once it exists.
+}
+
+void frmTeam::showEmailDialog() {
+  // The e-mail dialog to coaches and players opens here once it exists.
+}
+
+void frmTeam::pickBirthDate() {
+  // The calendar opens here as date picker once it exists; it writes the
+  // picked date into Lblbirth and the age into lblage.
 }
 
 }  // namespace team
