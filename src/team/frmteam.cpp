@@ -485,6 +485,8 @@ void frmTeam::Form_Load() {
 
   s.ChangesMade = 0;
   Command5_Click();
+  // The team's name is the one just stored (a new team's folder name).
+  s.TeamName = s.TeamAdmin.TeamName.text();
   lblStatus->setText(QStringLiteral("Click Player to view information"));
   opening_ = false;
   Timer1->start();
@@ -501,17 +503,14 @@ void frmTeam::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  shell::SharedState& s = shell::shared();
-  if (s.ChangesMade == 1 && shell::SaveChangesPrompt(true)) {
+  shell::ManagerClosing(kWindowName, true, [this] {
     if (browseSaveActive()) {
       Command6_Click();
     } else {
       NoAddPrompt = 1;
       cmdsavenew_Click();
     }
-  }
-  s.ChangesMade = 0;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) m->mnuteam->setChecked(false);
+  });
   Timer1->stop();
   // The window closes in every case; a refused new player is gone with it.
   event->accept();

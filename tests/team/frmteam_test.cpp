@@ -1,0 +1,779 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/shellprocs.h"
+#include "support/scriptedprompts.h"
+#include "team/roster.h"
+#include "team/teamfixture.h"
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using team_testing::Player;
+using testing_support::ScriptedPrompts;
+using testing_support::ShownPrompt;
+using testing_support::readFileBytes;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
+const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");
+const QString kAddAnother = QStringLiteral("Would you like  to add another player?");
+const QString kDelete = QStringLiteral("Are you sure you want to Delete this player?");
+const QString kNameRequired = QStringLiteral("You must enter both a first and last name to save a player.");
+
+void expectPrompt(const ShownPrompt& p, const QString& text, Buttons buttons, Icon icon, const QString& title) {
+  EXPECT_EQ(p.text.toStdString(), text.toStdString());
+  EXPECT_EQ(p.buttons, buttons) << text.toStdString();
+  EXPECT_EQ(p.icon, icon) << text.toStdString();
+  EXPECT_EQ(p.title.toStdString(), title.toStdString());
+}
+
+QString padded(const QString& s, int width) { return s + QString(width - s.size(), QLatin1Char(' ')); }
+
+QStringList listLines(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+qint16& changes() { return shell::shared().ChangesMade; }
+
+const std::vector<Player> kFourPlayers = {
+    {"Al", "Adams", 1}, {"Bo", "Brown", 2}, {"Cy", "Cole", 3}, {"Di", "Dunn", 4}};
+
+}  // namespace
+
+class TeamManager : public team_testing::TeamManagerTest {
+ protected:
+  void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  void typeName(const QString& first, const QString& last) {
+    typeInto(w->Textnamefirst, first);
+    typeInto(w->Textnamelast, last);
+  }
+  bool shown(QWidget* c) const { return c->isVisibleTo(w); }
+};
+
+// ---------------------------------------------------------------------------
+// Opening
+
+TEST_F(TeamManager, OpeningANewTeamShowsTheEmptyRosterAndStoresTheDefaults) {
+  team::frmTeam* f = openTeam("Lions");
+  ASSERT_TRUE(f);
+  auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+  ASSERT_TRUE(sub);
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_EQ(f->windowTitle(), "Team Manager");
+
+  // The empty-roster state.
+  EXPECT_TRUE(shown(f->cmdsavenew));
+  EXPECT_FALSE(shown(f->Command2));
+  EXPECT_FALSE(f->Command6->isEnabled());
+  EXPECT_FALSE(f->Command1->isEnabled());
+  EXPECT_TRUE(f->Command4->isEnabled());
+  EXPECT_EQ(f->lstTeam->count(), 0);
+  EXPECT_EQ(f->Lplayers->text(), "");
+  EXPECT_EQ(f->lblStatus->text(), "Click Player to view information");
+
+  // The folder name as team name, 45 minutes, both stored at once.
+  EXPECT_EQ(f->Textteamname->text(), "Lions");
+  EXPECT_EQ(f->Txtinnings->text(), "45");
+  const QByteArray admin = readFileBytes(file("admin.dah"));
+  ASSERT_EQ(admin.size(), 810);
+  EXPECT_EQ(admin.mid(0, 2), QByteArray("\x2d\x00", 2));
+  EXPECT_EQ(admin.mid(52, 50), padded("Lions", 50).toLatin1());
+  EXPECT_EQ(admin.mid(2, 50), QByteArray(50, ' '));         // League, now written
+  EXPECT_EQ(admin.mid(394, 64), QByteArray(64, '\0'));      // reserved coach and phone
+  EXPECT_EQ(admin.mid(458, 2), QByteArray(2, '\0'));        // float flag 0
+  EXPECT_EQ(admin.mid(610, 200), QByteArray(200, '\0'));    // reserved texts
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+
+  const shell::SharedState& s = shell::shared();
+  EXPECT_EQ(s.GameMinutes, 45);
+  EXPECT_EQ(s.TeamName, "Lions");
+  EXPECT_EQ(s.ChangesMade, 0);
+  EXPECT_EQ(s.HelpContextId, 410);
+  EXPECT_EQ(s.ScreenMode, 1);
+  EXPECT_EQ(s.AdminIndex, 1);
+
+  // Loading it again returns the open window unchanged.
+  EXPECT_EQ(team::frmTeam::load(), f);
+
+  // A second opening without edits writes the same bytes.
+  closeTeamWindow();
+  ASSERT_FALSE(w);
+  loadTeam();
+  openWindow();
+  EXPECT_EQ(readFileBytes(file("admin.dah")), admin);
+}
+
+TEST_F(TeamManager, OpeningWithPlayersShowsTheFirstWithoutQuestions) {
+  makeTeam("Lions", {{"Al", "Adams", 1, "12", "Springfield"}, {"Bo", "Brown", 2}}, 2);
+  data::TeamAdminRecord a;
+  a.MinutesPerGame = 40;
+  a.TeamName.set("  Lions  ");
+  a.HeadCoach.set("Pat");
+  a.FloatFlag = 1;
+  ASSERT_TRUE(data::writeRecord(file("admin.dah"), 1, a));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+
+  EXPECT_EQ(listLines(f->lstTeam), QStringList({"12  Al  Adams", "  Bo  Brown"}));
+  EXPECT_EQ(f->lstTeam->currentRow(), 0);
+  EXPECT_EQ(f->Textnamelast->text(), "Adams");
+  EXPECT_EQ(f->Textcity->text(), "Springfield");
+  EXPECT_EQ(f->Lplayers->text(), "2");
+  EXPECT_TRUE(shown(f->Command6));
+  EXPECT_TRUE(f->Command6->isEnabled());
+  EXPECT_FALSE(shown(f->cmdsavenew));
+  EXPECT_EQ(f->Textteamname->text(), "Lions");
+  EXPECT_EQ(f->Textheadcoach->text(), "Pat");
+  EXPECT_EQ(f->Txtinnings->text(), "40");
+  EXPECT_TRUE(f->Cfloat->isChecked());
+  EXPECT_EQ(shell::shared().AllowFloat, 1);
+  EXPECT_EQ(shell::shared().GameMinutes, 40);
+  EXPECT_EQ(changes(), 0);
+
+  ScriptedPrompts p;  // no question when another player is clicked
+  clickRow(1);
+  EXPECT_EQ(f->Textnamelast->text(), "Brown");
+  EXPECT_TRUE(p.shown.empty());
+}
+
+TEST_F(TeamManager, TimerClosesEveryOtherWindowOnce) {
+  openTeam("Lions");
+  QPointer<QWidget> other = new QWidget;
+  other->setAttribute(Qt::WA_DeleteOnClose);
+  shell::registerWindow(other, "frmSchedule");
+  other->show();
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_EQ(w->Timer1->interval(), 500);
+  w->Timer1_Timer();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(other);
+  EXPECT_TRUE(w);
+  EXPECT_FALSE(w->Timer1->isActive());
+}
+
+// ---------------------------------------------------------------------------
+// Adding, saving and removing players
+
+TEST_F(TeamManager, AddThreeEditOneRemoveOne) {
+  ScriptedPrompts p;
+  team::frmTeam* f = openTeam("Lions");
+
+  typeName("Ann", "Lee");
+  typeInto(f->Textphone1, " 555-1234 ");
+  EXPECT_EQ(changes(), 1);
+  p.answer(Answer::Yes, kAddAnother);
+  click(f->cmdsavenew);
+  // Add mode again.
+  EXPECT_TRUE(shown(f->cmdsavenew));
+  EXPECT_FALSE(f->Command6->isEnabled());
+  EXPECT_TRUE(f->Command1->isEnabled());
+  EXPECT_FALSE(f->Command2->isEnabled());
+  EXPECT_TRUE(shown(f->Command2));
+  EXPECT_FALSE(f->Command4->isEnabled());
+  EXPECT_FALSE(f->lstTeam->isEnabled());
+  EXPECT_EQ(changes(), 0);
+
+  typeName("Bob", "adams");
+  p.answer(Answer::Yes, kAddAnother);
+  click(f->cmdsavenew);
+  typeName("Cy", "Kim");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+
+  // Browse, the last one added shown.
+  EXPECT_TRUE(shown(f->Command6));
+  EXPECT_TRUE(f->Command6->isEnabled());
+  EXPECT_FALSE(f->Command1->isEnabled());
+  EXPECT_TRUE(f->Command2->isEnabled());
+  EXPECT_TRUE(f->lstTeam->isEnabled());
+  EXPECT_EQ(listLines(f->lstTeam), QStringList({"  Bob  adams", "  Cy  Kim", "  Ann  Lee"}));
+  EXPECT_EQ(f->lstTeam->currentRow(), 1);
+  EXPECT_EQ(f->Textnamelast->text(), "Kim");
+  EXPECT_EQ(f->Lplayers->text(), "3");
+
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 3 * 708);
+  auto stored = storedPlayers();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(storedLastNames(), QStringList({"adams", "Kim", "Lee"}));
+  EXPECT_EQ(stored[0].PlayerId, 2);
+  EXPECT_EQ(stored[1].PlayerId, 3);
+  EXPECT_EQ(stored[2].PlayerId, 1);
+  EXPECT_EQ(stored[2].Phone1.raw(), padded("555-1234", 14));
+  EXPECT_EQ(stored[2].FirstName.raw(), padded("Ann", 25));
+  EXPECT_EQ(stored[2].SpareName.raw(), QString(25, QChar(0)));  // never written
+  EXPECT_EQ(readFileBytes(file("playercnt.dah")), QByteArray("\x03\x00\x00\x00", 4));
+  EXPECT_EQ(shell::shared().LastPlayerId, 3);
+  EXPECT_EQ(shell::shared().NeedTeamSelect, 0);
+
+  // Edit one: Lee gets a jersey number.
+  clickRow(2);
+  EXPECT_EQ(f->Textnamelast->text(), "Lee");
+  typeInto(f->Textjerseynum, "7");
+  click(f->Command6);
+  EXPECT_EQ(changes(), 0);
+  stored = storedPlayers();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[2].JerseyNum.raw(), "7   ");
+  EXPECT_EQ(stored[2].PlayerId, 1);
+  EXPECT_EQ(f->lstTeam->item(2)->text(), "7  Ann  Lee");
+
+  // Remove one: adams.
+  clickRow(0);
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  EXPECT_EQ(storedLastNames(), QStringList({"Kim", "Lee"}));
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 2 * 708);
+  EXPECT_FALSE(QFile::exists(file("teammem0.dah")));
+  EXPECT_EQ(storedLastId(), 3);
+  EXPECT_EQ(f->Textnamelast->text(), "Kim");  // the first player shown
+
+  // The next player gets a new id, never a removed one.
+  click(f->Command2);
+  typeName("Dee", "Moss");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  stored = storedPlayers();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(storedLastNames(), QStringList({"Kim", "Lee", "Moss"}));
+  EXPECT_EQ(stored[0].PlayerId, 3);
+  EXPECT_EQ(stored[1].PlayerId, 1);
+  EXPECT_EQ(stored[2].PlayerId, 4);
+  EXPECT_EQ(storedLastId(), 4);
+}
+
+TEST_F(TeamManager, NewIdIsAboveTheCounterAndEveryIdInTheRoster) {
+  // Ids 1, 2, 5 with a stored counter of 3; its reserved word is kept.
+  makeTeam("Lions", {{"A", "Able", 1}, {"B", "Baker", 2}, {"C", "Cole", 5}}, 3, 0x1234);
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  ScriptedPrompts p;
+  click(f->Command2);
+  typeName("D", "Dunn");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  EXPECT_EQ(readFileBytes(file("playercnt.dah")), QByteArray("\x06\x00\x34\x12", 4));
+  EXPECT_EQ(storedPlayers().back().PlayerId, 6);
+  EXPECT_EQ(shell::shared().LastPlayerId, 6);
+
+  // Removing the player with the highest id does not free it.
+  clickRow(3);
+  ASSERT_EQ(f->Textnamelast->text(), "Dunn");
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  click(f->Command2);
+  typeName("E", "Eng");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  EXPECT_EQ(storedPlayers().back().PlayerId, 7);
+  EXPECT_EQ(storedLastId(), 7);
+}
+
+TEST_F(TeamManager, RemovingTheMiddlePlayerRewritesThroughTheTemporaryFile) {
+  makeTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}, {"C", "Cole", 3}}, 3);
+  // A temporary file left by an interrupted removal brings nothing back.
+  testing_support::writeFileBytes(file("teammem0.dah"), QByteArray(5 * 708, 'x'));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  ScriptedPrompts p;
+  clickRow(1);
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  expectPrompt(p.shown.at(0), kDelete, Buttons::OkCancel, Icon::Question, "Brellix...Delete a Player");
+  EXPECT_EQ(p.beeps, 0);
+  EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Cole"}));
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 2 * 708);
+  EXPECT_FALSE(QFile::exists(file("teammem0.dah")));
+  EXPECT_EQ(listLines(f->lstTeam), QStringList({"  A  Adams", "  C  Cole"}));
+  EXPECT_EQ(f->Textnamelast->text(), "Adams");
+  EXPECT_EQ(changes(), 0);
+}
+
+TEST_F(TeamManager, RemoveCancelledChangesNothing) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+  const QByteArray before = readFileBytes(file("teammem.dah"));
+  ScriptedPrompts p;
+  p.answer(Answer::Cancel, kDelete);
+  click(f->Command4);
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), before);
+  EXPECT_EQ(shell::shared().PlayerCount, 2);
+}
+
+TEST_F(TeamManager, RemovingTheOnlyPlayerLeavesTheEmptyRoster) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  typeInto(f->Textheadphone, "999");  // an admin edit is dropped, not saved
+  ScriptedPrompts p;
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+  EXPECT_FALSE(QFile::exists(file("teammem0.dah")));
+  EXPECT_EQ(shell::shared().PlayerCount, 0);
+  EXPECT_TRUE(shown(f->cmdsavenew));
+  EXPECT_FALSE(shown(f->Command2));
+  EXPECT_FALSE(f->Command6->isEnabled());
+  EXPECT_EQ(f->Lplayers->text(), "");
+  EXPECT_EQ(f->Textnamelast->text(), "");
+  EXPECT_EQ(f->Textheadphone->text(), "");
+  EXPECT_EQ(f->Txtinnings->text(), "45");
+  EXPECT_EQ(storedAdmin().HeadPhone.text(), "");
+  EXPECT_EQ(storedLastId(), 1);
+
+  // Remove again with nothing left: asked, nothing written.
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+  EXPECT_TRUE(shown(f->cmdsavenew));
+}
+
+TEST_F(TeamManager, SaveKeepsWhatTheWindowDoesNotShow) {
+  makeTeam("Lions", {}, 1);
+  data::PlayerRecord r = team_testing::playerRecord({"Ann", "Lee", 1});
+  r.SpareText1.set("keep me");
+  r.EqGloves = -1;
+  r.EqBalls = -1;
+  r.EqShoes = -1;
+  r.SpareTail.bytes.fill('\x5a');
+  r.SpareWords1.bytes.fill('\x01');
+  r.BirthDate.set("March 05, 1990");
+  r.Age.set("9");
+  ASSERT_TRUE(data::writeRecord(file("teammem.dah"), 1, r));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  EXPECT_TRUE(f->Chbat->isChecked());
+  EXPECT_TRUE(f->Chglove->isChecked());
+  EXPECT_FALSE(f->Chglove->isVisibleTo(f));
+  EXPECT_EQ(f->Lblbirth->text(), "March 05, 1990");
+
+  const QString shownAge = f->lblage->text();  // recomputed from the birth date at the opening
+  typeInto(f->Textzip, "  12345");
+  f->Textplayernotes->setPlainText("line one\nline two");
+  f->Chjersey->setChecked(true);
+  click(f->Command6);
+
+  data::PlayerRecord expected = shell::shared().PlayerRecs[1];
+  const data::PlayerRecord stored = storedPlayers().at(0);
+  EXPECT_EQ(stored, expected);
+  EXPECT_EQ(stored.SpareText1.text(), "keep me");
+  EXPECT_EQ(stored.SpareTail.bytes, r.SpareTail.bytes);
+  EXPECT_EQ(stored.SpareWords1.bytes, r.SpareWords1.bytes);
+  EXPECT_EQ(stored.EqGloves, -1);
+  EXPECT_EQ(stored.EqBalls, -1);
+  EXPECT_EQ(stored.EqJersey, -1);
+  EXPECT_EQ(stored.EqShorts, 0);
+  EXPECT_EQ(stored.Zip.raw(), padded("12345", 20));
+  EXPECT_EQ(stored.PlayerNotes.text(), "line one\r\nline two");
+  EXPECT_EQ(stored.Age.text(), shownAge);
+  EXPECT_EQ(stored.PlayerId, 1);
+}
+
+TEST_F(TeamManager, BirthDateLabelChangeIsAnEdit) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  ASSERT_EQ(changes(), 0);
+  f->Lblbirth->setText("June 14, 2000");
+  EXPECT_EQ(changes(), 1);
+  f->lblage->setText("25");
+  click(f->Command6);
+  EXPECT_EQ(storedPlayers().at(0).BirthDate.raw(), padded("June 14, 2000", 30));
+  EXPECT_EQ(storedPlayers().at(0).Age.raw(), "25");
+}
+
+TEST_F(TeamManager, AddPlayerOffersTheCityAndCancelAddRestores) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1, "4", "Springfield"}, {"B", "Brown", 2}}, 2);
+  f->Chjersey->setChecked(true);
+  changes() = 0;
+  click(f->Command2);
+  EXPECT_EQ(f->Textcity->text(), "Springfield");
+  EXPECT_EQ(f->Textnamefirst->text(), "");
+  EXPECT_EQ(f->Textjerseynum->text(), "");
+  EXPECT_FALSE(f->Chjersey->isChecked());
+  EXPECT_EQ(changes(), 1);
+  EXPECT_TRUE(f->Command1->isEnabled());
+
+  typeName("Zed", "Zulu");
+  click(f->Command1);
+  EXPECT_EQ(f->Textnamelast->text(), "Adams");
+  EXPECT_EQ(f->Textjerseynum->text(), "4");
+  EXPECT_FALSE(f->Command1->isEnabled());
+  EXPECT_TRUE(shown(f->Command6));
+  EXPECT_TRUE(f->lstTeam->isEnabled());
+  EXPECT_EQ(changes(), 0);
+  EXPECT_EQ(storedPlayers().size(), 2u);
+  EXPECT_EQ(shell::shared().LastPlayerId, 2);
+}
+
+TEST_F(TeamManager, PlayerLimitOfTwentyFive) {
+  std::vector<Player> players;
+  for (int i = 1; i <= 24; ++i) players.push_back({"P", QString("Player%1").arg(i, 2, 10, QChar('0')), qint16(i)});
+  team::frmTeam* f = openTeam("Lions", players, 24);
+  ScriptedPrompts p;
+  click(f->Command2);  // 24 players: add mode
+  EXPECT_TRUE(f->Command1->isEnabled());
+  typeName("Last", "Zed");
+  p.answer(Answer::Yes, kAddAnother);
+  click(f->cmdsavenew);  // the 25th; Yes then meets the limit
+  ASSERT_EQ(p.shown.size(), 2u);
+  expectPrompt(p.shown[0], kAddAnother, Buttons::YesNo, Icon::Question, "Brellix...Add Another");
+  expectPrompt(p.shown[1], "Only 25 players allowed.", Buttons::Ok, Icon::None, "Player Limit");
+  EXPECT_EQ(p.beeps, 2);
+  EXPECT_EQ(shell::shared().PlayerCount, 25);
+  // Nothing changed: still browsing the new player.
+  EXPECT_TRUE(shown(f->Command6));
+  EXPECT_TRUE(f->Command2->isEnabled());
+  EXPECT_FALSE(f->Command1->isEnabled());
+  EXPECT_EQ(f->Textnamelast->text(), "Zed");
+  EXPECT_EQ(changes(), 0);
+
+  click(f->Command2);
+  EXPECT_EQ(p.shown.size(), 3u);
+  EXPECT_EQ(p.shown.back().text, "Only 25 players allowed.");
+  EXPECT_FALSE(f->Command1->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Names, messages and the minutes box
+
+TEST_F(TeamManager, NewPlayerNeedsBothNames) {
+  team::frmTeam* f = openTeam("Lions");
+  ScriptedPrompts p;
+  typeInto(f->Textheadcoach, "Pat");
+  typeInto(f->Textnamefirst, "Ann");
+  click(f->cmdsavenew);
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0], kNameRequired, Buttons::Ok, Icon::Question, kSaveTitle);
+  EXPECT_EQ(p.beeps, 1);
+  // The admin record was saved before the test; no player, no id.
+  EXPECT_EQ(storedAdmin().HeadCoach.text(), "Pat");
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+  EXPECT_EQ(data::fileLength(file("playercnt.dah")), 0);
+  EXPECT_EQ(shell::shared().PlayerCount, 0);
+  EXPECT_EQ(f->Textnamefirst->text(), "Ann");
+  EXPECT_TRUE(shown(f->cmdsavenew));
+  // The refused player stays marked as unsaved.
+  EXPECT_EQ(changes(), 1);
+
+  // A first name of blanks passes the test and is stored empty.
+  typeInto(f->Textnamefirst, "");
+  f->Textnamefirst->setText("   ");
+  typeInto(f->Textnamelast, "Lee");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  ASSERT_EQ(storedPlayers().size(), 1u);
+  EXPECT_EQ(storedPlayers()[0].FirstName.raw(), QString(25, ' '));
+}
+
+TEST_F(TeamManager, RefusedNewPlayerIsNotDroppedWithoutAQuestion) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  ScriptedPrompts p;
+  click(f->Command2);
+  typeInto(f->Textnamefirst, "Ann");
+  click(f->cmdsavenew);
+  EXPECT_EQ(p.shown.back().text, kNameRequired);
+  EXPECT_EQ(changes(), 1);
+
+  // Closing asks before the typed player is lost; Yes meets the name test
+  // again, the window closes all the same.
+  p.answer(Answer::Yes, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  ASSERT_EQ(p.shown.size(), 3u);
+  expectPrompt(p.shown[1], kSaveQuestion, Buttons::YesNo, Icon::Question, kSaveTitle);
+  EXPECT_EQ(p.shown[2].text, kNameRequired);
+  EXPECT_EQ(storedPlayers().size(), 1u);
+  EXPECT_EQ(changes(), 0);
+}
+
+TEST_F(TeamManager, MinutesBelowOneAreRefusedWhileTyping) {
+  team::frmTeam* f = openTeam("Lions");
+  ScriptedPrompts p;
+  for (const QString& typed : {QStringLiteral("0"), QStringLiteral("-")}) {
+    f->Txtinnings->selectAll();
+    QTest::keyClicks(f->Txtinnings, typed);
+    EXPECT_EQ(f->Txtinnings->text(), "") << typed.toStdString();
+  }
+  ASSERT_EQ(p.shown.size(), 2u);
+  expectPrompt(p.shown[0], "Minutes/Game must be greater then 0.", Buttons::Ok, Icon::None, "Minutes/Game");
+  EXPECT_EQ(p.beeps, 2);
+
+  // An emptied box is saved as 45; typing is limited to three characters.
+  QTest::keyClicks(f->Txtinnings, "1234");
+  EXPECT_EQ(f->Txtinnings->text(), "123");
+  f->Txtinnings->clear();
+  EXPECT_TRUE(f->Command5_Click());
+  EXPECT_EQ(storedAdmin().MinutesPerGame, 45);
+}
+
+TEST_F(TeamManager, MinutesAreRoundedHalfToEven) {
+  team::frmTeam* f = openTeam("Lions");
+  const std::pair<const char*, int> cases[] = {
+      {"40", 40},  {"44.5", 44}, {"45.5", 46}, {"2.5", 2},  {"1.5", 2},   {"3.5", 4}, {"1e2", 100},
+      {"0.51", 1}, {"0.5", 45},  {"", 45},     {"abc", 45}, {"-3", 45},   {" 7x", 7}, {"9e9", 45},
+  };
+  for (const auto& [text, minutes] : cases) {
+    f->Txtinnings->setText(QString::fromLatin1(text));
+    ASSERT_TRUE(f->Command5_Click());
+    EXPECT_EQ(storedAdmin().MinutesPerGame, minutes) << text;
+    EXPECT_EQ(shell::shared().GameMinutes, minutes) << text;
+  }
+}
+
+TEST_F(TeamManager, TooManyMinutesAreRefusedWhileTyping) {
+  team::frmTeam* f = openTeam("Lions");
+  ScriptedPrompts p;
+  f->Txtinnings->selectAll();
+  QTest::keyClicks(f->Txtinnings, "9e9");
+  EXPECT_EQ(f->Txtinnings->text(), "");
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0], "Minutes/Game must be less than 32768.", Buttons::Ok, Icon::None, "Minutes/Game");
+}
+
+TEST_F(TeamManager, AdminEditsAreSavedWithAPlayer) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  typeInto(f->Textteamname, " Tigers");
+  typeInto(f->Textass2email, "  coach@example.org ");
+  typeInto(f->Textheadphone, "12345678901234567890");
+  click(f->Command6);
+  const data::TeamAdminRecord a = storedAdmin();
+  EXPECT_EQ(a.TeamName.raw(), padded("Lions Tigers", 50));
+  EXPECT_EQ(a.Assist2Email.text(), "coach@example.org");
+  EXPECT_EQ(a.HeadPhone.raw(), "12345678901234");
+  EXPECT_EQ(shell::shared().TeamName, "Lions Tigers");
+  EXPECT_EQ(f->Textteamname->text(), "Lions Tigers");
+}
+
+// ---------------------------------------------------------------------------
+// The save question of the list
+
+TEST_F(TeamManager, ClickingAnotherPlayerAfterAnEditAnsweredYes) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}, {"C", "Cole", 3}}, 3);
+  ScriptedPrompts p;
+  typeInto(f->Textphone1, "555");
+  p.answer(Answer::Yes, kSaveQuestion);
+  clickRow(2);
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0], kSaveQuestion, Buttons::YesNo, Icon::Question, kSaveTitle);
+  EXPECT_EQ(p.beeps, 0);
+  EXPECT_EQ(storedPlayers().at(0).Phone1.text(), "555");
+  EXPECT_EQ(f->Textnamelast->text(), "Cole");
+  EXPECT_EQ(f->lstTeam->currentRow(), 2);
+  EXPECT_EQ(f->Textphone1->text(), "");
+  EXPECT_EQ(changes(), 0);
+
+  // Back on Adams the saved phone shows.
+  clickRow(0);
+  EXPECT_EQ(f->Textphone1->text(), "555");
+}
+
+TEST_F(TeamManager, ClickingAnotherPlayerAfterAnEditAnsweredNo) {
+  makeTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}, {"C", "Cole", 3}}, 3);
+  loadTeam();
+  shell::shared().TeamAdmin.HeadCoach.set("Pat");
+  team::frmTeam* f = openWindow();
+  const QByteArray roster = readFileBytes(file("teammem.dah"));
+  ScriptedPrompts p;
+  typeInto(f->Textphone1, "555");
+  typeInto(f->Textheadcoach, " Smith");
+  f->Txtinnings->setText("30");
+  p.answer(Answer::No, kSaveQuestion);
+  clickRow(1);
+  EXPECT_EQ(f->Textnamelast->text(), "Brown");
+  EXPECT_EQ(f->Textheadcoach->text(), "Pat");  // the stored admin record again
+  EXPECT_EQ(f->Txtinnings->text(), "45");
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
+  EXPECT_EQ(team::shownText(shell::shared().PlayerRecs[1].Phone1), "");
+  EXPECT_EQ(changes(), 0);
+  clickRow(0);
+  EXPECT_EQ(f->Textphone1->text(), "");
+}
+
+// Adams renamed Young, then Cole clicked and the save accepted: the list is
+// re-sorted by the save and Cole, the player clicked, is shown.
+TEST_F(TeamManager, SaveQuestionShowsThePlayerClickedAfterTheListMoved) {
+  team::frmTeam* f = openTeam("Lions", kFourPlayers, 4);
+  ScriptedPrompts p;
+  f->Textnamelast->selectAll();
+  QTest::keyClicks(f->Textnamelast, "Young");
+  p.answer(Answer::Yes, kSaveQuestion);
+  clickRow(2);
+  EXPECT_EQ(storedLastNames(), QStringList({"Brown", "Cole", "Dunn", "Young"}));
+  EXPECT_EQ(storedPlayers().at(3).PlayerId, 1);
+  EXPECT_EQ(listLines(f->lstTeam), QStringList({"  Bo  Brown", "  Cy  Cole", "  Di  Dunn", "  Al  Young"}));
+  EXPECT_EQ(f->Textnamelast->text(), "Cole");
+  EXPECT_EQ(f->lstTeam->currentRow(), 1);
+  EXPECT_EQ(changes(), 0);
+
+  // A save moves the saved player and selects him at his new place.
+  typeInto(f->Textnamelast, "z");
+  click(f->Command6);
+  EXPECT_EQ(f->Textnamelast->text(), "Colez");
+  EXPECT_EQ(f->lstTeam->currentRow(), 1);
+  f->Textnamelast->setText("Aaron");
+  click(f->Command6);
+  EXPECT_EQ(f->lstTeam->currentRow(), 0);
+  EXPECT_EQ(f->Textnamelast->text(), "Aaron");
+  EXPECT_EQ(storedPlayers().at(0).PlayerId, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Print and closing
+
+TEST_F(TeamManager, PrintAsksTheSaveQuestionFirst) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  ScriptedPrompts p;
+  click(f->Command3);  // nothing unsaved: no question
+  EXPECT_TRUE(p.shown.empty());
+
+  typeInto(f->Textphone1, "555");
+  p.answer(Answer::No, kSaveQuestion);
+  click(f->Command3);
+  EXPECT_EQ(p.beeps, 1);
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(f->Textphone1->text(), "555");
+  EXPECT_EQ(team::shownText(storedPlayers().at(0).Phone1), "");
+
+  p.answer(Answer::Yes, kSaveQuestion);
+  click(f->Command3);
+  EXPECT_EQ(storedPlayers().at(0).Phone1.text(), "555");
+  EXPECT_EQ(changes(), 0);
+
+  // In add mode Yes runs the new-player save with its add-another question.
+  click(f->Command2);
+  typeName("B", "Brown");
+  p.answer(Answer::Yes, kSaveQuestion).answer(Answer::No, kAddAnother);
+  click(f->Command3);
+  EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Brown"}));
+}
+
+TEST_F(TeamManager, ClosingWithChangesAnsweredYesSaves) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  main->mnuteam->setChecked(true);
+  ScriptedPrompts p;
+  typeInto(f->Textphone1, "555");
+  p.answer(Answer::Yes, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(p.beeps, 1);
+  EXPECT_EQ(storedPlayers().at(0).Phone1.text(), "555");
+  EXPECT_EQ(changes(), 0);
+  EXPECT_FALSE(main->mnuteam->isChecked());
+}
+
+TEST_F(TeamManager, ClosingWithChangesAnsweredNoDiscards) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  const QByteArray roster = readFileBytes(file("teammem.dah"));
+  ScriptedPrompts p;
+  typeInto(f->Textphone1, "555");
+  p.answer(Answer::No, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
+  EXPECT_EQ(changes(), 0);
+}
+
+TEST_F(TeamManager, ClosingInAddModeSavesWithoutTheAddAnotherQuestion) {
+  team::frmTeam* f = openTeam("Lions");
+  ScriptedPrompts p;
+  typeName("Ann", "Lee");
+  p.answer(Answer::Yes, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(p.texts(), QStringList({kSaveQuestion}));
+  EXPECT_EQ(storedLastNames(), QStringList({"Lee"}));
+  EXPECT_EQ(storedLastId(), 1);
+}
+
+TEST_F(TeamManager, ClosingWithoutChangesAsksNothing) {
+  openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  main->mnuteam->setChecked(true);
+  ScriptedPrompts p;
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  EXPECT_TRUE(p.shown.empty());
+  EXPECT_FALSE(main->mnuteam->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Failed writes
+
+class TeamManagerWriteFailure : public TeamManager {
+ protected:
+  // A folder in the temporary file's place: the roster cannot be rewritten.
+  void blockRoster() { ASSERT_TRUE(QDir().mkpath(file("teammem0.dah"))); }
+  void unblockRoster() { ASSERT_TRUE(QDir(file("teammem0.dah")).removeRecursively()); }
+  const QString rosterError = QStringLiteral(
+      "The roster could not be saved to teammem.dah. Your changes are still on screen.");
+};
+
+TEST_F(TeamManagerWriteFailure, SaveKeepsTheEditsAndTheirMark) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+  const QByteArray roster = readFileBytes(file("teammem.dah"));
+  blockRoster();
+  ScriptedPrompts p;
+  typeInto(f->Textphone1, "555");
+  click(f->Command6);
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0], rosterError, Buttons::Ok, Icon::Critical, "Brellix...Save Error");
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
+  EXPECT_EQ(f->Textphone1->text(), "555");
+  EXPECT_EQ(changes(), 1);
+
+  // Clicking another player asks again; a second failure keeps the player.
+  p.answer(Answer::Yes, kSaveQuestion);
+  clickRow(1);
+  EXPECT_EQ(p.shown.back().text, rosterError);
+  EXPECT_EQ(f->Textnamelast->text(), "Adams");
+  EXPECT_EQ(f->Textphone1->text(), "555");
+  EXPECT_EQ(f->lstTeam->currentRow(), 0);
+  EXPECT_EQ(changes(), 1);
+
+  unblockRoster();
+  click(f->Command6);
+  EXPECT_EQ(storedPlayers().at(0).Phone1.text(), "555");
+  EXPECT_EQ(changes(), 0);
+}
+
+TEST_F(TeamManagerWriteFailure, NewPlayerStaysOnScreenAndMarked) {
+  team::frmTeam* f = openTeam("Lions");
+  blockRoster();
+  ScriptedPrompts p;
+  typeName("Ann", "Lee");
+  click(f->cmdsavenew);  // no add-another question after a failure
+  EXPECT_EQ(p.texts(), QStringList({rosterError}));
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+  EXPECT_EQ(f->Textnamelast->text(), "Lee");
+  EXPECT_EQ(changes(), 1);
+
+  unblockRoster();
+  p.answer(Answer::Yes, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_EQ(storedLastNames(), QStringList({"Lee"}));
+  EXPECT_EQ(storedPlayers().at(0).PlayerId, 1);
+}
+
+TEST_F(TeamManagerWriteFailure, RemoveKeepsThePlayer) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+  blockRoster();
+  ScriptedPrompts p;
+  clickRow(1);
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  ASSERT_EQ(p.shown.size(), 2u);
+  expectPrompt(p.shown[1], "The player could not be removed: teammem.dah could not be rewritten.", Buttons::Ok,
+               Icon::Critical, "Brellix...Save Error");
+  EXPECT_EQ(rosterLastNames(), QStringList({"Adams", "Brown"}));
+  EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Brown"}));
+  EXPECT_EQ(f->lstTeam->count(), 2);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A team folder on disk, read into the shared tables, and the Team Manager
+// opened on it inside a main window.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "shell/mdiform1.h"
+#include "shell/sharedstate.h"
+#include "support/testenv.h"
+#include "team/frmteam.h"
+
+namespace team_testing {
+
+struct Player {
+  QString first;
+  QString last;
+  qint16 id = 0;
+  QString jersey;
+  QString city;
+};
+
+data::PlayerRecord playerRecord(const Player& p);
+
+class TeamManagerTest : public testing_support::TempEnvTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes the team folder `name` holding these players (in the order given)
+  // and, when lastId >= 0, a "playercnt.dah" with that LastId.
+  void makeTeam(const QString& name, const std::vector<Player>& players = {}, int lastId = -1,
+                qint16 counterSpare = 0);
+  // Reads the team folder into the shared tables, as opening a team does, and
+  // records its name as the one picked in the Teams dialog.
+  void loadTeam();
+  // makeTeam + loadTeam + open the Team Manager.
+  team::frmTeam* openTeam(const QString& name, const std::vector<Player>& players = {}, int lastId = -1);
+  team::frmTeam* openWindow();
+  // Closes the window through the shell (its closing steps run).
+  void closeTeamWindow();
+
+  QString file(const QString& name) const { return teamPath + name; }
+  // The records of "teammem.dah" as stored.
+  std::vector<data::PlayerRecord> storedPlayers() const;
+  QStringList storedLastNames() const;
+  data::TeamAdminRecord storedAdmin() const;
+  qint16 storedLastId() const;
+  // The last names of the roster in memory, in order.
+  QStringList rosterLastNames() const;
+  // Selects a list entry as the user does (the list's click runs).
+  void clickRow(int row);
+  void typeInto(class QLineEdit* box, const QString& text);
+
+  QString teamPath;
+  shell::MDIForm1* main = nullptr;
+  QPointer<team::frmTeam> w;
+};
+
+}  // namespace team_testing
