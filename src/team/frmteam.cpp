@@ -1,6 +1,8 @@
 #include "team/frmteam.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include "data/recordfile.h"
@@ -42,21 +43,34 @@ constexpr double kLargestMinutes = 32767.0;
 
 QString teamFile(const QString& name) { return shell::shared().TeamPath + name; }
 
-// Limits what the user types into a box to `n` characters, as a text box's
-// maximum length does: a longer text put there by the program stays whole and
-// can still be shortened, only typing that makes it longer is refused.
-class TypingLimit : public QValidator {
+// Limits what the user types or pastes into a box to `n` characters, as a
+// text box's maximum length does: a longer text put there by the program
+// stays whole and can still be shortened; only typing that would make the
+// text longer than `n` is refused.
+class TypingLimit : public QObject {
  public:
-  TypingLimit(QLineEdit* edit, int n) : QValidator(edit), n_(n), last_(edit->text().size()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { last_ = t.size(); });
-  }
-  State validate(QString& input, int&) const override {
-    return input.size() > n_ && input.size() > last_ ? Invalid : Acceptable;
+  TypingLimit(QLineEdit* edit, int n) : QObject(edit), edit_(edit), n_(n) { edit->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int kept = edit_->text().size() - edit_->selectedText().size();
+    if (key->matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
+      const int room = n_ - kept;
+      if (kept + pasted.size() <= n_ || edit_->isReadOnly()) return false;
+      if (room > 0) edit_->insert(pasted.left(room));
+      return true;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+    return kept + typed.size() > n_;
   }
 
  private:
+  QLineEdit* edit_;
   int n_;
-  int last_;
 };
 
 // Notes are kept with Windows line ends in the record.
@@ -158,7 +172,7 @@ void frmTeam::buildControls() {
   Textass2phone = line("Textass2phone");
   Textass2email = line("Textass2email");
   Txtinnings = line("Txtinnings");
-  Txtinnings->setValidator(new TypingLimit(Txtinnings, 3));
+  new TypingLimit(Txtinnings, 3);
   Txtinnings->setAlignment(Qt::AlignCenter);
   Txtinnings->setFixedWidth(48);
   for (QLineEdit* e : {Textheadphone, Textass1phone, Textass2phone}) e->setMinimumWidth(110);
@@ -238,9 +252,9 @@ void frmTeam::buildControls() {
 
   // --- player band ---
   Textnamefirst = line("Textnamefirst");
-  Textnamefirst->setValidator(new TypingLimit(Textnamefirst, 12));
+  new TypingLimit(Textnamefirst, 12);
   Textnamelast = line("Textnamelast");
-  Textnamelast->setValidator(new TypingLimit(Textnamelast, 12));
+  new TypingLimit(Textnamelast, 12);
   Textjerseynum = line("Textjerseynum");
   Textjerseynum->setFixedWidth(60);
   Textaddress = line("Textaddress");

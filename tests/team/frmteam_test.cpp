@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/help.h"
 #include "shell/shellprocs.h"
 #include "support/scriptedprompts.h"
 #include "team/roster.h"
@@ -530,6 +533,17 @@ TEST_F(TeamManager, MinutesAreRoundedHalfToEven) {
   }
 }
 
+TEST_F(TeamManager, StoredMinutesLongerThanTheBoxStayWhole) {
+  makeTeam("Lions");
+  data::TeamAdminRecord a;
+  a.MinutesPerGame = 1000;  // typed as "1e3"
+  ASSERT_TRUE(data::writeRecord(file("admin.dah"), 1, a));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  EXPECT_EQ(f->Txtinnings->text(), "1000");
+  EXPECT_EQ(storedAdmin().MinutesPerGame, 1000);
+}
+
 TEST_F(TeamManager, TooManyMinutesAreRefusedWhileTyping) {
   team::frmTeam* f = openTeam("Lions");
   ScriptedPrompts p;
@@ -625,6 +639,34 @@ TEST_F(TeamManager, SaveQuestionShowsThePlayerClickedAfterTheListMoved) {
   EXPECT_EQ(f->lstTeam->currentRow(), 0);
   EXPECT_EQ(f->Textnamelast->text(), "Aaron");
   EXPECT_EQ(storedPlayers().at(0).PlayerId, 3);
+}
+
+TEST_F(TeamManager, NamesAreTypedUpToTwelveCharactersButLongerStoredNamesStayWhole) {
+  team::frmTeam* f = openTeam("Lions", {{"Maximilianus Ab", "Adams", 1}}, 1);
+  EXPECT_EQ(f->Textnamefirst->text(), "Maximilianus Ab");
+  f->Textnamefirst->end(false);
+  QTest::keyClicks(f->Textnamefirst, "c");
+  EXPECT_EQ(f->Textnamefirst->text(), "Maximilianus Ab");
+  QTest::keyClick(f->Textnamefirst, Qt::Key_Backspace);
+  EXPECT_EQ(f->Textnamefirst->text(), "Maximilianus A");
+
+  f->Textnamelast->clear();
+  QTest::keyClicks(f->Textnamelast, "Abcdefghijklmnop");
+  EXPECT_EQ(f->Textnamelast->text(), "Abcdefghijkl");
+
+  // Pasting is cut to the room left.
+  f->Textnamelast->setText("Lee");
+  f->Textnamelast->end(false);
+  QGuiApplication::clipboard()->setText("-Worthington-Smythe");
+  QTest::keySequence(f->Textnamelast, QKeySequence::Paste);
+  EXPECT_EQ(f->Textnamelast->text(), "Lee-Worthing");
+}
+
+TEST_F(TeamManager, HelpShowsTheTeamManagerTopic) {
+  team::frmTeam* f = openTeam("Lions");
+  click(f->Command7);
+  EXPECT_EQ(shell::shownHelpTopic(), 410);
+  shell::closeHelpWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -777,3 +819,4 @@ TEST_F(TeamManagerWriteFailure, RemoveKeepsThePlayer) {
   EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Brown"}));
   EXPECT_EQ(f->lstTeam->count(), 2);
 }
+
