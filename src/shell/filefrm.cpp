@@ -36,7 +36,7 @@ constexpr int kWidth = 275;
 constexpr int kHeight = 185;
 
 void setCaption(const QString& caption) {
-  if (MDIForm1* m = MDIForm1::instance()) m->setWindowTitle(caption);
+  if (MDIForm1* m = MDIForm1::instance()) m->setCaption(caption);
 }
 
 }  // namespace

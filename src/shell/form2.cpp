@@ -122,7 +122,7 @@ void Form2::LoadStartupTeam() {
   // The main window is made now, hidden, and loads the Team Manager.
   MDIForm1* main = MDIForm1::create();
   main->Load();
-  main->setWindowTitle(kProductTitle + key);
+  main->setCaption(kProductTitle + key);
 }
 
 void Form2::Timer1() {

@@ -90,7 +90,7 @@ int scheduleLines(QWidget* schedule) {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   g_instance = this;
   registerWindow(this, kMainWindowName);
-  setWindowTitle(kFirstCaption);
+  setCaption(kFirstCaption);
   mdiArea_ = new FrameArea(this);
   mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(mdiArea_);
@@ -191,6 +191,17 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
     sub->showMaximized();
   else
     sub->show();
+}
+
+QString MDIForm1::caption() const {
+  QString title = windowTitle();
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+    if (sub->isMaximized()) {
+      const QString suffix = QStringLiteral(" - [%1]").arg(sub->windowTitle());
+      if (title.endsWith(suffix)) title.chop(suffix.size());
+      break;
+    }
+  return title;
 }
 
 void MDIForm1::clearWindowChecks() {
@@ -442,7 +453,7 @@ void MDIForm1::mnuemailsch_Click() {
       QWidget* stats = loadStatsManager();
       if (!stats) return;
       auto* prompt = controlOf<QWidget>(stats, "tclick");
-      if (prompt && !prompt->isHidden())
+      if (prompt && prompt->isVisibleTo(stats))
         platform::message(kNoStats);
       else
         Trigger(controlOf<LabelTrigger>(stats, "Label10"));

@@ -27,6 +27,12 @@ class MDIForm1 : public QMainWindow {
   void showChild(QWidget* w, bool maximised = true);
   QMdiArea* mdiArea() const { return mdiArea_; }
 
+  // The caption. While a child window is maximised the frame's title shows
+  // the child's title after it (" - [Team Manager]"); caption() is the
+  // frame's own part.
+  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  QString caption() const;
+
   // Clears the check marks of the five Window menu items.
   void clearWindowChecks();
   // The Window menu item of a manager window ("frmTeam", "frmSchedule",

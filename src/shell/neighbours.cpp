@@ -1,11 +1,14 @@
 #include "shell/neighbours.h"
 
+#include "shell/shellprocs.h"
+
 namespace shell {
 
-// Not built yet: each of these becomes one call of its window's loader.
-QWidget* loadScheduleManager() { return nullptr; }
-QWidget* loadLineupManager() { return nullptr; }
-QWidget* loadStatsManager() { return nullptr; }
+// Not built yet: each of these becomes one call of its window's loader. Until
+// then a window of that name that is already open is used as it is.
+QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")); }
+QWidget* loadLineupManager() { return findWindow(QStringLiteral("frmLineup")); }
+QWidget* loadStatsManager() { return findWindow(QStringLiteral("frmBatStats")); }
 QWidget* showCalendar() { return nullptr; }
 QWidget* showBackup() { return nullptr; }
 QWidget* showRestore() { return nullptr; }

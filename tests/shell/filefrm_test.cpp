@@ -1,0 +1,386 @@
+// The Teams dialog: listing, selecting, adding and deleting team folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "data/ini.h"
+#include "shell/filefrm.h"
+#include "shell/shellfixture.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "support/scriptedprompts.h"
+
+using namespace shell_testing;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using shell::filefrm;
+using shell::shared;
+using testing_support::readFileBytes;
+using testing_support::ScriptedPrompts;
+using testing_support::writeFileBytes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Basketball Brellix Version 4.15 ");
+
+class TeamsDialogTest : public ShellTest {
+ protected:
+  filefrm* openDialog(qint16 mode) {
+    mainWindow();
+    shared().TeamDialogMode = mode;
+    filefrm* d = filefrm::showDialog();
+    EXPECT_TRUE(d);
+    return d;
+  }
+  QStringList entries(filefrm* d) const {
+    QStringList out;
+    for (int i = 0; i < d->filelist->count(); ++i) out << d->filelist->item(i)->text();
+    return out;
+  }
+  void select(filefrm* d, const QString& name) {
+    const QStringList e = entries(d);
+    ASSERT_TRUE(e.contains(name)) << name.toStdString();
+    d->filelist->setCurrentRow(e.indexOf(name));
+  }
+  QString storedKey() const { return data::ReadIni(root() + "/Teams.ini", "TEAMS", "TEAMNAME"); }
+  QStringList rootFolders() const {
+    return QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  // The dialog state after a team was opened.
+  void expectOpened(const QString& folder) {
+    EXPECT_EQ(shared().TeamPath, root() + "/" + folder + "/");
+    EXPECT_EQ(storedKey(), "\\" + folder + "\\");
+    EXPECT_EQ(main->caption().toStdString(), (kTitle + "\\" + folder + "\\").toStdString());
+    EXPECT_EQ(shared().NeedTeamSelect, 0);
+    EXPECT_EQ(shared().ActiveReport, 1);
+    EXPECT_EQ(filefrm::instance(), nullptr);
+    EXPECT_TRUE(shell::findWindow("frmTeam"));
+  }
+};
+
+TEST_F(TeamsDialogTest, ModesShowTheirControlsAndTexts) {
+  makeTeam("Lions", {});
+  struct Case {
+    qint16 mode;
+    QString text;
+    bool apply, del, add;
+  };
+  for (const Case& c : {Case{1, "Select Team then Click Apply", true, false, false},
+                        Case{2, "NOTE: Type in Team Name then Click Add", false, false, true},
+                        Case{3, "Select Team to Remove then Click Delete", false, true, false}}) {
+    filefrm* d = openDialog(c.mode);
+    EXPECT_EQ(d->Label1->text(), c.text);
+    EXPECT_EQ(d->Command4->isVisibleTo(d), c.apply);
+    EXPECT_EQ(d->Command3->isVisibleTo(d), c.del);
+    EXPECT_EQ(d->Command1->isVisibleTo(d), c.add);
+    EXPECT_EQ(d->Text1->isVisibleTo(d), c.add);
+    EXPECT_EQ(d->txtdir->text(), root());
+    EXPECT_EQ(d->windowTitle(), "Teams");
+    shell::closeWindow(d);
+    settle();
+  }
+}
+
+TEST_F(TeamsDialogTest, EmptyListTurnsEveryModeIntoAddMode) {
+  QDir(root()).mkpath("NoAdmin");  // a folder without "admin.dah" is no team
+  for (qint16 mode : {1, 2, 3}) {
+    filefrm* d = openDialog(mode);
+    EXPECT_TRUE(entries(d).isEmpty());
+    EXPECT_EQ(d->Label1->text(), "NOTE: Type in Team Name then click 'Add' to get started");
+    EXPECT_TRUE(d->Text1->isVisibleTo(d));
+    EXPECT_TRUE(d->Command1->isVisibleTo(d));
+    EXPECT_FALSE(d->Command4->isVisibleTo(d));
+    EXPECT_FALSE(d->Command3->isVisibleTo(d));
+    // Closed with an empty list, the next screen command asks for a team.
+    shared().NeedTeamSelect = 0;
+    d->Form_Deactivate();
+    EXPECT_EQ(shared().NeedTeamSelect, 1);
+    EXPECT_EQ(filefrm::instance(), nullptr);
+    settle();
+  }
+}
+
+TEST_F(TeamsDialogTest, ListsTeamFoldersByNameIgnoringCase) {
+  makeTeam("lions", {});
+  makeTeam("Bears", {});
+  makeTeam(" Cubs ", {});  // listed under its real name
+  makeTeam("<BACKUP>", {});
+  QDir(root()).mkpath("Empty");
+  writeFileBytes(root() + "/admin.dah", "");
+  filefrm* d = openDialog(1);
+  EXPECT_EQ(entries(d), (QStringList{" Cubs ", "Bears", "lions"}));
+}
+
+TEST_F(TeamsDialogTest, ClickRemembersTheFolderAndTheTrimmedName) {
+  makeTeam(" Cubs ", {});
+  filefrm* d = openDialog(1);
+  select(d, " Cubs ");
+  EXPECT_EQ(d->lblfile->text(), root() + "/ Cubs ");
+  EXPECT_EQ(d->SelectedFolder, root() + "/ Cubs ");
+  EXPECT_EQ(shared().SelectedTeamName, "Cubs");
+}
+
+TEST_F(TeamsDialogTest, ApplyOpensTheSelectedTeam) {
+  TeamFiles t;
+  t.teamName = "Lions";
+  t.players = {{"Adams", "", "12", 1}};
+  t.lastPlayerId = 1;
+  makeTeam("Lions", t);
+  makeTeam("Bears", {});
+  filefrm* d = openDialog(1);
+  d->OpenTeam();  // nothing selected: nothing happens
+  EXPECT_EQ(filefrm::instance(), d);
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  select(d, "Lions");
+  d->Command4->click();
+  expectOpened("Lions");
+  EXPECT_EQ(shared().PlayerCount, 1);
+  EXPECT_EQ(shared().LastPlayerId, 1);
+  EXPECT_TRUE(shared().CalendarDate.isValid());
+}
+
+TEST_F(TeamsDialogTest, TeamWithBlanksAroundItsFolderNameKeepsThem) {
+  makeTeam(" Cubs ", {});
+  makeTeam("Cubs", {});
+  filefrm* d = openDialog(1);
+  select(d, " Cubs ");
+  d->OpenTeam();
+  expectOpened(" Cubs ");
+}
+
+TEST_F(TeamsDialogTest, DoubleClickOpensTheTeamEvenInDeleteMode) {
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  select(d, "Lions");
+  d->filelist_DblClick();
+  expectOpened("Lions");
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+}
+
+TEST_F(TeamsDialogTest, OpeningAnotherTeamClosesTheOpenManagersFirst) {
+  makeTeam("Lions", {});
+  makeTeam("Bears", {});
+  openTeamDirectly("Lions");
+  mainWindow();
+  StandInManager* schedule = StandInManager::open("frmSchedule");
+  shared().ChangesMade = 1;
+  filefrm* d = openDialog(1);
+  select(d, "Bears");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Yes, shell::kSaveQuestion);
+  d->OpenTeam();
+  // The manager saved into the team that was open when it was changed.
+  EXPECT_EQ(schedule->saves, 1);
+  EXPECT_EQ(schedule->teamPathAtSave, root() + "/Lions/");
+  expectOpened("Bears");
+}
+
+TEST_F(TeamsDialogTest, AddMakesTheTeamFromTheTrimmedName) {
+  makeTeam("Bears", {});
+  filefrm* d = openDialog(2);
+  d->Text1->setText("  Lions  ");
+  d->Command1->click();
+  EXPECT_EQ(rootFolders(), (QStringList{"Bears", "Lions"}));
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+  expectOpened("Lions");
+  EXPECT_EQ(shared().SelectedTeamName, "Lions");
+  EXPECT_EQ(shared().PlayerCount, 0);
+}
+
+TEST_F(TeamsDialogTest, AddWithBlankNameDoesNothing) {
+  filefrm* d = openDialog(2);
+  for (const QString& text : {QString(), QString("    ")}) {
+    d->Text1->setText(text);
+    d->Command1_Click();
+  }
+  EXPECT_TRUE(rootFolders().isEmpty());
+  EXPECT_EQ(filefrm::instance(), d);
+}
+
+TEST_F(TeamsDialogTest, AddExistingTeamOpensItUnchanged) {
+  TeamFiles t;
+  t.teamName = "Lions";
+  t.players = {{"Adams", "", "12", 1}};
+  makeTeam("Lions", t);
+  const QByteArray roster = readFileBytes(root() + "/Lions/teammem.dah");
+  filefrm* d = openDialog(2);
+  d->Text1->setText("Lions");
+  d->Command1_Click();
+  expectOpened("Lions");
+  EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), roster);
+  EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah").mid(52, 5), "Lions");
+  EXPECT_EQ(shared().PlayerCount, 1);
+}
+
+TEST_F(TeamsDialogTest, AddToAFolderWithoutAdminFileMakesItATeam) {
+  QDir(root()).mkpath("Lions");
+  writeFileBytes(root() + "/Lions/page.htm", "<html>");
+  filefrm* d = openDialog(2);
+  d->Text1->setText("Lions");
+  d->Command1_Click();
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/page.htm"));
+  expectOpened("Lions");
+}
+
+TEST_F(TeamsDialogTest, AddRefusesNamesThatAreNotOneFolder) {
+  makeTeam("Bears", {});
+  filefrm* d = openDialog(2);
+  for (const QString& name : {QString("Red/Blue"), QString("Red\\Blue"), QString("."), QString(".."),
+                              QString("  ..  "), QString("../Lions"), QString("Li") + QChar(0) + "ons",
+                              QString("Li\tons"), QString("Li") + QChar(0x7F) + "ons", QString("Li\nons"),
+                              QString("Li") + QChar(0x85) + "ons"}) {
+    SCOPED_TRACE(name.toStdString());
+    ScriptedPrompts prompts;
+    d->Text1->setText(name);
+    d->Command1_Click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text,
+              "A team name cannot contain / or \\ or control characters, and cannot be . or ..");
+    EXPECT_EQ(prompts.shown[0].title, "Brellix...Add a Team");
+    EXPECT_EQ(prompts.shown[0].buttons, Buttons::Ok);
+    EXPECT_EQ(prompts.beeps, 1);
+  }
+  EXPECT_EQ(rootFolders(), QStringList{"Bears"});
+  EXPECT_TRUE(QDir(root() + "/..").entryList(QStringList{"Lions"}).isEmpty());
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_EQ(filefrm::instance(), d);
+}
+
+TEST_F(TeamsDialogTest, AddThatCannotMakeTheFolderOpensNoOtherTeam) {
+  makeTeam("Bears", {});
+  makeTeam("Zebras", {});
+  writeFileBytes(root() + "/Lions", "a file in the way");
+  filefrm* d = openDialog(2);
+  ScriptedPrompts prompts;
+  d->Text1->setText("Lions");
+  d->Command1_Click();
+  EXPECT_EQ(prompts.texts(), QStringList{"The team folder Lions could not be made."});
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Teams.ini"));
+  EXPECT_EQ(filefrm::instance(), d);
+
+  // "<BACKUP>" is never listed, so it cannot be added either.
+  ScriptedPrompts prompts2;
+  d->Text1->setText("<BACKUP>");
+  d->Command1_Click();
+  EXPECT_EQ(prompts2.texts(), QStringList{"The team folder <BACKUP> could not be made."});
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+}
+
+TEST_F(TeamsDialogTest, DeleteAnsweredWithCancelChangesNothing) {
+  TeamFiles t;
+  t.teamName = "Lions";
+  makeTeam("Lions", t);
+  openTeamDirectly("Lions");
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", root() + "/Teams.ini");
+  filefrm* d = openDialog(3);
+  select(d, "Lions");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Cancel, "Are you sure you want to delete  Lions");
+  d->Command3->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].title, "Delete Team");
+  EXPECT_EQ(prompts.shown[0].icon, Icon::Question);
+  EXPECT_EQ(prompts.shown[0].buttons, Buttons::OkCancel);
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+  EXPECT_EQ(storedKey(), "\\Lions\\");
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+  EXPECT_EQ(entries(d), QStringList{"Lions"});
+}
+
+TEST_F(TeamsDialogTest, DeletingAnotherTeamStillLeavesNoTeamOpen) {
+  makeTeam("Lions", {});
+  TeamFiles t;
+  t.players = {{"Adams", "", "12", 1}};
+  t.games = {{1}};
+  makeTeam("Bears", t);
+  writeFileBytes(root() + "/Bears/ 1.dah", QByteArray(3447, 0));
+  writeFileBytes(root() + "/Bears/Bears-Schedule.htm", "<html>");
+  openTeamDirectly("Lions");
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", root() + "/Teams.ini");
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears");
+  d->Command3_Click();
+
+  // Only the data files went; the folder stays with its other file.
+  EXPECT_EQ(QDir(root() + "/Bears").entryList(QDir::Files), QStringList{"Bears-Schedule.htm"});
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+  EXPECT_EQ(entries(d), QStringList{"Lions"});
+  EXPECT_EQ(d->lblfile->text(), root() + "/Lions");  // the first entry is selected
+  EXPECT_EQ(storedKey(), "600");
+  EXPECT_EQ(shared().NeedTeamSelect, 1);
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_EQ(main->caption(), kTitle);
+  EXPECT_EQ(filefrm::instance(), d);  // the dialog stays open
+  EXPECT_EQ(shared().PlayerCount, 0);  // the tables stay as they were (Lions has no players)
+
+  // The next screen command asks for a team.
+  shell::closeWindow(d);
+  settle();
+  main->mnuteam_Click();
+  EXPECT_TRUE(filefrm::instance());
+}
+
+TEST_F(TeamsDialogTest, DeletingAFolderWithOnlyDataFilesRemovesIt) {
+  TeamFiles t;
+  t.players = {{"Adams", "", "12", 1}};
+  makeTeam("Bears", t);
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok);
+  d->Command3_Click();
+  EXPECT_TRUE(rootFolders().isEmpty());
+  EXPECT_EQ(d->Label1->text(), "NOTE: Type in Team Name then click 'Add' to get started");
+  EXPECT_EQ(d->lblfile->text(), root());
+}
+
+TEST_F(TeamsDialogTest, LinkedFolderIsNotDeletedThrough) {
+  QTemporaryDir elsewhere;
+  writeTeam(elsewhere.path() + "/Real", TeamFiles{"Real", {{"Adams", "", "12", 1}}});
+  ASSERT_TRUE(QFile::link(elsewhere.path() + "/Real", root() + "/Linked"));
+  makeTeam("Bears", {});
+  filefrm* d = openDialog(3);
+  select(d, "Linked");
+  ScriptedPrompts prompts;
+  d->Command3_Click();
+  EXPECT_EQ(prompts.texts(), QStringList{"The team folder Linked is a link to another place and is not deleted."});
+  EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/Real/admin.dah"));
+  EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/Real/teammem.dah"));
+  EXPECT_TRUE(QFileInfo(root() + "/Linked").isSymLink());
+  EXPECT_EQ(shared().NeedTeamSelect, 0);
+}
+
+TEST_F(TeamsDialogTest, ClosesWhenAnotherChildWindowBecomesActive) {
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(1);
+  QPointer<filefrm> guard(d);
+  StandInManager::open("frmSchedule");
+  settle();
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(filefrm::instance(), nullptr);
+}
+
+TEST_F(TeamsDialogTest, OpenDialogOfAnotherModeIsOpenedAfresh) {
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  EXPECT_EQ(openDialog(3), d);
+  filefrm* again = openDialog(1);
+  EXPECT_NE(again, nullptr);
+  EXPECT_EQ(filefrm::instance(), again);
+  EXPECT_EQ(again->Label1->text(), "Select Team then Click Apply");
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// The main window: menus, the Window commands with their checks, messages
+// and check marks, the save question on switching, the Teams commands, File,
+// Help and the HTML and e-mail requests.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiArea>
+#include <QTextBrowser>
+
+#include "platform/desktop.h"
+#include "shell/filefrm.h"
+#include "shell/help.h"
+#include "shell/labeltrigger.h"
+#include "shell/ormund.h"
+#include "shell/shellfixture.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "support/scriptedprompts.h"
+
+using namespace shell_testing;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using shell::shared;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+const QString kLineupRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one game in the "
+    "Schedule Manager before making a lineup....");
+const QString kStatsRefusal = QStringLiteral(
+    "You must enter a team name, at least one player name in the Team Manager and at least one game in the "
+    "Schedule Manager before entering Stats...");
+const QString kScheduleRefusal =
+    QStringLiteral("You must enter a team name before making a schedule...Select Team Manager from the main menu..");
+
+class MainWindowTest : public ShellTest {
+ protected:
+  // A team open with the given name, players and games; the main window shown.
+  void openTeam(const QString& teamName, int players, std::vector<Game> games) {
+    TeamFiles t;
+    t.teamName = teamName;
+    for (int i = 1; i <= players; ++i) t.players.push_back({QStringLiteral("P%1").arg(i), "", "10", qint16(i)});
+    t.games = std::move(games);
+    makeTeam("Lions", t);
+    openTeamDirectly("Lions");
+    mainWindow();
+  }
+  QStringList checkedItems() const {
+    QStringList out;
+    for (QAction* a : main->mnuWindow->actions())
+      if (a->isChecked()) out << a->objectName();
+    return out;
+  }
+  bool htmlMenuShown() const { return main->mnuhtm->menuAction()->isVisible(); }
+  void expectRefusal(const ScriptedPrompts& p, const QString& text) {
+    ASSERT_EQ(p.shown.size(), 1u);
+    EXPECT_EQ(p.shown[0].text, text);
+    EXPECT_EQ(p.shown[0].title, "Brellix");
+    EXPECT_EQ(p.shown[0].icon, Icon::Critical);
+    EXPECT_EQ(p.shown[0].buttons, Buttons::Ok);
+    EXPECT_EQ(p.beeps, 1);
+  }
+};
+
+TEST_F(MainWindowTest, MenuTreeHasItsCaptionsInOrder) {
+  mainWindow();
+  QStringList bar;
+  for (QAction* a : main->menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "Teams", "Window", "Help", "", "", "HTML Reports/Graphs"}));
+  auto texts = [](QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions()) out << a->text();
+    return out;
+  };
+  EXPECT_EQ(texts(main->mnuFile), (QStringList{"Print Schedule", "Print Stat Definitions", "E&xit Brellix "}));
+  EXPECT_EQ(texts(main->mnut), (QStringList{"Select", "Add", "Delete", "Import/Restore", "Backup"}));
+  EXPECT_EQ(texts(main->mnuWindow),
+            (QStringList{"Main Screen", "Team Manager", "Schedule Manager", "Lineup Manager", "Stats Manager"}));
+  EXPECT_EQ(texts(main->mnuHelp), (QStringList{"Contents", "This Screen", "About Brellix ", "Visit our Web site"}));
+  EXPECT_EQ(texts(main->mnuhtm),
+            (QStringList{"View Reports/Graphs", "Save Schedule in HTML Format", "email Schedule"}));
+  EXPECT_FALSE(htmlMenuShown());
+  EXPECT_EQ(checkedItems(), QStringList{"mnumain"});  // marked in the design
+  EXPECT_EQ(main->caption(), "Basketball Brellix Version 4.12");
+}
+
+TEST_F(MainWindowTest, WindowCommandsWithoutATeamOpenTheTeamsDialog) {
+  mainWindow();
+  ScriptedPrompts prompts;  // no message expected
+  using Command = void (shell::MDIForm1::*)();
+  for (Command c : {&shell::MDIForm1::mnuteam_Click, &shell::MDIForm1::mnuSchedule_Click,
+                    &shell::MDIForm1::mnuLineup_Click, &shell::MDIForm1::mnuStats_Click}) {
+    shared().TeamDialogMode = 3;
+    (main->*c)();
+    EXPECT_EQ(shared().TeamDialogMode, 1);
+    EXPECT_EQ(shared().NeedTeamSelect, 0);
+    shell::filefrm* dialog = shell::filefrm::instance();
+    ASSERT_TRUE(dialog);
+    shell::closeWindow(dialog);
+    settle();
+  }
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(prompts.beeps, 0);
+}
+
+TEST_F(MainWindowTest, NeedTeamSelectAfterARestoreAsksForATeamOnce) {
+  openTeam("Lions", 1, {{1}});
+  shared().NeedTeamSelect = 1;
+  main->mnuteam_Click();
+  EXPECT_TRUE(shell::filefrm::instance());
+  EXPECT_EQ(shared().NeedTeamSelect, 0);
+  EXPECT_TRUE(main->mnuteam->isChecked());  // marked before the team test
+}
+
+TEST_F(MainWindowTest, ScheduleManagerRefusedWithoutTeamName) {
+  for (const QString& name : {QString(), QString("     ")}) {  // never written (NUL) or blanks only
+    openTeam(name, 2, {{1}});
+    if (!name.isEmpty()) ASSERT_EQ(shared().TeamAdmin.TeamName.raw(), QString(50, ' '));
+    ScriptedPrompts prompts;
+    main->mnuSchedule_Click();
+    expectRefusal(prompts, kScheduleRefusal);
+    // The HTML menu already addresses the Schedule Manager.
+    EXPECT_EQ(shared().ActiveReport, 2);
+    EXPECT_TRUE(htmlMenuShown());
+    EXPECT_EQ(main->mnusshtm->text(), "Save/View Schedule as htm");
+    EXPECT_EQ(main->mnuemailsch->text(), "email Schedule");
+    EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
+  }
+}
+
+TEST_F(MainWindowTest, OnlyPracticesRefuseLineupAndStatsButNotSchedule) {
+  openTeam("Lions", 2, {{1, 1}, {2, 1}});
+  {
+    ScriptedPrompts prompts;
+    main->mnuLineup_Click();
+    expectRefusal(prompts, kLineupRefusal);
+  }
+  {
+    ScriptedPrompts prompts;
+    main->mnuStats_Click();
+    expectRefusal(prompts, kStatsRefusal);
+    EXPECT_EQ(shared().ActiveReport, 4);
+    EXPECT_TRUE(htmlMenuShown());
+    EXPECT_EQ(main->mnusshtm->text(), "Save/View Stats  as htm");
+    EXPECT_EQ(main->mnuemailsch->text(), "email current stat screen data");
+  }
+  ScriptedPrompts prompts;
+  main->mnuSchedule_Click();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(checkedItems(), QStringList{"mnuSchedule"});
+}
+
+TEST_F(MainWindowTest, LineupAndStatsNeedAPlayerAndAGame) {
+  struct Case {
+    QString name;
+    int players;
+    std::vector<Game> games;
+    bool pass;
+  };
+  for (const Case& c : {Case{"Lions", 0, {{1}}, false}, Case{"", 1, {{1}}, false}, Case{"Lions", 1, {}, false},
+                        Case{"Lions", 1, {{1, 1}, {2, 0}}, true},  // a game of no kind counts
+                        Case{"Lions", 1, {{1, 3}}, true}}) {
+    openTeam(c.name, c.players, c.games);
+    for (bool stats : {false, true}) {
+      ScriptedPrompts prompts;
+      stats ? main->mnuStats_Click() : main->mnuLineup_Click();
+      if (c.pass) {
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_EQ(checkedItems(), QStringList{stats ? "mnuStats" : "mnuLineup"});
+      } else {
+        expectRefusal(prompts, stats ? kStatsRefusal : kLineupRefusal);
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ExactlyTheCommandsItemIsMarked) {
+  openTeam("Lions", 1, {{1}});
+  ScriptedPrompts prompts;
+  main->mnuSchedule_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnuSchedule"});
+  main->mnuStats_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnuStats"});
+  main->mnuLineup_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnuLineup"});
+  main->mnuteam_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnuteam"});
+  EXPECT_EQ(shared().ActiveReport, 1);
+  EXPECT_FALSE(htmlMenuShown());
+  EXPECT_TRUE(shell::findWindow("frmTeam"));
+  main->mnumain_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
+  EXPECT_EQ(shared().HelpContextId, 405);
+  EXPECT_EQ(shell::openWindows(), QList<QWidget*>{main.data()});  // only the main window is left
+  main->mnubt_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
+  main->mnuit_Click();
+  EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
+}
+
+TEST_F(MainWindowTest, SwitchingWithUnsavedChangesAsksTheClosingManagerFirst) {
+  openTeam("Lions", 1, {{1}});
+  main->mnuSchedule_Click();
+  StandInManager* schedule = StandInManager::open("frmSchedule");
+  QPointer<StandInManager> guard(schedule);
+  shared().ChangesMade = 1;
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, shell::kSaveQuestion);
+    main->mnuteam_Click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Brellix....Save Warning");
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Question);
+    EXPECT_EQ(prompts.shown[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(prompts.beeps, 1);
+  }
+  ASSERT_TRUE(guard);
+  EXPECT_EQ(schedule->saves, 1);
+  EXPECT_EQ(shell::findWindow("frmSchedule"), nullptr);
+  EXPECT_EQ(shared().ChangesMade, 0);
+  EXPECT_EQ(checkedItems(), QStringList{"mnuteam"});
+  EXPECT_TRUE(shell::findWindow("frmTeam"));
+}
+
+TEST_F(MainWindowTest, SwitchingWithoutChangesLeavesTheOldManagerToItsTimer) {
+  openTeam("Lions", 1, {{1}});
+  StandInManager* schedule = StandInManager::open("frmSchedule");
+  ScriptedPrompts prompts;
+  main->mnuLineup_Click();
+  EXPECT_EQ(shell::findWindow("frmSchedule"), schedule);
+  EXPECT_EQ(schedule->closes, 0);
+  // The new manager's timer closes the others.
+  shell::UnloadAllBut("frmLineup");
+  EXPECT_EQ(shell::findWindow("frmSchedule"), nullptr);
+  EXPECT_EQ(schedule->saves, 0);
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(MainWindowTest, LineupManagerClosesWithoutTheBeepAndNoAnswerDiscards) {
+  openTeam("Lions", 1, {{1}});
+  StandInManager* lineup = StandInManager::open("frmLineup", false);
+  main->mnuLineup->setChecked(true);
+  shared().ChangesMade = 1;
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::No, shell::kSaveQuestion);
+  main->mnumain_Click();
+  EXPECT_EQ(prompts.beeps, 0);
+  EXPECT_EQ(lineup->saves, 0);
+  EXPECT_EQ(shared().ChangesMade, 0);
+  EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
+}
+
+TEST_F(MainWindowTest, CloseManagersWithoutChangesClosesNothingButClearsMarks) {
+  openTeam("Lions", 1, {{1}});
+  StandInManager::open("frmSchedule");
+  main->mnuSchedule->setChecked(true);
+  shell::CloseManagers();
+  EXPECT_TRUE(shell::findWindow("frmSchedule"));
+  EXPECT_TRUE(checkedItems().isEmpty());
+}
+
+TEST_F(MainWindowTest, TeamsCommandsCloseManagersAndShowTheDialogLater) {
+  openTeam("Lions", 1, {{1}});
+  main->mnuteam_Click();
+  StandInManager::open("frmLSummary");
+  StandInManager::open("frmSchedule");
+  main->mnuStats_Click();
+  ASSERT_TRUE(htmlMenuShown());
+  shared().ChangesMade = 1;
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::No, shell::kSaveQuestion);  // asked once, by the first to close
+  main->hide();
+  main->mnudt_Click();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(shell::findWindow("frmTeam"), nullptr);
+  EXPECT_EQ(shell::findWindow("frmSchedule"), nullptr);
+  EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
+  EXPECT_FALSE(htmlMenuShown());
+  EXPECT_TRUE(checkedItems().isEmpty());
+  EXPECT_EQ(shared().TeamDialogMode, 3);
+  EXPECT_TRUE(main->timer2Running());
+  EXPECT_EQ(shell::filefrm::instance(), nullptr);
+  main->Timer2();
+  EXPECT_FALSE(main->timer2Running());
+  shell::filefrm* dialog = shell::filefrm::instance();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Label1->text(), "Select Team to Remove then Click Delete");
+}
+
+TEST_F(MainWindowTest, ExitAsksTheSaveQuestionOnceAndClosesEverything) {
+  openTeam("Lions", 1, {{1}});
+  StandInManager* stats = StandInManager::open("frmBatStats");
+  shell::Ormund::showAbout();
+  shared().ChangesMade = 1;
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Yes, shell::kSaveQuestion);
+  main->mnuExit->trigger();
+  EXPECT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(stats->saves, 1);
+  settle();
+  EXPECT_TRUE(main.isNull());
+  EXPECT_TRUE(shell::openWindows().isEmpty());
+}
+
+TEST_F(MainWindowTest, PrintScheduleHandsTheModeToTheCalendar) {
+  mainWindow();
+  shared().ScreenMode = 490;
+  main->mnupsche_Click();
+  // No calendar yet: the mode is back at once and nothing else happened.
+  EXPECT_EQ(shared().SavedMode, 490);
+  EXPECT_EQ(shared().ScreenMode, 490);
+}
+
+TEST_F(MainWindowTest, HelpShowsThePageOfTheScreen) {
+  mainWindow();
+  main->Load();
+  main->mnuContents_Click();
+  EXPECT_EQ(shell::shownHelpTopic(), 405);
+  for (int topic : {410, 415, 420, 422, 515}) {
+    shared().HelpContextId = static_cast<qint16>(topic);
+    main->mnuScreen_Click();
+    EXPECT_EQ(shell::shownHelpTopic(), topic);
+    ASSERT_TRUE(shell::helpBrowser());
+    EXPECT_FALSE(shell::helpBrowser()->toPlainText().isEmpty());
+  }
+  EXPECT_TRUE(shell::helpBrowser()->toPlainText().contains("Backup copies the files"));
+  shared().HelpContextId = 7;
+  main->mnuScreen_Click();
+  EXPECT_EQ(shell::shownHelpTopic(), 405);
+}
+
+TEST_F(MainWindowTest, WebSiteOpensTheMakersAddress) {
+  mainWindow();
+  QList<QUrl> opened;
+  platform::setUrlOpener([&](const QUrl& u) {
+    opened << u;
+    return false;  // a failure is ignored
+  });
+  main->mnuweb->trigger();
+  platform::setUrlOpener(nullptr);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), "https://www.brellix.example/");
+}
+
+TEST_F(MainWindowTest, AboutBoxClosesOnOkAndOnDeactivation) {
+  mainWindow();
+  main->mnuAbout_Click();
+  shell::Ormund* about = qobject_cast<shell::Ormund*>(shell::findWindow("Ormund"));
+  ASSERT_TRUE(about);
+  EXPECT_EQ(about->windowTitle(), "About Brellix");
+  EXPECT_EQ(about->size(), QSize(460, 342));
+  about->Command1_Click();
+  EXPECT_EQ(shell::findWindow("Ormund"), nullptr);
+  about = shell::Ormund::showAbout();
+  about->Form_Deactivate();
+  EXPECT_EQ(shell::findWindow("Ormund"), nullptr);
+}
+
+// A stand-in Schedule or Stats Manager with the controls the requests use.
+struct RequestTargets {
+  QListWidget* list = nullptr;
+  QLabel* prompt = nullptr;
+  shell::LabelTrigger* html = nullptr;
+  shell::LabelTrigger* email = nullptr;
+  int htmlRuns = 0;
+  int emailRuns = 0;
+  void build(QWidget* w, bool schedule) {
+    if (schedule) {
+      list = new QListWidget(w);
+      list->setObjectName("lstSchedule");
+    } else {
+      prompt = new QLabel(" Click Arrow to select game ---->", w);
+      prompt->setObjectName("tclick");
+    }
+    html = new shell::LabelTrigger(w);
+    html->setObjectName(schedule ? "Label14" : "Label9");
+    html->setCommand([this] { ++htmlRuns; });
+    email = new shell::LabelTrigger(w);
+    email->setObjectName(schedule ? "Label12" : "Label10");
+    email->setCommand([this] { ++emailRuns; });
+  }
+};
+
+TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
+  openTeam("Lions", 1, {{1}});
+  main->mnuSchedule_Click();
+  RequestTargets t;
+  t.build(StandInManager::open("frmSchedule"), true);
+  {
+    ScriptedPrompts prompts;
+    main->mnusshtm->trigger();
+    main->mnuemailsch->trigger();
+    EXPECT_EQ(prompts.texts(), (QStringList{"No games or practices in the Schedule.",
+                                            "No games or practices in the Schedule."}));
+    EXPECT_EQ(prompts.shown[0].title, "");  // the application's title
+    EXPECT_EQ(prompts.beeps, 0);
+  }
+  EXPECT_EQ(shared().EmailPending, 1);  // stays set after the refusal
+  t.list->addItem("game");
+  main->mnusshtm->trigger();
+  EXPECT_EQ(t.htmlRuns, 1);
+  EXPECT_EQ(t.html->text(), "2");
+  main->mnuemailsch->trigger();
+  EXPECT_EQ(t.emailRuns, 1);
+}
+
+TEST_F(MainWindowTest, StatsEmailNeedsAGameChosen) {
+  openTeam("Lions", 1, {{1}});
+  main->mnuStats_Click();
+  RequestTargets t;
+  t.build(StandInManager::open("frmBatStats"), false);
+  t.prompt->show();  // no game chosen yet
+  {
+    ScriptedPrompts prompts;
+    main->mnuemailsch->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList{"No Stats Selected."});
+  }
+  EXPECT_EQ(t.emailRuns, 0);
+  main->mnusshtm->trigger();
+  EXPECT_EQ(t.htmlRuns, 1);
+  t.prompt->hide();
+  main->mnuemailsch->trigger();
+  EXPECT_EQ(t.emailRuns, 1);
+  EXPECT_EQ(shared().EmailPending, 1);
+}
+
+TEST_F(MainWindowTest, RequestsForOtherScreensDoNothing) {
+  openTeam("Lions", 1, {{1}});
+  RequestTargets t;
+  t.build(StandInManager::open("frmSchedule"), true);
+  t.list->addItem("game");
+  shared().ActiveReport = 1;
+  ScriptedPrompts prompts;
+  main->mnusshtm->trigger();
+  main->mnuemailsch->trigger();
+  EXPECT_EQ(t.htmlRuns + t.emailRuns, 0);
+  EXPECT_EQ(shared().EmailPending, 1);
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// Start-up: the loader, the legacy move, the main window at 3000 ms, and the
+// single-instance lock.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "data/ini.h"
+#include "data/recordfile.h"
+#include "platform/paths.h"
+#include "platform/singleinstance.h"
+#include "shell/filefrm.h"
+#include "shell/form2.h"
+#include "shell/shellfixture.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/teamopen.h"
+#include "support/scriptedprompts.h"
+
+using namespace shell_testing;
+using shell::shared;
+using testing_support::readFileBytes;
+using testing_support::writeFileBytes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Basketball Brellix Version 4.15 ");
+
+class StartupTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    if (splash) splash->close();
+    ShellTest::TearDown();
+  }
+  shell::Form2* makeSplash() {
+    splash = new shell::Form2;
+    return splash;
+  }
+  void setTeamKey(const QString& key) {
+    data::WriteIni("TEAMS", "TEAMNAME", key, root() + "/Teams.ini");
+  }
+  // A legacy data set in the working folder: a non-empty "admin.dah" naming
+  // `teamName`, a roster, a schedule and a lineup file " 3.dah".
+  void makeLegacySet(const QString& teamName) {
+    TeamFiles t;
+    t.teamName = teamName;
+    t.players = {{"Adams", "", "12", 1}};
+    t.games = {{3}};
+    writeTeam(working(), t);
+    writeFileBytes(working() + "/ 3.dah", QByteArray(3447, 'L'));
+    writeFileBytes(working() + "/notes.txt", "keep");
+  }
+  QStringList workingFiles() const { return QDir(working()).entryList(QDir::Files, QDir::Name); }
+
+  QPointer<shell::Form2> splash;
+};
+
+TEST_F(StartupTest, NewUserGetsReportsFolderSettingAndNoTeam) {
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(data::ReadIni("kelvosta.ini", "dELTA", "ddir"), QDir::toNativeSeparators(root() + "/Reports/"));
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Reports"));
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Teams.ini"));
+  EXPECT_EQ(shared().NeedTeamSelect, 1);
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_TRUE(shared().CalendarDate.isValid());
+  EXPECT_EQ(shell::MDIForm1::instance(), nullptr);  // made at 3000 ms
+
+  // At 3000 ms the main window shows with the Teams dialog in add mode.
+  splash->Timer1();
+  settle();
+  EXPECT_TRUE(splash.isNull());
+  main = shell::MDIForm1::instance();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->caption(), "Basketball Brellix Version 4.12");
+  shell::filefrm* dialog = shell::filefrm::instance();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->Label1->text(), "NOTE: Type in Team Name then click 'Add' to get started");
+  EXPECT_TRUE(main->mnuteam->isChecked());
+  EXPECT_EQ(shared().HelpContextId, 405);
+}
+
+TEST_F(StartupTest, ExistingReportsFolderSettingIsKept) {
+  data::WriteIni("dELTA", "ddir", "/somewhere/else/", "kelvosta.ini");
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(data::ReadIni("kelvosta.ini", "dELTA", "ddir"), "/somewhere/else/");
+}
+
+TEST_F(StartupTest, StoredTeamOpensBehindTheSplash) {
+  TeamFiles t;
+  t.teamName = "Lions";
+  t.players = {{"Adams", "December 13, 2000", "10", 1}, {"Baker", "", "13", 2}};
+  t.games = {{1, 1}, {2, 2}};
+  t.statsRecords = 1;
+  t.fieldRecords = 1;
+  t.lastPlayerId = 2;
+  makeTeam("Lions", t);
+  setTeamKey("\\Lions\\");
+
+  makeSplash()->LoadStartupTeam();
+  const auto& s = shared();
+  EXPECT_EQ(s.TeamPath, root() + "/Lions/");
+  EXPECT_EQ(s.NeedTeamSelect, 0);
+  EXPECT_EQ(s.PlayerCount, 2);
+  EXPECT_EQ(s.ScheduleCount, 2);
+  EXPECT_EQ(s.StatsCount, 1);
+  EXPECT_EQ(s.FieldCount, 1);
+  EXPECT_EQ(s.LastGameId, 2);
+  EXPECT_EQ(s.LastPlayerId, 2);
+  EXPECT_EQ(s.TeamName, "Lions");
+  EXPECT_EQ(s.PlayerRecs[1].Age.raw().toInt(),
+            shell::ComputeAge(QDate(2000, 12, 13), QDate::currentDate()));
+  EXPECT_EQ(s.ActiveReport, 1);
+
+  main = shell::MDIForm1::instance();
+  ASSERT_TRUE(main);
+  EXPECT_FALSE(main->isVisible());  // hidden until 3000 ms
+  EXPECT_EQ(main->caption(), kTitle + "\\Lions\\");
+  EXPECT_TRUE(shell::findWindow("frmTeam"));
+  EXPECT_EQ(shell::filefrm::instance(), nullptr);
+  EXPECT_TRUE(main->mnuteam->isChecked());
+
+  splash->Timer1();
+  settle();
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_EQ(shell::filefrm::instance(), nullptr);
+}
+
+TEST_F(StartupTest, KeyThatNamesNoTeamFolderOpensNoTeam) {
+  makeTeam("Lions", {});
+  QDir(root()).mkpath("NoAdmin");
+  QDir(working()).mkpath("Outside");
+  writeFileBytes(working() + "/Outside/admin.dah", "");
+  for (const QString& key : {QString("\\Gone\\"), QString("\\..\\"), QString("\\.\\"), QString("\\Lions\\x\\"),
+                             QString("\\NoAdmin\\"), QString("\\..\\work\\Outside\\"), QString("   "),
+                             QString("\\\\")}) {
+    shell::resetShared();
+    setTeamKey(key);
+    shell::Form2 splash2;
+    splash2.LoadStartupTeam();
+    EXPECT_EQ(shared().NeedTeamSelect, 1) << key.toStdString();
+    EXPECT_TRUE(shared().TeamPath.isEmpty()) << key.toStdString();
+    EXPECT_EQ(shell::MDIForm1::instance(), nullptr);
+  }
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Gone"));
+  EXPECT_FALSE(QFileInfo::exists(root() + "/NoAdmin/schedule.dah"));
+  EXPECT_FALSE(QFileInfo::exists(working() + "/Outside/schedule.dah"));
+  // The stored value is kept.
+  EXPECT_EQ(data::ReadIni(root() + "/Teams.ini", "TEAMS", "TEAMNAME"), "\\\\");
+}
+
+TEST_F(StartupTest, LegacyDataSetMovesIntoATeamFolder) {
+  makeLegacySet("  Lions  ");
+  const QByteArray roster = readFileBytes(working() + "/teammem.dah");
+  makeSplash()->LoadStartupTeam();
+  const QString lions = root() + "/Lions/";
+  for (const char* f : {"admin.dah", "teammem.dah", "schedule.dah", " 3.dah"}) {
+    EXPECT_TRUE(QFileInfo::exists(lions + f)) << f;
+    EXPECT_FALSE(QFileInfo::exists(working() + "/" + f)) << f;
+  }
+  EXPECT_EQ(readFileBytes(lions + "teammem.dah"), roster);
+  EXPECT_EQ(readFileBytes(lions + " 3.dah"), QByteArray(3447, 'L'));
+  EXPECT_EQ(workingFiles(), QStringList{"notes.txt"});
+  // The move opens nothing and forgets the legacy record.
+  EXPECT_EQ(shared().NeedTeamSelect, 1);
+  EXPECT_EQ(shared().AdminIndex, 0);
+  EXPECT_EQ(shared().TeamAdmin, data::TeamAdminRecord());
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Teams.ini"));
+}
+
+TEST_F(StartupTest, LegacyTeamNamedInTeamsIniOpensAtOnce) {
+  makeLegacySet("Lions");
+  setTeamKey("\\Lions\\");
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+  EXPECT_EQ(shared().PlayerCount, 1);
+  EXPECT_EQ(shared().TeamName, "Lions");
+}
+
+TEST_F(StartupTest, EmptyLegacyAdminFileIsRemovedAndNothingElseChanges) {
+  writeFileBytes(working() + "/admin.dah", "");
+  writeFileBytes(working() + "/teammem.dah", QByteArray(708, 'x'));
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(workingFiles(), QStringList{"teammem.dah"});
+  EXPECT_EQ(QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(StartupTest, LegacyNameIsMadeOneSafeFolderName) {
+  struct Case {
+    QString stored;
+    QString folder;  // "" : cannot be made safe, the files stay
+  };
+  for (const Case& c : {Case{"../Lions", "..-Lions"}, Case{"Red/Blue\\Green", "Red-Blue-Green"},
+                        Case{QString("Li") + QChar(9) + "ons", "Lions"}, Case{"..", ""}, Case{" . ", ""},
+                        Case{QString(3, QChar(1)), ""}}) {
+    SCOPED_TRACE(c.stored.toStdString());
+    shell::resetShared();
+    for (const QString& f : QDir(working()).entryList(QDir::Files)) QFile::remove(working() + "/" + f);
+    makeLegacySet(c.stored);
+    shell::Form2 splash2;
+    splash2.LoadStartupTeam();
+    if (c.folder.isEmpty()) {
+      EXPECT_TRUE(QFileInfo::exists(working() + "/admin.dah"));
+      EXPECT_TRUE(QFileInfo::exists(working() + "/teammem.dah"));
+    } else {
+      EXPECT_TRUE(QFileInfo::exists(root() + "/" + c.folder + "/admin.dah"));
+      EXPECT_FALSE(QFileInfo::exists(working() + "/admin.dah"));
+    }
+  }
+  // Nothing was made outside the data root or above it.
+  EXPECT_FALSE(QFileInfo::exists(root() + "/../Lions"));
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Red"));
+}
+
+TEST_F(StartupTest, LegacyFileWhoseCopyFailsStaysInTheWorkingFolder) {
+  makeLegacySet("Lions");
+  // A folder in the way of one target file makes its copy fail.
+  QDir(root()).mkpath("Lions/teammem.dah");
+  makeSplash()->LoadStartupTeam();
+  EXPECT_TRUE(QFileInfo::exists(working() + "/teammem.dah"));
+  EXPECT_FALSE(QFileInfo::exists(working() + "/admin.dah"));
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+}
+
+TEST_F(StartupTest, TeamFolderAsWorkingFolderIsNoLegacySet) {
+  TeamFiles t;
+  t.teamName = "Bears";  // names another folder: the team still stays where it is
+  t.players = {{"Adams", "", "12", 1}};
+  const QString lions = makeTeam("Lions", t);
+  const QByteArray admin = readFileBytes(lions + "admin.dah");
+  platform::setWorkingFolder(root() + "/Lions");
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(readFileBytes(lions + "admin.dah"), admin);
+  EXPECT_TRUE(QFileInfo::exists(lions + "teammem.dah"));
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Bears"));
+
+  // A new team (empty "admin.dah") keeps its file too.
+  makeTeamFolder("Fresh");
+  platform::setWorkingFolder(root() + "/Fresh");
+  shell::Form2 splash2;
+  splash2.LoadStartupTeam();
+  EXPECT_TRUE(QFileInfo::exists(root() + "/Fresh/admin.dah"));
+
+  // So does the data root itself.
+  writeFileBytes(root() + "/admin.dah", "");
+  platform::setWorkingFolder(root());
+  shell::Form2 splash3;
+  splash3.LoadStartupTeam();
+  EXPECT_TRUE(QFileInfo::exists(root() + "/admin.dah"));
+}
+
+TEST(MoveFileReplacing, NeverCopiesAFileOntoItself) {
+  QTemporaryDir dir;
+  const QString a = dir.path() + "/a.dah";
+  writeFileBytes(a, "data");
+  QFile::link(a, dir.path() + "/link.dah");
+  EXPECT_FALSE(shell::moveFileReplacing(a, a));
+  EXPECT_FALSE(shell::moveFileReplacing(a, dir.path() + "/link.dah"));
+  EXPECT_EQ(readFileBytes(a), "data");
+  writeFileBytes(dir.path() + "/b.dah", "old");
+  EXPECT_TRUE(shell::moveFileReplacing(a, dir.path() + "/b.dah"));
+  EXPECT_EQ(readFileBytes(dir.path() + "/b.dah"), "data");
+  EXPECT_FALSE(QFileInfo::exists(a));
+}
+
+TEST(SingleInstance, SecondCopyCannotTakeTheLock) {
+  QTemporaryDir dir;
+  auto first = std::make_unique<platform::SingleInstance>(dir.path());
+  EXPECT_TRUE(first->isFirst());
+  {
+    platform::SingleInstance second(dir.path());
+    EXPECT_FALSE(second.isFirst());
+  }
+  EXPECT_TRUE(first->isFirst());  // the first is not affected
+  first.reset();
+  platform::SingleInstance third(dir.path());
+  EXPECT_TRUE(third.isFirst());
+}
+
+TEST(Splash, IsABorderlessCentredWindowOfItsSize) {
+  shell::Form2 splash;
+  EXPECT_EQ(splash.size(), QSize(444, 237));
+  EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash.Image1->size(), QSize(443, 237));
+}
+
+}  // namespace
