@@ -32,7 +32,6 @@ namespace {
 
 const QString kWindowName = QStringLiteral("frmTeam");
 const QString kRosterFile = QStringLiteral("teammem.dah");
-const QString kRosterTemp = QStringLiteral("teammem0.dah");
 const QString kCounterFile = QStringLiteral("playercnt.dah");
 const QString kAdminFile = QStringLiteral("admin.dah");
 const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
@@ -41,7 +40,20 @@ constexpr int kHelpTopic = 410;
 constexpr qint16 kDefaultMinutes = 45;
 constexpr double kLargestMinutes = 32767.0;
 
-QString teamFile(const QString& name) { return shell::shared().TeamPath + name; }
+// The path of a file of the open team; empty (so nothing can be written) when
+// no team is open.
+QString teamFile(const QString& name) {
+  const QString& folder = shell::shared().TeamPath;
+  return folder.isEmpty() ? QString() : folder + name;
+}
+
+// Rewrites "teammem.dah" with records 1..PlayerCount through its temporary
+// file: a failed write leaves the old roster whole.
+bool rewriteRoster() {
+  const shell::SharedState& s = shell::shared();
+  const QString path = teamFile(QStringLiteral("teammem.dah"));
+  return !path.isEmpty() && data::rewriteTable(path, QStringLiteral("teammem0.dah"), s.PlayerRecs, s.PlayerCount);
+}
 
 // Limits what the user types or pastes into a box to `n` characters, as a
 // text box's maximum length does: a longer text put there by the program
@@ -767,9 +779,7 @@ void frmTeam::Txtinnings_KeyUp() {
 // Roster commands
 
 bool frmTeam::writeRoster() {
-  const shell::SharedState& s = shell::shared();
-  // Through the temporary file: a failed write leaves the old roster whole.
-  if (data::rewriteTable(teamFile(kRosterFile), kRosterTemp, s.PlayerRecs, s.PlayerCount)) return true;
+  if (rewriteRoster()) return true;
   reportSaveError(QStringLiteral("The roster"), kRosterFile);
   return false;
 }
@@ -947,7 +957,7 @@ void frmTeam::Command4_Click() {
     s.PlayerCount = static_cast<qint16>(s.PlayerCount - 1);
     s.PlayerRecs.resize(s.PlayerCount + 1);
     SortRoster(s.PlayerRecs, s.PlayerCount);
-    if (!data::rewriteTable(teamFile(kRosterFile), kRosterTemp, s.PlayerRecs, s.PlayerCount)) {
+    if (!rewriteRoster()) {
       // The file still holds the player: so does the roster in memory.
       s.PlayerRecs = before;
       s.PlayerCount = countBefore;
