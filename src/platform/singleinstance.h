@@ -18,12 +18,13 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when this copy holds the lock: no other copy is running.
-  bool isFirst() const { return locked_; }
+  // True unless another running copy holds the lock.
+  bool isFirst() const { return !anotherRunning_; }
 
  private:
   std::unique_ptr<QLockFile> lock_;
   bool locked_ = false;
+  bool anotherRunning_ = false;
 };
 
 }  // namespace platform

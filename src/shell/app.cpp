@@ -2,12 +2,32 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
+#include "shell/artwork.h"
 #include "shell/form2.h"
 
 namespace shell {
+namespace {
+
+QIcon programIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    drawBasketball(p, QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace
 
 void setupApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Brellix"));
@@ -15,6 +35,7 @@ void setupApplication() {
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  QApplication::setWindowIcon(programIcon());
 }
 
 int runProgram(QApplication& app) {

@@ -24,10 +24,9 @@
 namespace shell {
 namespace {
 
-// 6660 x 3555 twips; the picture 6645 x 3555.
+// 6660 x 3555 twips; the picture fills it.
 constexpr int kWidth = 444;
 constexpr int kHeight = 237;
-constexpr int kPictureWidth = 443;
 
 class TitlePicture : public QWidget {
  public:
@@ -75,7 +74,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
   pal.setColor(QPalette::Window, kSilver);
   setPalette(pal);
   Image1 = new TitlePicture(this);
-  Image1->setGeometry(0, 0, kPictureWidth, kHeight);
+  Image1->setGeometry(0, 0, kWidth, kHeight);
   filelist = new QListWidget(this);
   filelist->hide();
   if (QScreen* screen = QGuiApplication::primaryScreen())

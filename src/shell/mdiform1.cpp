@@ -187,10 +187,32 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
   QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   w->setAttribute(Qt::WA_DeleteOnClose);
-  if (maximised)
+  if (maximised) {
     sub->showMaximized();
-  else
+    fitChild(w);
+  } else {
     sub->show();
+  }
+}
+
+void MDIForm1::fitChild(QWidget* w) {
+  // Grow the frame, within the screen, until a maximised child has room for
+  // its controls.
+  const QSize room = mdiArea_->viewport()->size();
+  const QSize want = w->minimumSizeHint().expandedTo(w->minimumSize());
+  const QSize grow(std::max(0, want.width() - room.width()), std::max(0, want.height() - room.height()));
+  if (grow.isNull() || isMaximized() || isFullScreen()) return;
+  QRect frame = geometry();
+  frame.setSize(frame.size() + grow);
+  if (QScreen* screen = this->screen()) {
+    const QRect avail = screen->availableGeometry();
+    frame.setSize(frame.size().boundedTo(avail.size()));
+    if (frame.right() > avail.right()) frame.moveRight(avail.right());
+    if (frame.bottom() > avail.bottom()) frame.moveBottom(avail.bottom());
+    if (frame.left() < avail.left()) frame.moveLeft(avail.left());
+    if (frame.top() < avail.top()) frame.moveTop(avail.top());
+  }
+  setGeometry(frame);
 }
 
 QString MDIForm1::caption() const {

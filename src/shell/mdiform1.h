@@ -118,6 +118,7 @@ class MDIForm1 : public QMainWindow {
 
  private:
   void TeamsCommand(qint16 mode);
+  void fitChild(QWidget* w);
   void setHtmlMenuVisible(bool visible);
 
   QMdiArea* mdiArea_ = nullptr;

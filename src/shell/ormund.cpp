@@ -65,8 +65,10 @@ Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWind
   Text1->setReadOnly(true);
   Text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
   Text1->setStyleSheet(QStringLiteral("background: transparent;"));
-  Text1->setPlainText(QStringLiteral("Brellix Version 4.15: team records, schedules, lineups and game statistics "
-                                     "for basketball coaches.\nWeb site: %1    E-mail: %2")
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setPlainText(QStringLiteral("Brellix 4.15: rosters, schedules, lineups and game statistics for coaches.\n"
+                                     "Web site: %1    E-mail: %2")
                           .arg(makerWebSite().host(), kMakerEmail));
 
   Line1 = new QFrame(this);

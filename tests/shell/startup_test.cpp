@@ -289,7 +289,7 @@ TEST(Splash, IsABorderlessCentredWindowOfItsSize) {
   shell::Form2 splash;
   EXPECT_EQ(splash.size(), QSize(444, 237));
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(splash.Image1->size(), QSize(443, 237));
+  EXPECT_EQ(splash.Image1->size(), QSize(444, 237));
 }
 
 }  // namespace
