@@ -473,8 +473,17 @@ void frmTeam::connectHandlers() {
 
 bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Txtinnings && event->type() == QEvent::KeyRelease) {
-    // The box has taken the key by now; check what it holds.
-    Txtinnings_KeyUp();
+    // The box has taken the key by now; check what it holds. Keys that only
+    // move the focus or the cursor edit nothing, so tabbing into an empty box
+    // does not bring up the message.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control:
+      case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Left: case Qt::Key_Right:
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+        break;
+      default:
+        Txtinnings_KeyUp();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -519,6 +519,18 @@ TEST_F(TeamManager, MinutesBelowOneAreRefusedWhileTyping) {
   EXPECT_EQ(storedAdmin().MinutesPerGame, 45);
 }
 
+TEST_F(TeamManager, MovingThroughTheMinutesBoxAsksNothing) {
+  team::frmTeam* f = openTeam("Lions");
+  f->Txtinnings->clear();
+  ScriptedPrompts p;
+  // Tab, Shift and the arrows arrive as key releases in the box but edit
+  // nothing: no message, the box stays as it is.
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Left, Qt::Key_End})
+    QTest::keyRelease(f->Txtinnings, key);
+  EXPECT_TRUE(p.shown.empty());
+  EXPECT_EQ(p.beeps, 0);
+}
+
 TEST_F(TeamManager, MinutesAreRoundedHalfToEven) {
   team::frmTeam* f = openTeam("Lions");
   const std::pair<const char*, int> cases[] = {
