@@ -84,4 +84,9 @@ void drawTitlePicture(QPainter& p, const QRectF& box) {
   p.restore();
 }
 
+void TitlePicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  drawTitlePicture(p, rect());
+}
+
 }  // namespace shell

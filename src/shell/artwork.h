@@ -3,6 +3,7 @@
 // title picture of the splash window and the About box.
 #include <QColor>
 #include <QRectF>
+#include <QWidget>
 
 class QPainter;
 
@@ -16,5 +17,15 @@ void drawBasketball(QPainter& p, const QRectF& box);
 // The title picture: a dark court-coloured panel with a basketball and the
 // title "Brellix" with a subtitle line, filling `box`.
 void drawTitlePicture(QPainter& p, const QRectF& box);
+
+// A widget that shows the title picture over its whole area (the splash
+// window's and the About box's picture).
+class TitlePicture : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(class QPaintEvent*) override;
+};
 
 }  // namespace shell

@@ -28,16 +28,6 @@ namespace {
 constexpr int kWidth = 444;
 constexpr int kHeight = 237;
 
-class TitlePicture : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    drawTitlePicture(p, rect());
-  }
-};
 
 QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 

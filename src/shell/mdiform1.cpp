@@ -283,21 +283,11 @@ bool MDIForm1::HasNonPracticeEntry() {
 void MDIForm1::Load() {
   if (loaded_) return;
   loaded_ = true;
-  SharedState& s = shared();
   setHtmlMenuVisible(false);
-  s.HelpContextId = 405;
-  CloseManagers();
-  s.TeamDialogMode = 1;
-  mnuteam->setChecked(true);
-  if (s.TeamPath.isEmpty()) s.NeedTeamSelect = 1;
-  if (s.NeedTeamSelect == 1) {
-    s.NeedTeamSelect = 0;
-    filefrm::showDialog();
-    return;
-  }
-  s.ActiveReport = 1;
-  setHtmlMenuVisible(false);
-  team::frmTeam::load();
+  shared().HelpContextId = 405;
+  // From here the start is the Team Manager command: it shows the Teams
+  // dialog when no team is open, else the Team Manager.
+  mnuteam_Click();
 }
 
 // --- Window menu ---

@@ -23,16 +23,6 @@ constexpr int kHeight = 342;
 constexpr int kPictureWidth = 443;
 constexpr int kPictureHeight = 237;
 
-class TitlePicture : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    drawTitlePicture(p, rect());
-  }
-};
 
 }  // namespace
 
