@@ -84,6 +84,13 @@ void drawTitlePicture(QPainter& p, const QRectF& box) {
   p.restore();
 }
 
+void setSilverBackground(QWidget* w) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, kSilver);
+  w->setPalette(pal);
+}
+
 void TitlePicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   drawTitlePicture(p, rect());

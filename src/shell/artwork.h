@@ -11,6 +11,9 @@ namespace shell {
 
 inline const QColor kSilver(0xC0, 0xC0, 0xC0);
 
+// Fills the widget's background with silver, as the program's plain windows.
+void setSilverBackground(QWidget* w);
+
 // A basketball filling the circle inscribed in `box`.
 void drawBasketball(QPainter& p, const QRectF& box);
 

@@ -59,10 +59,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Form2"));
   setFixedSize(kWidth, kHeight);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kSilver);
-  setPalette(pal);
+  setSilverBackground(this);
   Image1 = new TitlePicture(this);
   Image1->setGeometry(0, 0, kWidth, kHeight);
   filelist = new QListWidget(this);

@@ -316,14 +316,19 @@ void MDIForm1::mnuteam_Click() {
   team::frmTeam::load();
 }
 
+// Shows the HTML menu with the captions of the manager it now serves.
+void MDIForm1::offerHtmlMenu(const QString& saveCaption, const QString& emailCaption) {
+  setHtmlMenuVisible(true);
+  mnusshtm->setText(saveCaption);
+  mnuemailsch->setVisible(true);
+  mnuemailsch->setText(emailCaption);
+}
+
 void MDIForm1::mnuSchedule_Click() {
   if (!RequireOpenTeam()) return;
   SharedState& s = shared();
   s.ActiveReport = 2;
-  setHtmlMenuVisible(true);
-  mnusshtm->setText(QStringLiteral("Save/View Schedule as htm"));
-  mnuemailsch->setVisible(true);
-  mnuemailsch->setText(QStringLiteral("email Schedule"));
+  offerHtmlMenu(QStringLiteral("Save/View Schedule as htm"), QStringLiteral("email Schedule"));
   if (!TeamNameEntered()) {
     refuse(kScheduleRefusal);
     return;
@@ -348,10 +353,7 @@ void MDIForm1::mnuStats_Click() {
   if (!RequireOpenTeam()) return;
   SharedState& s = shared();
   s.ActiveReport = 4;
-  setHtmlMenuVisible(true);
-  mnusshtm->setText(QStringLiteral("Save/View Stats  as htm"));
-  mnuemailsch->setVisible(true);
-  mnuemailsch->setText(QStringLiteral("email current stat screen data"));
+  offerHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
   if (!(TeamNameEntered() && s.PlayerCount != 0 && HasNonPracticeEntry())) {
     refuse(kStatsRefusal);
     return;

@@ -120,6 +120,7 @@ class MDIForm1 : public QMainWindow {
   void TeamsCommand(qint16 mode);
   void fitChild(QWidget* w);
   void setHtmlMenuVisible(bool visible);
+  void offerHtmlMenu(const QString& saveCaption, const QString& emailCaption);
 
   QMdiArea* mdiArea_ = nullptr;
   QTimer* timer2_ = nullptr;

@@ -39,10 +39,7 @@ Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWind
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("About Brellix"));
   setFixedSize(kWidth, kHeight);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kSilver);
-  setPalette(pal);
+  setSilverBackground(this);
 
   Image1 = new TitlePicture(this);
   Image1->setGeometry(0, 6, kPictureWidth, kPictureHeight);
