@@ -199,7 +199,12 @@ void MDIForm1::fitChild(QWidget* w) {
   // Grow the frame, within the screen, until a maximised child has room for
   // its controls.
   const QSize room = mdiArea_->viewport()->size();
-  const QSize want = w->minimumSizeHint().expandedTo(w->minimumSize());
+  // Measure the child-window frame, whose size hint includes its borders
+  // around the window itself.
+  QWidget* frameOfChild = w->parentWidget() ? w->parentWidget() : w;
+  const QSize want = frameOfChild->minimumSizeHint()
+                         .expandedTo(w->minimumSizeHint())
+                         .expandedTo(w->minimumSize());
   const QSize grow(std::max(0, want.width() - room.width()), std::max(0, want.height() - room.height()));
   if (grow.isNull() || isMaximized() || isFullScreen()) return;
   QRect frame = geometry();
