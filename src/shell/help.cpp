@@ -31,8 +31,8 @@ const Topic kTopics[] = {
      "player in the list to see and change his name, jersey number, contact details, birth date, equipment "
      "issued, notes and e-mail address, then click Save. Add Player empties the fields for a new player; Remove "
      "Player deletes the player shown. Fill in the team name, league, home town and court, the coaches with "
-     "their phones and e-mail addresses and the minutes per game in the lower part of the window: the team "
-     "name must be entered before a schedule can be made. Print makes a contact list or player sheets."},
+     "their phones and e-mail addresses and the minutes per game in the "
+     "Administrative Information band at the top: the team name must be entered before a schedule can be made. Print makes a contact list or player sheets."},
     {415, "Schedule Manager",
      "The Schedule Manager lists the games and practices of the season in date order, with the season's record. "
      "Add an entry with its date (pick it from the calendar), time, opponent, home or away, location and kind, "
