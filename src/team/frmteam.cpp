@@ -453,9 +453,20 @@ void frmTeam::connectHandlers() {
   connect(Lblbirth, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
   connect(lblage, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
 
+  // Edits of the admin band that are neither stored nor dropped yet.
+  for (QLineEdit* e : {Textteamname, Texthometown, Texthomefield, Textleague, Textheadcoach, Textheadphone,
+                       Textheademail, Textass1, Textass1phone, Textass1email, Textass2, Textass2phone, Textass2email,
+                       Txtinnings})
+    connect(e, &QLineEdit::textChanged, this, [this] { adminEdited_ = true; });
+
   // The list's click: raised by the user's choice of an entry. The program
   // selects entries with the signal blocked and shows the player itself.
   connect(lstTeam, &QListWidget::currentRowChanged, this, [this] { lstTeam_Click(); });
+  // The highlighted entry is always the player shown. A mouse press finishes
+  // its selection after the click has run; when the click's save rebuilt the
+  // list, the press would otherwise highlight whichever player now stands
+  // under the mouse. A Ctrl+click would take the highlight away altogether.
+  connect(lstTeam->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { keepShownSelected(); });
 
   connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
   connect(cmdsavenew, &QPushButton::clicked, this, [this] { cmdsavenew_Click(); });
@@ -570,6 +581,14 @@ void frmTeam::clearList() {
 void frmTeam::setSelection(int row) {
   const QSignalBlocker block(lstTeam);
   lstTeam->setCurrentRow(row);
+}
+
+void frmTeam::keepShownSelected() {
+  const int row = lstTeam->currentRow();
+  const QListWidgetItem* current = lstTeam->item(row);
+  if (!current || (current->isSelected() && lstTeam->selectedItems().size() == 1)) return;
+  const QSignalBlocker block(lstTeam);
+  lstTeam->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 void frmTeam::selectEntry(int row) {
@@ -741,6 +760,7 @@ void frmTeam::ShowAdminRecord(MinutesRule rule) {
     case MinutesRule::Keep:
       break;
   }
+  adminEdited_ = false;
 }
 
 bool frmTeam::Command5_Click() {
@@ -766,7 +786,10 @@ bool frmTeam::Command5_Click() {
   a.Assist2Phone.set(trimmed(Textass2phone));
   a.Assist2Email.set(trimmed(Textass2email));
   a.FloatFlag = Cfloat->isChecked() ? 1 : 0;
-  if (data::writeRecord(teamFile(kAdminFile), 1, a)) return true;
+  if (data::writeRecord(teamFile(kAdminFile), 1, a)) {
+    adminEdited_ = false;
+    return true;
+  }
   reportSaveError(QStringLiteral("The team information"), kAdminFile);
   return false;
 }
@@ -829,6 +852,9 @@ void frmTeam::Command1_Click() {
   shell::shared().ChangesMade = 0;
   lstTeam_Click();
   Command1->setEnabled(false);
+  // Add Player left the admin band as it was: edits made there before are
+  // still on screen and not stored, so they stay marked for the save question.
+  if (adminEdited_) shell::shared().ChangesMade = 1;
 }
 
 void frmTeam::cmdsavenew_Click() {

@@ -153,6 +153,8 @@ class frmTeam : public QWidget {
 
   // Selects a list entry without raising the list's click.
   void setSelection(int row);
+  // Puts the highlight back on the current list entry, the player shown.
+  void keepShownSelected();
   // Selects a list entry and shows that player.
   void selectEntry(int row);
   void clearList();
@@ -176,6 +178,7 @@ class frmTeam : public QWidget {
   qint16 SaveIndexSet = 0;
   qint16 NoAddPrompt = 0;
 
+  bool adminEdited_ = false;  // the admin band differs from what was last shown or stored
   bool lastSaveOk_ = true;  // the last Save or new-player save wrote every file
   bool opening_ = false;
   bool closing_ = false;

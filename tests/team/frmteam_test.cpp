@@ -51,6 +51,13 @@ QStringList listLines(const QListWidget* list) {
   return out;
 }
 
+// The entries the list highlights.
+QStringList highlighted(const QListWidget* list) {
+  QStringList out;
+  for (const QListWidgetItem* item : list->selectedItems()) out << item->text();
+  return out;
+}
+
 qint16& changes() { return shell::shared().ChangesMade; }
 
 const std::vector<Player> kFourPlayers = {
@@ -418,6 +425,41 @@ TEST_F(TeamManager, AddPlayerOffersTheCityAndCancelAddRestores) {
   EXPECT_EQ(shell::shared().LastPlayerId, 2);
 }
 
+// Add Player leaves the admin band alone, so Cancel Add leaves its unsaved
+// edits on screen: they stay marked, and closing asks before they are lost.
+TEST_F(TeamManager, CancelAddKeepsUnsavedAdminEditsMarked) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+  ScriptedPrompts p;
+  typeInto(f->Textheadphone, "555-0100");
+  click(f->Command2);
+  typeName("Zed", "Zulu");
+  click(f->Command1);
+  EXPECT_EQ(f->Textnamelast->text(), "Adams");
+  EXPECT_EQ(f->Textheadphone->text(), "555-0100");
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(storedAdmin().HeadPhone.text(), "");
+
+  p.answer(Answer::Yes, kSaveQuestion);
+  closeTeamWindow();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(p.texts(), QStringList({kSaveQuestion}));
+  EXPECT_EQ(storedAdmin().HeadPhone.raw(), "555-0100      ");
+  EXPECT_EQ(storedPlayers().size(), 2u);
+}
+
+TEST_F(TeamManager, CancelAddAfterStoredAdminEditsLeavesNothingMarked) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  ScriptedPrompts p;
+  typeInto(f->Textheadphone, "555-0100");
+  click(f->Command6);  // stored with the player
+  click(f->Command2);
+  click(f->Command1);
+  EXPECT_EQ(changes(), 0);
+  closeTeamWindow();
+  EXPECT_TRUE(p.shown.empty());
+  EXPECT_EQ(storedAdmin().HeadPhone.text(), "555-0100");
+}
+
 TEST_F(TeamManager, PlayerLimitOfTwentyFive) {
   std::vector<Player> players;
   for (int i = 1; i <= 24; ++i) players.push_back({"P", QString("Player%1").arg(i, 2, 10, QChar('0')), qint16(i)});
@@ -639,6 +681,9 @@ TEST_F(TeamManager, SaveQuestionShowsThePlayerClickedAfterTheListMoved) {
   EXPECT_EQ(listLines(f->lstTeam), QStringList({"  Bo  Brown", "  Cy  Cole", "  Di  Dunn", "  Al  Young"}));
   EXPECT_EQ(f->Textnamelast->text(), "Cole");
   EXPECT_EQ(f->lstTeam->currentRow(), 1);
+  // The highlight is on Cole too, not on Dunn, who now stands where the
+  // mouse was.
+  EXPECT_EQ(highlighted(f->lstTeam), QStringList({"  Cy  Cole"}));
   EXPECT_EQ(changes(), 0);
 
   // A save moves the saved player and selects him at his new place.
@@ -651,6 +696,18 @@ TEST_F(TeamManager, SaveQuestionShowsThePlayerClickedAfterTheListMoved) {
   EXPECT_EQ(f->lstTeam->currentRow(), 0);
   EXPECT_EQ(f->Textnamelast->text(), "Aaron");
   EXPECT_EQ(storedPlayers().at(0).PlayerId, 3);
+}
+
+TEST_F(TeamManager, TheShownPlayerStaysHighlighted) {
+  team::frmTeam* f = openTeam("Lions", kFourPlayers, 4);
+  ScriptedPrompts p;
+  clickRow(2);
+  EXPECT_EQ(highlighted(f->lstTeam), QStringList({"  Cy  Cole"}));
+  // Ctrl+click on the shown entry does not take the highlight away.
+  clickRow(2, Qt::ControlModifier);
+  EXPECT_EQ(highlighted(f->lstTeam), QStringList({"  Cy  Cole"}));
+  EXPECT_EQ(f->Textnamelast->text(), "Cole");
+  EXPECT_TRUE(p.shown.empty());
 }
 
 TEST_F(TeamManager, NamesAreTypedUpToTwelveCharactersButLongerStoredNamesStayWhole) {

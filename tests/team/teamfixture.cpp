@@ -107,7 +107,12 @@ QStringList TeamManagerTest::rosterLastNames() const {
   return out;
 }
 
-void TeamManagerTest::clickRow(int row) { w->lstTeam->setCurrentRow(row); }
+void TeamManagerTest::clickRow(int row, Qt::KeyboardModifiers modifiers) {
+  QListWidgetItem* item = w->lstTeam->item(row);
+  ASSERT_TRUE(item) << "no list entry " << row;
+  w->lstTeam->scrollToItem(item);
+  QTest::mouseClick(w->lstTeam->viewport(), Qt::LeftButton, modifiers, w->lstTeam->visualItemRect(item).center());
+}
 
 void TeamManagerTest::typeInto(QLineEdit* box, const QString& text) {
   box->setFocus();

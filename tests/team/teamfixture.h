@@ -53,8 +53,9 @@ class TeamManagerTest : public testing_support::TempEnvTest {
   qint16 storedLastId() const;
   // The last names of the roster in memory, in order.
   QStringList rosterLastNames() const;
-  // Selects a list entry as the user does (the list's click runs).
-  void clickRow(int row);
+  // Clicks a list entry with the mouse, as the user does (the list's click
+  // runs when the entry was not the current one).
+  void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void typeInto(class QLineEdit* box, const QString& text);
 
   QString teamPath;
