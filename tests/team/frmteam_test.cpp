@@ -293,6 +293,25 @@ TEST_F(TeamManager, NewIdIsAboveTheCounterAndEveryIdInTheRoster) {
   EXPECT_EQ(storedLastId(), 7);
 }
 
+// The counter cannot go past the largest 16-bit id: no id is issued twice,
+// and the typed player stays in the band, still unsaved.
+TEST_F(TeamManager, NoPlayerIsAddedWhenTheIdsAreUsedUp) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 32767);
+  const QByteArray roster = readFileBytes(file("teammem.dah"));
+  const QByteArray counter = readFileBytes(file("playercnt.dah"));
+  ScriptedPrompts p;
+  click(f->Command2);
+  typeName("B", "Brown");
+  click(f->cmdsavenew);
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0], "No more players can be added to this team.", Buttons::Ok, Icon::None, kSaveTitle);
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
+  EXPECT_EQ(readFileBytes(file("playercnt.dah")), counter);
+  EXPECT_EQ(shell::shared().PlayerCount, 1);
+  EXPECT_EQ(f->Textnamelast->text(), "Brown");
+  EXPECT_EQ(changes(), 1);
+}
+
 TEST_F(TeamManager, RemovingTheMiddlePlayerRewritesThroughTheTemporaryFile) {
   makeTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}, {"C", "Cole", 3}}, 3);
   // A temporary file left by an interrupted removal brings nothing back.
@@ -488,6 +507,63 @@ TEST_F(TeamManager, PlayerLimitOfTwentyFive) {
   EXPECT_FALSE(f->Command1->isEnabled());
 }
 
+// The three states of the window, as the buttons and the list show them.
+TEST_F(TeamManager, StatesThroughEveryTransition) {
+  struct State {
+    const char* name;
+    bool saveShown, saveEnabled, newSaveShown, cancelEnabled, addShown, addEnabled, removeEnabled, listEnabled;
+  };
+  const State browse{"browse", true, true, false, false, true, true, true, true};
+  const State adding{"add mode", false, false, true, true, true, false, false, false};
+  const State empty{"empty roster", false, false, true, false, false, true, true, true};
+  team::frmTeam* f = openTeam("Lions");
+  auto expectState = [&](const State& st, const char* after) {
+    SCOPED_TRACE(std::string(st.name) + " after " + after);
+    EXPECT_EQ(shown(f->Command6), st.saveShown);
+    EXPECT_EQ(f->Command6->isEnabled(), st.saveEnabled);
+    EXPECT_EQ(shown(f->cmdsavenew), st.newSaveShown);
+    EXPECT_EQ(f->Command1->isEnabled(), st.cancelEnabled);
+    EXPECT_EQ(shown(f->Command2), st.addShown);
+    if (st.addShown) EXPECT_EQ(f->Command2->isEnabled(), st.addEnabled);
+    EXPECT_EQ(f->Command4->isEnabled(), st.removeEnabled);
+    EXPECT_EQ(f->lstTeam->isEnabled(), st.listEnabled);
+    if (&st == &browse) EXPECT_EQ(highlighted(f->lstTeam).size(), 1);
+    if (&st == &empty) EXPECT_EQ(f->lstTeam->count(), 0);
+    for (QPushButton* b : {f->Command8, f->Command3, f->Command7, f->cmdcal}) {
+      EXPECT_TRUE(shown(b));
+      EXPECT_TRUE(b->isEnabled());
+    }
+  };
+  ScriptedPrompts p;
+  expectState(empty, "opening");
+  typeName("Ann", "Lee");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  expectState(browse, "the first new-player save, No");
+  click(f->Command2);
+  expectState(adding, "Add Player");
+  click(f->Command1);
+  expectState(browse, "Cancel Add");
+  click(f->Command2);
+  typeName("Bo", "Brown");
+  p.answer(Answer::Yes, kAddAnother);
+  click(f->cmdsavenew);
+  expectState(adding, "a new-player save, Yes");
+  typeName("Cy", "Cole");
+  p.answer(Answer::No, kAddAnother);
+  click(f->cmdsavenew);
+  expectState(browse, "a new-player save, No");
+  for (int left = 3; left > 0; --left) {
+    p.answer(Answer::Ok, kDelete);
+    click(f->Command4);
+  }
+  expectState(empty, "removing the last player");
+  typeName("Di", "Dunn");
+  p.answer(Answer::Yes, kAddAnother);
+  click(f->cmdsavenew);
+  expectState(adding, "a new-player save from the empty roster, Yes");
+}
+
 // ---------------------------------------------------------------------------
 // Names, messages and the minutes box
 
@@ -530,7 +606,8 @@ TEST_F(TeamManager, RefusedNewPlayerIsNotDroppedWithoutAQuestion) {
   EXPECT_EQ(changes(), 1);
 
   // Closing asks before the typed player is lost; Yes meets the name test
-  // again, the window closes all the same.
+  // again, the window closes all the same, with the admin band stored.
+  typeInto(f->Textleague, "City League");
   p.answer(Answer::Yes, kSaveQuestion);
   closeTeamWindow();
   EXPECT_FALSE(w);
@@ -538,7 +615,49 @@ TEST_F(TeamManager, RefusedNewPlayerIsNotDroppedWithoutAQuestion) {
   expectPrompt(p.shown[1], kSaveQuestion, Buttons::YesNo, Icon::Question, kSaveTitle);
   EXPECT_EQ(p.shown[2].text, kNameRequired);
   EXPECT_EQ(storedPlayers().size(), 1u);
+  EXPECT_EQ(storedAdmin().League.text(), "City League");
   EXPECT_EQ(changes(), 0);
+}
+
+// Remembers what "admin.dah" held at each message.
+class AdminAtEachPrompt : public ScriptedPrompts {
+ public:
+  explicit AdminAtEachPrompt(QString path) : path_(std::move(path)) {}
+  Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+    adminBytes.push_back(readFileBytes(path_));
+    return ScriptedPrompts::ask(text, buttons, icon, title);
+  }
+  std::vector<QByteArray> adminBytes;
+
+ private:
+  QString path_;
+};
+
+TEST_F(TeamManager, EmptyRosterSaveWithOnlyAdminEditsStoresThemBeforeTheNameMessage) {
+  team::frmTeam* f = openTeam("Lions");
+  AdminAtEachPrompt p(file("admin.dah"));
+  typeInto(f->Textheadcoach, "Pat");
+  click(f->cmdsavenew);
+  ASSERT_EQ(p.texts(), QStringList({kNameRequired}));
+  ASSERT_EQ(p.adminBytes.size(), 1u);
+  EXPECT_EQ(p.adminBytes[0].mid(202, 50), padded("Pat", 50).toLatin1());
+  EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
+  EXPECT_EQ(data::fileLength(file("playercnt.dah")), 0);
+  EXPECT_TRUE(shown(f->cmdsavenew));
+}
+
+TEST_F(TeamManager, TeamNameOfBlanksTakesTheFolderName) {
+  makeTeam("Lions");
+  data::TeamAdminRecord a;
+  a.TeamName.set("");  // 50 blanks
+  a.MinutesPerGame = 30;
+  ASSERT_TRUE(data::writeRecord(file("admin.dah"), 1, a));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  EXPECT_EQ(f->Textteamname->text(), "Lions");
+  EXPECT_EQ(readFileBytes(file("admin.dah")).mid(52, 50), padded("Lions", 50).toLatin1());
+  EXPECT_EQ(shell::shared().TeamName, "Lions");
+  EXPECT_EQ(storedAdmin().MinutesPerGame, 30);
 }
 
 TEST_F(TeamManager, MinutesBelowOneAreRefusedWhileTyping) {
