@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -739,6 +741,50 @@ TEST_F(TeamManager, AdminEditsAreSavedWithAPlayer) {
   EXPECT_EQ(a.HeadPhone.raw(), "12345678901234");
   EXPECT_EQ(shell::shared().TeamName, "Lions Tigers");
   EXPECT_EQ(f->Textteamname->text(), "Lions Tigers");
+}
+
+// Only the opening and the two player saves write "admin.dah": an admin edit
+// followed by any other command leaves the file as it was.
+TEST_F(TeamManager, OtherCommandsDoNotStoreTheAdminBand) {
+  const std::vector<std::pair<const char*, std::function<void(team::frmTeam*, ScriptedPrompts&)>>> commands = {
+      {"Add Player", [&](team::frmTeam* f, ScriptedPrompts&) { click(f->Command2); }},
+      {"Add Player, Cancel Add",
+       [&](team::frmTeam* f, ScriptedPrompts&) {
+         click(f->Command2);
+         click(f->Command1);
+       }},
+      {"list click answered No",
+       [&](team::frmTeam*, ScriptedPrompts& p) {
+         p.answer(Answer::No, kSaveQuestion);
+         clickRow(1);
+       }},
+      {"Remove Player",
+       [&](team::frmTeam* f, ScriptedPrompts& p) {
+         p.answer(Answer::Ok, kDelete);
+         click(f->Command4);
+       }},
+      {"Print answered No",
+       [&](team::frmTeam* f, ScriptedPrompts& p) {
+         p.answer(Answer::No, kSaveQuestion);
+         click(f->Command3);
+       }},
+      {"closing answered No",
+       [&](team::frmTeam*, ScriptedPrompts& p) {
+         p.answer(Answer::No, kSaveQuestion);
+         closeTeamWindow();
+       }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+    const QByteArray admin = readFileBytes(file("admin.dah"));
+    ScriptedPrompts p;
+    typeInto(f->Textheadcoach, "Pat");
+    command(f, p);
+    EXPECT_EQ(readFileBytes(file("admin.dah")), admin);
+    changes() = 0;  // leave without a question
+    closeTeamWindow();
+  }
 }
 
 // ---------------------------------------------------------------------------
