@@ -833,6 +833,13 @@ void frmTeam::Command2_Click() {
     platform::message(QStringLiteral("Only 25 players allowed."), QStringLiteral("Player Limit"));
     return;
   }
+  // Emptying the player band would lose unsaved edits of the player shown:
+  // ask first, as the other commands that leave a player do. Yes saves the
+  // shown player (and the admin band); a failed save stays on that player.
+  if (s.ChangesMade == 1 && browseSaveActive() && shell::SaveChangesPrompt(true)) {
+    Command6_Click();
+    if (!lastSaveOk_) return;
+  }
   Command1->setEnabled(true);
   ClearPlayerBand(true);
   Command4->setEnabled(false);

@@ -452,6 +452,7 @@ TEST_F(TeamManager, CancelAddKeepsUnsavedAdminEditsMarked) {
   team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
   ScriptedPrompts p;
   typeInto(f->Textheadphone, "555-0100");
+  p.answer(Answer::No, kSaveQuestion);  // Add Player asks before leaving Adams
   click(f->Command2);
   typeName("Zed", "Zulu");
   click(f->Command1);
@@ -463,7 +464,7 @@ TEST_F(TeamManager, CancelAddKeepsUnsavedAdminEditsMarked) {
   p.answer(Answer::Yes, kSaveQuestion);
   closeTeamWindow();
   EXPECT_FALSE(w);
-  EXPECT_EQ(p.texts(), QStringList({kSaveQuestion}));
+  EXPECT_EQ(p.texts(), QStringList({kSaveQuestion, kSaveQuestion}));
   EXPECT_EQ(storedAdmin().HeadPhone.raw(), "555-0100      ");
   EXPECT_EQ(storedPlayers().size(), 2u);
 }
@@ -747,9 +748,14 @@ TEST_F(TeamManager, AdminEditsAreSavedWithAPlayer) {
 // followed by any other command leaves the file as it was.
 TEST_F(TeamManager, OtherCommandsDoNotStoreTheAdminBand) {
   const std::vector<std::pair<const char*, std::function<void(team::frmTeam*, ScriptedPrompts&)>>> commands = {
-      {"Add Player", [&](team::frmTeam* f, ScriptedPrompts&) { click(f->Command2); }},
-      {"Add Player, Cancel Add",
-       [&](team::frmTeam* f, ScriptedPrompts&) {
+      {"Add Player answered No",
+       [&](team::frmTeam* f, ScriptedPrompts& p) {
+         p.answer(Answer::No, kSaveQuestion);
+         click(f->Command2);
+       }},
+      {"Add Player answered No, Cancel Add",
+       [&](team::frmTeam* f, ScriptedPrompts& p) {
+         p.answer(Answer::No, kSaveQuestion);
          click(f->Command2);
          click(f->Command1);
        }},
@@ -789,6 +795,38 @@ TEST_F(TeamManager, OtherCommandsDoNotStoreTheAdminBand) {
 
 // ---------------------------------------------------------------------------
 // The save question of the list
+
+// Add Player would empty the band of the player shown: with unsaved edits it
+// asks first. Yes stores them and then starts the new player; No drops them.
+TEST_F(TeamManager, AddPlayerAsksBeforeDroppingEditsOfThePlayerShown) {
+  for (Answer answer : {Answer::Yes, Answer::No}) {
+    const QString team = answer == Answer::Yes ? "Lions" : "Bears";
+    team::frmTeam* f = openTeam(team, {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+    ScriptedPrompts p;
+    typeInto(f->Textphone1, "555-0123");
+    p.answer(answer, kSaveQuestion);
+    click(f->Command2);
+    ASSERT_EQ(p.shown.size(), 1u);
+    expectPrompt(p.shown[0], kSaveQuestion, Buttons::YesNo, Icon::Question, kSaveTitle);
+    EXPECT_EQ(p.beeps, 1);
+    EXPECT_EQ(team::shownText(storedPlayers().at(0).Phone1), answer == Answer::Yes ? "555-0123" : "");
+    // Add mode either way, with an empty band.
+    EXPECT_TRUE(shown(f->cmdsavenew));
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_EQ(f->Textphone1->text(), "");
+    changes() = 0;  // leave add mode without questions
+    closeTeamWindow();
+  }
+}
+
+// Without unsaved edits Add Player asks nothing.
+TEST_F(TeamManager, AddPlayerWithoutEditsAsksNothing) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  ScriptedPrompts p;
+  click(f->Command2);
+  EXPECT_TRUE(p.shown.empty());
+  EXPECT_TRUE(shown(f->cmdsavenew));
+}
 
 TEST_F(TeamManager, ClickingAnotherPlayerAfterAnEditAnsweredYes) {
   team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}, {"C", "Cole", 3}}, 3);
