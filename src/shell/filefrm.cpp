@@ -80,8 +80,10 @@ filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   row->addWidget(Command3);
   layout->addLayout(row);
 
-  connect(filelist, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) filelist_Click();
+  // An entry counts as chosen only when it is selected: the focus frame that
+  // the list puts on its first entry when it gets the focus chooses nothing.
+  connect(filelist, &QListWidget::itemSelectionChanged, this, [this] {
+    if (selectedEntry()) filelist_Click();
   });
   connect(filelist, &QListWidget::itemDoubleClicked, this, [this] { filelist_DblClick(); });
   connect(Command1, &QPushButton::clicked, this, &filefrm::Command1_Click);
@@ -114,8 +116,11 @@ filefrm* filefrm::showDialog() {
   dialog->Form_Load();
   MDIForm1* main = MDIForm1::instance();
   if (main) {
+    // A fixed frame with a close box but no minimise or maximise buttons (the
+    // child-window frame draws its close box only along with the system menu).
     QMdiSubWindow* sub = main->mdiArea()->addSubWindow(
-        dialog, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        dialog, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setFixedSize(kWidth + 25, kHeight + 25);
     const QRect area = main->mdiArea()->viewport()->rect();
@@ -138,6 +143,11 @@ filefrm* filefrm::showDialog() {
 }
 
 QMdiSubWindow* filefrm::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+QListWidgetItem* filefrm::selectedEntry() const {
+  QListWidgetItem* item = filelist->currentItem();
+  return item && item->isSelected() ? item : nullptr;
+}
 
 void filefrm::Form_Load() {
   txtdir->setText(platform::programFolder());
@@ -179,7 +189,7 @@ void filefrm::ListTeamFolders() {
 }
 
 void filefrm::filelist_Click() {
-  QListWidgetItem* item = filelist->currentItem();
+  QListWidgetItem* item = selectedEntry();
   if (!item) return;
   const QString path = teamFolderOf(item->text());
   lblfile->setText(path);
@@ -193,8 +203,8 @@ void filefrm::filelist_DblClick() {
 }
 
 void filefrm::OpenTeam() {
-  QListWidgetItem* item = filelist->currentItem();
-  if (filelist->currentRow() < 0 || !item) return;
+  QListWidgetItem* item = selectedEntry();
+  if (!item) return;
   const QString name = item->text();
   if (!isTeamFolder(name)) {
     // The folder went away (or lost its "admin.dah") since the list was made.
@@ -252,8 +262,8 @@ void filefrm::Command1_Click() {
 }
 
 void filefrm::Command3_Click() {
-  QListWidgetItem* item = filelist->currentItem();
-  if (filelist->currentRow() < 0 || !item) return;
+  QListWidgetItem* item = selectedEntry();
+  if (!item) return;
   const QString name = item->text();
   if (!isOwnSubfolder(name)) {
     // Only a real folder directly under the data root is deleted, never the

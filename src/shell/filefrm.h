@@ -12,6 +12,7 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMdiSubWindow;
 class QPushButton;
 
@@ -64,6 +65,8 @@ class filefrm : public QWidget {
   explicit filefrm(QWidget* parent = nullptr);
   void closeDialog();
   QMdiSubWindow* frame() const;
+  // The entry the user chose (current and selected), or nullptr.
+  QListWidgetItem* selectedEntry() const;
 
   bool closed_ = false;
   qint16 mode_ = 0;  // the mode the dialog was opened in

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -197,8 +198,16 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
 
 void MDIForm1::fitChild(QWidget* w) {
   // Grow the frame, within the screen, until a maximised child has room for
-  // its controls.
-  const QSize room = mdiArea_->viewport()->size();
+  // its controls; a frame that would not fit on the screen fills it instead.
+  if (isMaximized() || isFullScreen()) return;
+  // Before the frame has been shown its child area has not been laid out:
+  // lay it out now for the frame's present size. (The child area has no
+  // scroll bars, so its room is its contents.)
+  if (!isVisible() && layout()) {
+    layout()->invalidate();
+    layout()->activate();
+  }
+  const QSize room = mdiArea_->contentsRect().size();
   // Measure the child-window frame, whose size hint includes its borders
   // around the window itself.
   QWidget* frameOfChild = w->parentWidget() ? w->parentWidget() : w;
@@ -206,18 +215,35 @@ void MDIForm1::fitChild(QWidget* w) {
                          .expandedTo(w->minimumSizeHint())
                          .expandedTo(w->minimumSize());
   const QSize grow(std::max(0, want.width() - room.width()), std::max(0, want.height() - room.height()));
-  if (grow.isNull() || isMaximized() || isFullScreen()) return;
-  QRect frame = geometry();
-  frame.setSize(frame.size() + grow);
-  if (QScreen* screen = this->screen()) {
-    const QRect avail = screen->availableGeometry();
-    frame.setSize(frame.size().boundedTo(avail.size()));
-    if (frame.right() > avail.right()) frame.moveRight(avail.right());
-    if (frame.bottom() > avail.bottom()) frame.moveBottom(avail.bottom());
-    if (frame.left() < avail.left()) frame.moveLeft(avail.left());
-    if (frame.top() < avail.top()) frame.moveTop(avail.top());
+  // A shown frame with room enough stays as the user has it.
+  if (grow.isNull() && isVisible()) return;
+  const QSize client = size() + grow;
+  QScreen* screen = this->screen();
+  if (!screen) {
+    if (!grow.isNull()) resize(client);
+    return;
   }
-  setGeometry(frame);
+  // The window manager's frame (title bar and borders) around the window, as
+  // far as it is known yet: the whole frame has to stay on the screen.
+  const QRect inner = geometry();
+  const QRect outerNow = frameGeometry();
+  const QMargins decoration(inner.left() - outerNow.left(), inner.top() - outerNow.top(),
+                            outerNow.right() - inner.right(), outerNow.bottom() - inner.bottom());
+  const QRect avail = screen->availableGeometry();
+  const QSize outerSize = client.grownBy(decoration);
+  if (outerSize.width() > avail.width() || outerSize.height() > avail.height()) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  QRect outer(outerNow.topLeft(), outerSize);
+  // A frame not shown yet stays centred on the screen, as it starts.
+  if (!isVisible()) outer.moveCenter(avail.center());
+  if (outer.right() > avail.right()) outer.moveRight(avail.right());
+  if (outer.bottom() > avail.bottom()) outer.moveBottom(avail.bottom());
+  if (outer.left() < avail.left()) outer.moveLeft(avail.left());
+  if (outer.top() < avail.top()) outer.moveTop(avail.top());
+  const QRect target(outer.topLeft() + QPoint(decoration.left(), decoration.top()), client);
+  if (target != inner) setGeometry(target);
 }
 
 QString MDIForm1::caption() const {

@@ -50,7 +50,9 @@ Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWind
   Text1->setGeometry(20, 254, 420, 44);
   Text1->setFrameShape(QFrame::NoFrame);
   Text1->setReadOnly(true);
-  Text1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QFont notice(QStringLiteral("MS Sans Serif"));
+  notice.setPointSizeF(8.25);
+  Text1->setFont(notice);
   Text1->setStyleSheet(QStringLiteral("background: transparent;"));
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

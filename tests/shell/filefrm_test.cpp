@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "data/ini.h"
 #include "shell/filefrm.h"
@@ -126,6 +130,31 @@ TEST_F(TeamsDialogTest, ClickRemembersTheFolderAndTheTrimmedName) {
   EXPECT_EQ(d->lblfile->text(), root() + "/ Cubs ");
   EXPECT_EQ(d->SelectedFolder, root() + "/ Cubs ");
   EXPECT_EQ(shared().SelectedTeamName, "Cubs");
+}
+
+TEST_F(TeamsDialogTest, AnEntryTheListOnlyFocusedIsNotSelected) {
+  // Tabbing into the list puts its focus frame on the first entry without
+  // selecting it: Apply and Delete still have nothing to act on.
+  makeTeam("Lions", {});
+  for (qint16 mode : {1, 3}) {
+    SCOPED_TRACE(mode);
+    filefrm* d = openDialog(mode);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(d->filelist, &focusIn);
+    ScriptedPrompts prompts;  // no question may come
+    QTest::mouseClick(mode == 1 ? d->Command4 : d->Command3, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(d->lblfile->text().isEmpty());
+    EXPECT_TRUE(shared().TeamPath.isEmpty());
+    EXPECT_EQ(filefrm::instance(), d);
+    EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
+    // A click on the entry selects it.
+    const QRect r = d->filelist->visualItemRect(d->filelist->item(0));
+    QTest::mouseClick(d->filelist->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(d->lblfile->text(), root() + "/Lions");
+    shell::closeWindow(d);
+    settle();
+  }
 }
 
 TEST_F(TeamsDialogTest, ApplyOpensTheSelectedTeam) {
@@ -371,6 +400,31 @@ TEST_F(TeamsDialogTest, ClosesWhenAnotherChildWindowBecomesActive) {
   settle();
   EXPECT_TRUE(guard.isNull());
   EXPECT_EQ(filefrm::instance(), nullptr);
+}
+
+TEST_F(TeamsDialogTest, CloseBoxClosesTheDialog) {
+  filefrm* d = openDialog(1);  // no team yet: add mode
+  QPointer<filefrm> guard(d);
+  auto* sub = qobject_cast<QMdiSubWindow*>(d->parentWidget());
+  ASSERT_TRUE(sub);
+  EXPECT_FALSE(sub->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // The close box where the child-window frame draws it.
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.subControls = QStyle::SC_All;
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = sub->windowState();
+  const int border = sub->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &opt, sub) ? 0 : 4;
+  const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub) + (border ? 4 : 0) - border;
+  opt.rect = QRect(border, border, sub->width() - 2 * border, height);
+  const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+  ASSERT_FALSE(box.isEmpty());
+  shared().NeedTeamSelect = 0;
+  QTest::mouseMove(sub, box.center());
+  QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
+  settle();
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(shared().NeedTeamSelect, 1);  // closed with an empty list
 }
 
 TEST_F(TeamsDialogTest, OpenDialogOfAnotherModeIsOpenedAfresh) {

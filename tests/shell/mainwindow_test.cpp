@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QTextBrowser>
 
 #include "platform/desktop.h"
@@ -265,6 +267,37 @@ TEST_F(MainWindowTest, CloseManagersWithoutChangesClosesNothingButClearsMarks) {
   EXPECT_TRUE(checkedItems().isEmpty());
 }
 
+TEST_F(MainWindowTest, ManagerClosedWithoutChangesAsksNothingAndClearsItsMark) {
+  openTeam("Lions", 1, {{1}});
+  StandInManager* schedule = StandInManager::open("frmSchedule");
+  main->mnuSchedule->setChecked(true);
+  ScriptedPrompts prompts;
+  shell::closeWindow(schedule);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(prompts.beeps, 0);
+  EXPECT_EQ(schedule->saves, 0);
+  EXPECT_FALSE(main->mnuSchedule->isChecked());
+}
+
+TEST_F(MainWindowTest, TeamManagerCommandOverTheOpenUnchangedTeamManager) {
+  openTeam("Lions", 1, {{1}});
+  main->Load();
+  QWidget* team = shell::findWindow("frmTeam");
+  ASSERT_TRUE(team);
+  const QByteArray admin = testing_support::readFileBytes(root() + "/Lions/admin.dah");
+  main->mnuStats_Click();  // passes its checks and offers the HTML menu
+  ASSERT_TRUE(htmlMenuShown());
+  shared().ActiveReport = 4;
+  ScriptedPrompts prompts;
+  main->mnuteam->trigger();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(shell::findWindow("frmTeam"), team);  // the same window, left as it was
+  EXPECT_EQ(checkedItems(), QStringList{"mnuteam"});
+  EXPECT_EQ(shared().ActiveReport, 1);
+  EXPECT_FALSE(htmlMenuShown());
+  EXPECT_EQ(testing_support::readFileBytes(root() + "/Lions/admin.dah"), admin);
+}
+
 TEST_F(MainWindowTest, TeamsCommandsCloseManagersAndShowTheDialogLater) {
   openTeam("Lions", 1, {{1}});
   main->mnuteam_Click();
@@ -306,6 +339,43 @@ TEST_F(MainWindowTest, ExitAsksTheSaveQuestionOnceAndClosesEverything) {
   settle();
   EXPECT_TRUE(main.isNull());
   EXPECT_TRUE(shell::openWindows().isEmpty());
+}
+
+TEST_F(MainWindowTest, FrameGrowsJustEnoughForAMaximisedManagerEvenBeforeItIsShown) {
+  // The start-up loads the Team Manager into the frame while the frame is
+  // still hidden; the frame must grow by what the manager lacks, no more.
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    main = shell::MDIForm1::create();
+    if (shown) main->show();
+    const QSize start = main->size();
+    auto* child = new QWidget;
+    child->setMinimumSize(start.width() - 80, start.height() + 20);  // narrower, but taller than the room
+    main->showChild(child, true);
+    if (!shown) main->show();
+    settle();
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_EQ(main->width(), start.width());
+    EXPECT_GT(main->height(), start.height());
+    EXPECT_LT(main->height(), start.height() + 80);
+    const QSize room = main->mdiArea()->viewport()->size();
+    EXPECT_GE(room.width(), child->parentWidget()->minimumSizeHint().width());
+    EXPECT_GE(room.height(), child->parentWidget()->minimumSizeHint().height());
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+    main->close();
+    settle();
+  }
+}
+
+TEST_F(MainWindowTest, FrameTooBigForTheScreenIsMaximisedInstead) {
+  main = shell::MDIForm1::create();
+  const QSize screen = main->screen()->availableGeometry().size();
+  auto* child = new QWidget;
+  child->setMinimumSize(screen.width() + 100, 200);
+  main->showChild(child, true);
+  main->show();
+  settle();
+  EXPECT_TRUE(main->isMaximized());
 }
 
 TEST_F(MainWindowTest, PrintScheduleHandsTheModeToTheCalendar) {

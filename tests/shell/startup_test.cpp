@@ -2,6 +2,7 @@
 // single-instance lock.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/filefrm.h"
+#include "shell/app.h"
 #include "shell/form2.h"
 #include "shell/shellfixture.h"
 #include "shell/sharedstate.h"
@@ -283,6 +285,21 @@ TEST(SingleInstance, SecondCopyCannotTakeTheLock) {
   first.reset();
   platform::SingleInstance third(dir.path());
   EXPECT_TRUE(third.isFirst());
+}
+
+TEST_F(StartupTest, SecondCopyEndsAtOnceWithoutAWindowOrAMessage) {
+  makeTeam("Lions", {});
+  setTeamKey("\\Lions\\");
+  platform::SingleInstance first(root());  // the copy that runs
+  ASSERT_TRUE(first.isFirst());
+  testing_support::ScriptedPrompts prompts;  // no message may come
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_TRUE(app);
+  EXPECT_EQ(shell::runProgram(*app), 0);  // returns at once, without running the event loop
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+  EXPECT_EQ(shell::MDIForm1::instance(), nullptr);
+  EXPECT_TRUE(shared().TeamPath.isEmpty());  // nothing was opened
+  EXPECT_TRUE(first.isFirst());               // the running copy keeps its lock
 }
 
 TEST(Splash, IsABorderlessCentredWindowOfItsSize) {
