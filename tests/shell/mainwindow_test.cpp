@@ -120,6 +120,22 @@ TEST_F(MainWindowTest, NeedTeamSelectAfterARestoreAsksForATeamOnce) {
   EXPECT_TRUE(main->mnuteam->isChecked());  // marked before the team test
 }
 
+TEST_F(MainWindowTest, TeamsDialogOpensOverTheMaximisedTeamManager) {
+  openTeam("Lions", 1, {{1}});
+  main->Load();
+  QWidget* team = shell::findWindow("frmTeam");
+  ASSERT_TRUE(team);
+  shared().NeedTeamSelect = 1;  // as after a restore
+  main->mnuSchedule->trigger();
+  settle();
+  shell::filefrm* dialog = shell::filefrm::instance();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), dialog->parentWidget());
+  EXPECT_FALSE(static_cast<QMdiSubWindow*>(dialog->parentWidget())->isMaximized());
+  EXPECT_EQ(shell::findWindow("frmTeam"), team);  // still open behind it
+}
+
 TEST_F(MainWindowTest, ScheduleManagerRefusedWithoutTeamName) {
   for (const QString& name : {QString(), QString("     ")}) {  // never written (NUL) or blanks only
     openTeam(name, 2, {{1}});
