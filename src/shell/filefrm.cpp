@@ -240,9 +240,12 @@ void filefrm::Command1_Click() {
     platform::message(kBadTeamName, kAddTitle, platform::Icon::Exclamation);
     return;
   }
-  // A folder or "admin.dah" that exists already is left as it is.
-  QDir(platform::programFolder()).mkdir(name);
-  data::touchFile(teamPathOf(name) + QStringLiteral("admin.dah"));
+  // A folder or "admin.dah" that exists already is left as it is. "<BACKUP>"
+  // is never listed as a team, so nothing is made for it.
+  if (name != kBackupFolder) {
+    QDir(platform::programFolder()).mkdir(name);
+    data::touchFile(teamPathOf(name) + QStringLiteral("admin.dah"));
+  }
   ListTeamFolders();
   int row = -1;
   for (int i = 0; i < filelist->count(); ++i)

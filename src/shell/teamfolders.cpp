@@ -66,7 +66,7 @@ QStringList teamFolderNames() {
       root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& info : dirs) {
     const QString name = info.fileName();
-    if (data::trimBlanks(name) == QLatin1String("<BACKUP>")) continue;
+    if (data::trimBlanks(name) == kBackupFolder) continue;
     if (isTeamFolder(name)) names << name;
   }
   return names;

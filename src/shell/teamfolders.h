@@ -17,6 +17,9 @@ inline const QString kProductTitle = QStringLiteral("Basketball Brellix Version 
 // The caption the main window has when it is created.
 inline const QString kFirstCaption = QStringLiteral("Basketball Brellix Version 4.12");
 
+// The name of a folder under the data root that is never a team.
+inline const QString kBackupFolder = QStringLiteral("<BACKUP>");
+
 // "Teams.ini" in the data root (full path).
 QString teamsIniFile();
 

@@ -303,6 +303,7 @@ TEST_F(TeamsDialogTest, AddThatCannotMakeTheFolderOpensNoOtherTeam) {
   d->Command1_Click();
   EXPECT_EQ(prompts2.texts(), QStringList{"The team folder <BACKUP> could not be made."});
   EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(root() + "/<BACKUP>"));  // and nothing was made for it
 }
 
 TEST_F(TeamsDialogTest, DeleteAnsweredWithCancelChangesNothing) {
