@@ -54,8 +54,7 @@ qint64 fileLength(const QString& path);
 // or empty; at most MaxCount.
 int countSlots(const QString& path, int recordLength);
 // The records of a file whose dataLength bytes are all present (a shorter tail
-// is not counted); at most MaxCount. Lineup files are counted this way (Part
-// 5.102).
+// is not counted); at most MaxCount. Lineup files are counted this way.
 int countWholeSlots(const QString& path, int recordLength, int dataLength);
 // Reads slot n (from 1); a slot shorter than dataLength is padded with zeros.
 // Empty, with *ok false, when the slot does not begin before the end of the file.

@@ -68,7 +68,7 @@ TEST(RecordLayout, FieldsAreContiguous) {
   EXPECT_TRUE(layoutIsContiguous<LineupRecord>());
 }
 
-TEST(RecordLayout, LengthsAreThoseOfThePart) {
+TEST(RecordLayout, LengthsAreTheRecordLengths) {
   EXPECT_EQ(PlayerRecord::RecordLength, 708);
   EXPECT_EQ(PlayerRecord::DataLength, 708);
   EXPECT_EQ(PlayerCounterRecord::RecordLength, 4);
@@ -89,7 +89,7 @@ TEST(RecordLayout, LengthsAreThoseOfThePart) {
   EXPECT_STREQ(GameStatsRecord::FileName, "stats.dah");
 }
 
-TEST(RecordLayout, PlayerRecordMatchesPart1102) {
+TEST(RecordLayout, PlayerRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {
       {0, 25},  {25, 25},  {50, 4},   {54, 25},  {79, 25},  {104, 14}, {118, 50}, {168, 20},
       {188, 20}, {208, 30}, {238, 2},  {240, 50}, {290, 14}, {304, 2},  {306, 2},  {308, 2},
@@ -98,12 +98,12 @@ TEST(RecordLayout, PlayerRecordMatchesPart1102) {
   EXPECT_EQ(fieldsOf<PlayerRecord>(), expected);
 }
 
-TEST(RecordLayout, PlayerCounterRecordMatchesPart1102) {
+TEST(RecordLayout, PlayerCounterRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {{0, 2}, {2, 2}};
   EXPECT_EQ(fieldsOf<PlayerCounterRecord>(), expected);
 }
 
-TEST(RecordLayout, TeamAdminRecordMatchesPart1102) {
+TEST(RecordLayout, TeamAdminRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {
       {0, 2},    {2, 50},   {52, 50},  {102, 50}, {152, 50}, {202, 50}, {252, 14},
       {266, 50}, {316, 14}, {330, 50}, {380, 14}, {394, 50}, {444, 14}, {458, 2},
@@ -111,19 +111,19 @@ TEST(RecordLayout, TeamAdminRecordMatchesPart1102) {
   EXPECT_EQ(fieldsOf<TeamAdminRecord>(), expected);
 }
 
-TEST(RecordLayout, ScheduleRecordMatchesPart1102) {
+TEST(RecordLayout, ScheduleRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {
       {0, 2},    {2, 2},     {4, 40},   {44, 2},   {46, 40},  {86, 2},   {88, 2},  {90, 10}, {100, 10},
       {110, 40}, {150, 2},   {152, 2},  {154, 200}, {354, 2}, {356, 2},  {358, 25}, {383, 4}};
   EXPECT_EQ(fieldsOf<ScheduleRecord>(), expected);
 }
 
-TEST(RecordLayout, PlayingFieldRecordMatchesPart1102) {
+TEST(RecordLayout, PlayingFieldRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {{0, 50}};
   EXPECT_EQ(fieldsOf<PlayingFieldRecord>(), expected);
 }
 
-TEST(RecordLayout, GameStatsRecordMatchesPart1103) {
+TEST(RecordLayout, GameStatsRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {
       {0, 2},      {2, 60},     {62, 120},   {182, 60},   {242, 60},  {302, 60},   {362, 60},
       {422, 60},   {482, 60},   {542, 60},   {602, 60},   {662, 60},  {722, 60},   {782, 60},
@@ -132,7 +132,7 @@ TEST(RecordLayout, GameStatsRecordMatchesPart1103) {
   EXPECT_EQ(fieldsOf<GameStatsRecord>(), expected);
 }
 
-TEST(RecordLayout, LineupRecordMatchesPart1103) {
+TEST(RecordLayout, LineupRecordMatchesItsFieldTable) {
   const std::vector<std::pair<int, int>> expected = {{0, 275},   {275, 775},  {1050, 775}, {1825, 775}, {2600, 2},
                                                      {2602, 2},  {2604, 6},   {2610, 775}, {3385, 62}};
   EXPECT_EQ(fieldsOf<LineupRecord>(), expected);

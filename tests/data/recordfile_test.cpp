@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(TemporaryFiles, Leftover,
                                            TempCase{"stats.dah", tempfile::StatsOfSave},
                                            TempCase{" 5.dah", tempfile::LineupCopy}));
 
-TEST_F(RecordFile, TemporaryNamesAreThoseOfThePart) {
+TEST_F(RecordFile, TemporaryNamesAreTheFixedOnes) {
   EXPECT_STREQ(tempfile::Players, "teammem0.dah");
   EXPECT_STREQ(tempfile::Schedule, "schedule.dap");
   EXPECT_STREQ(tempfile::StatsOfDelete, "statso.dap");
