@@ -301,6 +301,11 @@ bool MDIForm1::TeamNameEntered() {
   return !name.isEmpty() && name.front() != QChar(0);
 }
 
+// What the Lineup and Stats Managers need: a team name, a player and a game.
+bool MDIForm1::ReadyForGames() {
+  return TeamNameEntered() && shared().PlayerCount != 0 && HasNonPracticeEntry();
+}
+
 bool MDIForm1::HasNonPracticeEntry() {
   const SharedState& s = shared();
   const int count = std::min<int>(s.ScheduleCount, static_cast<int>(s.ScheduleRecs.size()) - 1);
@@ -371,7 +376,7 @@ void MDIForm1::mnuSchedule_Click() {
 
 void MDIForm1::mnuLineup_Click() {
   if (!RequireOpenTeam()) return;
-  if (!(TeamNameEntered() && shared().PlayerCount != 0 && HasNonPracticeEntry())) {
+  if (!ReadyForGames()) {
     refuse(kLineupRefusal);
     return;
   }
@@ -385,7 +390,7 @@ void MDIForm1::mnuStats_Click() {
   SharedState& s = shared();
   s.ActiveReport = 4;
   offerHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
-  if (!(TeamNameEntered() && s.PlayerCount != 0 && HasNonPracticeEntry())) {
+  if (!ReadyForGames()) {
     refuse(kStatsRefusal);
     return;
   }

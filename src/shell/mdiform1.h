@@ -81,6 +81,7 @@ class MDIForm1 : public QMainWindow {
   bool RequireOpenTeam();
   static bool TeamNameEntered();
   static bool HasNonPracticeEntry();
+  static bool ReadyForGames();
 
   // Menus and items, named as the window designer named them.
   QMenu* mnuFile = nullptr;
