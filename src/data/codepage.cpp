@@ -54,6 +54,25 @@ QString fromCp1252(const char* bytes, int size) {
   return out;
 }
 
+bool fitsCp1252(QChar ch) {
+  const char16_t c = ch.unicode();
+  return c == u'?' || encodeOne(c) != '?';
+}
+
+int cp1252Misfits(const QString& text) {
+  int n = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      ++n;
+      ++i;
+      continue;
+    }
+    if (!fitsCp1252(ch)) ++n;
+  }
+  return n;
+}
+
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
 
 }  // namespace data

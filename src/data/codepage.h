@@ -16,4 +16,11 @@ QByteArray toCp1252(const QString& text);
 QString fromCp1252(const QByteArray& bytes);
 QString fromCp1252(const char* bytes, int size);
 
+// True when Windows-1252 holds the character (so it is stored as itself, not
+// as '?'). A surrogate half is never held.
+bool fitsCp1252(QChar ch);
+// The number of characters of `text` that Windows-1252 cannot hold (a
+// surrogate pair counts once).
+int cp1252Misfits(const QString& text);
+
 }  // namespace data

@@ -43,6 +43,16 @@ struct FixedText {
   bool operator==(const FixedText&) const = default;
 };
 
+// The text a record field shows in a window: cut at the first NUL character
+// (a field never written holds NULs and shows empty), blanks trimmed.
+template <int N>
+QString shownText(const FixedText<N>& field) {
+  QString s = field.raw();
+  const int nul = s.indexOf(QChar(0));
+  if (nul >= 0) s.truncate(nul);
+  return trimBlanks(s);
+}
+
 // Reserved bytes: zero in a new record, written back as read.
 template <int N>
 struct Reserved {

@@ -155,6 +155,15 @@ struct TeamAdminRecord {
   bool operator==(const TeamAdminRecord&) const = default;
 };
 
+// True when the administration record holds a team name: not blanks only and
+// not a field never written (which begins with a NUL). The Schedule, Lineup and
+// Stats commands and the managers ask this before working on the team.
+inline bool teamNameEntered(const TeamAdminRecord& admin) {
+  const QString name = admin.TeamName.text();
+  return !name.isEmpty() && name.front() != QChar(0);
+}
+
+
 // "schedule.dah": one game or practice, kept sorted by GameDate. The record
 // fills 387 bytes of its 393-byte slot.
 struct ScheduleRecord {

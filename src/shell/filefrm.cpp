@@ -18,6 +18,7 @@
 #include "data/fields.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
+#include "data/records.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "shell/mdiform1.h"
@@ -244,7 +245,7 @@ void filefrm::Command1_Click() {
   // is never listed as a team, so nothing is made for it.
   if (name != kBackupFolder) {
     QDir(platform::programFolder()).mkdir(name);
-    data::touchFile(teamPathOf(name) + QStringLiteral("admin.dah"));
+    data::touchFile(teamPathOf(name) + QLatin1String(data::TeamAdminRecord::FileName));
   }
   ListTeamFolders();
   int row = -1;

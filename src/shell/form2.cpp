@@ -97,7 +97,7 @@ void Form2::LoadStartupTeam() {
   // else opens no team.
   const QString name = s.NeedTeamSelect == 1 ? QString() : teamOfKey(data::trimBlanks(key));
   s.TeamPath = name.isEmpty() ? QString() : teamPathOf(name);
-  if (s.TeamPath.isEmpty() || !data::touchFile(s.TeamPath + QStringLiteral("schedule.dah"))) {
+  if (s.TeamPath.isEmpty() || !data::touchFile(s.TeamPath + QLatin1String(data::ScheduleRecord::FileName))) {
     s.NeedTeamSelect = 1;
     s.TeamPath.clear();
     return;
@@ -134,7 +134,7 @@ void Form2::MoveLegacyDataSet() {
   const QString root = canonical(platform::programFolder());
   if (work.isEmpty() || root.isEmpty() || work == root || QFileInfo(work).path() == root) return;
 
-  const QString admin = QDir(work).filePath(QStringLiteral("admin.dah"));
+  const QString admin = QDir(work).filePath(QLatin1String(data::TeamAdminRecord::FileName));
   const QFileInfo adminInfo(admin);
   if (!adminInfo.isFile()) return;
   if (adminInfo.size() == 0) {

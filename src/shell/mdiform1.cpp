@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "data/records.h"
 #include "platform/desktop.h"
 #include "platform/prompts.h"
 #include "shell/artwork.h"
@@ -295,11 +296,7 @@ bool MDIForm1::RequireOpenTeam() {
   return true;
 }
 
-bool MDIForm1::TeamNameEntered() {
-  // A name field never written holds NUL characters; blanks only are no name.
-  const QString name = shared().TeamAdmin.TeamName.text();
-  return !name.isEmpty() && name.front() != QChar(0);
-}
+bool MDIForm1::TeamNameEntered() { return data::teamNameEntered(shared().TeamAdmin); }
 
 // What the Lineup and Stats Managers need: a team name, a player and a game.
 bool MDIForm1::ReadyForGames() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "data/fields.h"
+#include "data/records.h"
 #include "platform/paths.h"
 
 namespace shell {
@@ -38,7 +39,7 @@ QString teamPathOf(const QString& name) { return teamFolderOf(name) + QLatin1Cha
 
 bool isTeamFolder(const QString& name) {
   if (!isSafeFolderName(name)) return false;
-  return QFileInfo(teamFolderOf(name)).isDir() && QFileInfo(teamPathOf(name) + QStringLiteral("admin.dah")).isFile();
+  return QFileInfo(teamFolderOf(name)).isDir() && QFileInfo(teamPathOf(name) + QLatin1String(data::TeamAdminRecord::FileName)).isFile();
 }
 
 bool isOwnSubfolder(const QString& name) {

@@ -20,6 +20,7 @@
 
 #include "data/recordfile.h"
 #include "data/textnum.h"
+#include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -31,9 +32,9 @@ namespace team {
 namespace {
 
 const QString kWindowName = QStringLiteral("frmTeam");
-const QString kRosterFile = QStringLiteral("teammem.dah");
-const QString kCounterFile = QStringLiteral("playercnt.dah");
-const QString kAdminFile = QStringLiteral("admin.dah");
+const QString kRosterFile = QLatin1String(data::PlayerRecord::FileName);
+const QString kCounterFile = QLatin1String(data::PlayerCounterRecord::FileName);
+const QString kAdminFile = QLatin1String(data::TeamAdminRecord::FileName);
 const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
 const QString kMinutesTitle = QStringLiteral("Minutes/Game");
 constexpr int kHelpTopic = 410;
@@ -51,57 +52,14 @@ QString teamFile(const QString& name) {
 // file: a failed write leaves the old roster whole.
 bool rewriteRoster() {
   const shell::SharedState& s = shell::shared();
-  const QString path = teamFile(QStringLiteral("teammem.dah"));
-  return !path.isEmpty() && data::rewriteTable(path, QStringLiteral("teammem0.dah"), s.PlayerRecs, s.PlayerCount);
+  const QString path = teamFile(kRosterFile);
+  return !path.isEmpty() &&
+         data::rewriteTable(path, QLatin1String(data::tempfile::Players), s.PlayerRecs, s.PlayerCount);
 }
 
-// Limits what the user types or pastes into a box to `n` characters, as a
-// text box's maximum length does: a longer text put there by the program
-// stays whole and can still be shortened; only typing that would make the
-// text longer than `n` is refused.
-class TypingLimit : public QObject {
- public:
-  TypingLimit(QLineEdit* edit, int n) : QObject(edit), edit_(edit), n_(n) { edit->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const int kept = edit_->text().size() - edit_->selectedText().size();
-    if (key->matches(QKeySequence::Paste)) {
-      const QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
-      const int room = n_ - kept;
-      if (kept + pasted.size() <= n_ || edit_->isReadOnly()) return false;
-      if (room > 0) edit_->insert(pasted.left(room));
-      return true;
-    }
-    const QString typed = key->text();
-    if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-    return kept + typed.size() > n_;
-  }
-
- private:
-  QLineEdit* edit_;
-  int n_;
-};
-
-// Notes are kept with Windows line ends in the record.
-QString notesForRecord(const QString& shown) {
-  QString s = shown;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return s;
-}
-QString notesForScreen(const QString& stored) {
-  QString s = stored;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return s;
-}
-
-qint16 equipmentValue(const QCheckBox* box) { return box->isChecked() ? -1 : 0; }
-
-QLabel* fieldLabel(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
+// The label beside a box, naming it for assistive technology.
+QLabel* fieldLabel(const QString& text, QWidget* box, QWidget* parent) {
+  QLabel* l = platform::labelFor(box, text, parent);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return l;
 }
@@ -130,6 +88,7 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Team Manager"));
   setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
+  declareFields();
   connectHandlers();
   Form_Load();
 }
@@ -184,7 +143,7 @@ void frmTeam::buildControls() {
   Textass2phone = line("Textass2phone");
   Textass2email = line("Textass2email");
   Txtinnings = line("Txtinnings");
-  new TypingLimit(Txtinnings, 3);
+  platform::fitToField(Txtinnings, 3);
   Txtinnings->setAlignment(Qt::AlignCenter);
   Txtinnings->setFixedWidth(48);
   for (QLineEdit* e : {Textheadphone, Textass1phone, Textass2phone}) e->setMinimumWidth(110);
@@ -208,7 +167,7 @@ void frmTeam::buildControls() {
   const std::pair<const char*, QLineEdit*> leftColumn[] = {
       {"Team Name:", Textteamname}, {"Home Town:", Texthometown}, {"Home Court:", Texthomefield}, {"League:", Textleague}};
   for (int r = 0; r < 4; ++r) {
-    adminGrid->addWidget(fieldLabel(QLatin1String(leftColumn[r].first), adminBand), r, 0);
+    adminGrid->addWidget(fieldLabel(QLatin1String(leftColumn[r].first), leftColumn[r].second, adminBand), r, 0);
     adminGrid->addWidget(leftColumn[r].second, r, 1);
   }
   const char* coachLabels[] = {"Head Coach:", "Assist. Coach1:", "Assist. Coach2:"};
@@ -216,16 +175,16 @@ void frmTeam::buildControls() {
                               {Textass1, Textass1phone, Textass1email},
                               {Textass2, Textass2phone, Textass2email}};
   for (int r = 0; r < 3; ++r) {
-    adminGrid->addWidget(fieldLabel(QLatin1String(coachLabels[r]), adminBand), r, 2);
+    adminGrid->addWidget(fieldLabel(QLatin1String(coachLabels[r]), coaches[r][0], adminBand), r, 2);
     adminGrid->addWidget(coaches[r][0], r, 3);
-    adminGrid->addWidget(fieldLabel(QStringLiteral("Phone:"), adminBand), r, 4);
+    adminGrid->addWidget(fieldLabel(QStringLiteral("Phone:"), coaches[r][1], adminBand), r, 4);
     adminGrid->addWidget(coaches[r][1], r, 5);
-    adminGrid->addWidget(fieldLabel(QStringLiteral("email:"), adminBand), r, 6);
+    adminGrid->addWidget(fieldLabel(QStringLiteral("email:"), coaches[r][2], adminBand), r, 6);
     adminGrid->addWidget(coaches[r][2], r, 7);
   }
   auto* minutesRow = new QHBoxLayout;
   minutesRow->addWidget(Txtinnings);
-  minutesRow->addWidget(new QLabel(QStringLiteral("Minutes/Game"), adminBand));
+  minutesRow->addWidget(platform::labelFor(Txtinnings, QStringLiteral("Minutes/Game"), adminBand));
   minutesRow->addStretch();
   adminGrid->addLayout(minutesRow, 3, 3);
   adminGrid->setColumnStretch(1, 3);
@@ -242,7 +201,7 @@ void frmTeam::buildControls() {
   lstTeam->setFont(listFont);
   lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   lstTeam->setMinimumWidth(240);
-  auto* listTitle = new QLabel(QStringLiteral("Player List"), this);
+  QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
   listTitle->setObjectName(QStringLiteral("listTitle"));
   QFont titleFont(QStringLiteral("Arial"));
   titleFont.setPointSizeF(14.25);
@@ -264,9 +223,7 @@ void frmTeam::buildControls() {
 
   // --- player band ---
   Textnamefirst = line("Textnamefirst");
-  new TypingLimit(Textnamefirst, 12);
   Textnamelast = line("Textnamelast");
-  new TypingLimit(Textnamelast, 12);
   Textjerseynum = line("Textjerseynum");
   Textjerseynum->setFixedWidth(60);
   Textaddress = line("Textaddress");
@@ -277,23 +234,23 @@ void frmTeam::buildControls() {
   Textaltcon = line("Textaltcon");
   Textphone2 = line("Textphone2");
   textemail = line("textemail");
-  Textplayernotes = new QPlainTextEdit(this);
+  Textplayernotes = new platform::NotesBox(data::PlayerRecord().PlayerNotes.Width, this);
   Textplayernotes->setObjectName(QStringLiteral("Textplayernotes"));
   Textplayernotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Textplayernotes->setMinimumHeight(70);
   Textplayernotes->setMaximumHeight(220);
-  Lblbirth = new CaptionLabel(this);
+  Lblbirth = new platform::CaptionLabel(this);
   Lblbirth->setObjectName(QStringLiteral("Lblbirth"));
   Lblbirth->setAlignment(Qt::AlignCenter);
   Lblbirth->setMinimumWidth(150);
   cmdcal = new QPushButton(QStringLiteral("---"), this);
   cmdcal->setObjectName(QStringLiteral("cmdcal"));
   cmdcal->setFixedWidth(36);
-  lblage = new CaptionLabel(this);
+  lblage = new platform::CaptionLabel(this);
   lblage->setObjectName(QStringLiteral("lblage"));
   lblage->setAlignment(Qt::AlignCenter);
   lblage->setFixedWidth(48);
-  for (CaptionLabel* l : {Lblbirth, lblage}) l->setMinimumHeight(Textcity->sizeHint().height());
+  for (platform::CaptionLabel* l : {Lblbirth, lblage}) l->setMinimumHeight(Textcity->sizeHint().height());
 
   QFrame* playerBand = band(this);
   auto* playerBox = new QVBoxLayout(playerBand);
@@ -309,42 +266,46 @@ void frmTeam::buildControls() {
   };
   g->addWidget(small("First"), 0, 1);
   g->addWidget(small("Last"), 0, 3);
-  g->addWidget(fieldLabel(QStringLiteral("Player Name:"), playerBand), 1, 0);
+  // Two captions name each name box.
+  platform::nameControl(Textnamefirst, QStringLiteral("Player Name: First"));
+  platform::nameControl(Textnamelast, QStringLiteral("Player Name: Last"));
+  platform::nameControl(cmdcal, QStringLiteral("Birthdate"));
+  g->addWidget(fieldLabel(QStringLiteral("Player Name:"), Textnamefirst, playerBand), 1, 0);
   g->addWidget(Textnamefirst, 1, 1);
   g->addWidget(Textnamelast, 1, 3);
   auto* jersey = new QHBoxLayout;
   jersey->addWidget(Textjerseynum);
   jersey->addStretch();
-  g->addWidget(fieldLabel(QStringLiteral("Jersy #:"), playerBand), 1, 4);
+  g->addWidget(fieldLabel(QStringLiteral("Jersy #:"), Textjerseynum, playerBand), 1, 4);
   g->addLayout(jersey, 1, 5);
-  g->addWidget(fieldLabel(QStringLiteral("Address:"), playerBand), 2, 0);
+  g->addWidget(fieldLabel(QStringLiteral("Address:"), Textaddress, playerBand), 2, 0);
   g->addWidget(Textaddress, 2, 1, 1, 3);
   auto* birth = new QHBoxLayout;
   birth->setSpacing(2);
   birth->addWidget(Lblbirth, 1);
   birth->addWidget(cmdcal);
-  g->addWidget(fieldLabel(QStringLiteral("Birthdate:"), playerBand), 2, 4);
+  g->addWidget(fieldLabel(QStringLiteral("Birthdate:"), Lblbirth, playerBand), 2, 4);
   g->addLayout(birth, 2, 5);
-  g->addWidget(fieldLabel(QStringLiteral("City:"), playerBand), 3, 0);
+  g->addWidget(fieldLabel(QStringLiteral("City:"), Textcity, playerBand), 3, 0);
   g->addWidget(Textcity, 3, 1);
-  g->addWidget(fieldLabel(QStringLiteral("Postal/Zip:"), playerBand), 3, 2);
+  g->addWidget(fieldLabel(QStringLiteral("Postal/Zip:"), Textzip, playerBand), 3, 2);
   g->addWidget(Textzip, 3, 3);
   auto* age = new QHBoxLayout;
   age->addWidget(lblage);
   age->addStretch();
-  g->addWidget(fieldLabel(QStringLiteral("Age"), playerBand), 3, 4);
+  g->addWidget(fieldLabel(QStringLiteral("Age"), lblage, playerBand), 3, 4);
   g->addLayout(age, 3, 5);
-  g->addWidget(fieldLabel(QStringLiteral("Phone:"), playerBand), 4, 0);
+  g->addWidget(fieldLabel(QStringLiteral("Phone:"), Textphone1, playerBand), 4, 0);
   g->addWidget(Textphone1, 4, 1);
-  g->addWidget(fieldLabel(QStringLiteral("email:"), playerBand), 4, 2);
+  g->addWidget(fieldLabel(QStringLiteral("email:"), textemail, playerBand), 4, 2);
   g->addWidget(textemail, 4, 3, 1, 3);
-  g->addWidget(fieldLabel(QStringLiteral("Contact Name:"), playerBand), 5, 0);
+  g->addWidget(fieldLabel(QStringLiteral("Contact Name:"), Textconfirst, playerBand), 5, 0);
   g->addWidget(Textconfirst, 5, 1);
-  g->addWidget(fieldLabel(QStringLiteral("Alt. Contact:"), playerBand), 5, 2);
+  g->addWidget(fieldLabel(QStringLiteral("Alt. Contact:"), Textaltcon, playerBand), 5, 2);
   g->addWidget(Textaltcon, 5, 3);
-  g->addWidget(fieldLabel(QStringLiteral("Alternate Phone:"), playerBand), 5, 4);
+  g->addWidget(fieldLabel(QStringLiteral("Alternate Phone:"), Textphone2, playerBand), 5, 4);
   g->addWidget(Textphone2, 5, 5);
-  auto* notesLabel = fieldLabel(QStringLiteral("Player Notes:"), playerBand);
+  auto* notesLabel = fieldLabel(QStringLiteral("Player Notes:"), Textplayernotes, playerBand);
   notesLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   g->addWidget(notesLabel, 6, 0);
   g->addWidget(Textplayernotes, 6, 1, 1, 5);
@@ -443,6 +404,54 @@ void frmTeam::buildControls() {
   resize(1000, 700);
 }
 
+// ---------------------------------------------------------------------------
+// Controls and record fields
+
+void frmTeam::declareFields() {
+  using P = data::PlayerRecord;
+  // The name boxes take 12 characters, though the fields hold 25.
+  playerFields_.text(Textnamefirst, &P::FirstName, 12)
+      .text(Textnamelast, &P::LastName, 12)
+      .text(Textjerseynum, &P::JerseyNum)
+      .text(Textaddress, &P::Address)
+      .text(Textcity, &P::City)
+      .text(Textzip, &P::Zip)
+      .text(Textphone1, &P::Phone1)
+      .caption(Lblbirth, &P::BirthDate)
+      .caption(lblage, &P::Age)
+      .text(Textconfirst, &P::ContactName)
+      .text(Textaltcon, &P::AltContact)
+      .text(Textphone2, &P::Phone2)
+      .text(textemail, &P::Email)
+      .notes(Textplayernotes, &P::PlayerNotes)
+      .check(Chjersey, &P::EqJersey, -1)
+      .check(Chpants, &P::EqShorts, -1)
+      .check(Chcap, &P::EqSocks, -1)
+      .check(Chsocks, &P::EqBall, -1)
+      .check(Chbat, &P::EqShoes, -1)
+      .check(Chglove, &P::EqGloves, -1)
+      .check(Chballs, &P::EqBalls, -1);
+
+  using A = data::TeamAdminRecord;
+  adminFields_.text(Textteamname, &A::TeamName)
+      .text(Texthometown, &A::HomeTown)
+      .text(Texthomefield, &A::HomeCourt)
+      .text(Textleague, &A::League)
+      .text(Textheadcoach, &A::HeadCoach)
+      .text(Textheadphone, &A::HeadPhone)
+      .text(Textheademail, &A::HeadEmail)
+      .text(Textass1, &A::Assist1)
+      .text(Textass1phone, &A::Assist1Phone)
+      .text(Textass1email, &A::Assist1Email)
+      .text(Textass2, &A::Assist2)
+      .text(Textass2phone, &A::Assist2Phone)
+      .text(Textass2email, &A::Assist2Email)
+      .flag(Cfloat, &A::FloatFlag);
+}
+
+// ---------------------------------------------------------------------------
+// Commands and events
+
 void frmTeam::connectHandlers() {
   // Every edit marks unsaved changes; the program's own filling does too, and
   // the commands that fill clear the mark when they have finished.
@@ -450,8 +459,8 @@ void frmTeam::connectHandlers() {
     connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
   connect(Textplayernotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
   for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::toggled, this, [this] { markChanged(); });
-  connect(Lblbirth, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
-  connect(lblage, &CaptionLabel::captionChanged, this, [this] { markChanged(); });
+  connect(Lblbirth, &platform::CaptionLabel::captionChanged, this, [this] { markChanged(); });
+  connect(lblage, &platform::CaptionLabel::captionChanged, this, [this] { markChanged(); });
 
   // Edits of the admin band that are neither stored nor dropped yet.
   for (QLineEdit* e : {Textteamname, Texthometown, Texthomefield, Textleague, Textheadcoach, Textheadphone,
@@ -614,56 +623,9 @@ void frmTeam::clearAllBoxes() {
   Cfloat->setChecked(false);
 }
 
-void frmTeam::showPlayer(const data::PlayerRecord& r) {
-  Textnamefirst->setText(shownText(r.FirstName));
-  Textnamelast->setText(shownText(r.LastName));
-  Textjerseynum->setText(shownText(r.JerseyNum));
-  Textaddress->setText(shownText(r.Address));
-  Textcity->setText(shownText(r.City));
-  Textzip->setText(shownText(r.Zip));
-  Textphone1->setText(shownText(r.Phone1));
-  Lblbirth->setText(shownText(r.BirthDate));
-  lblage->setText(shownText(r.Age));
-  Textconfirst->setText(shownText(r.ContactName));
-  Textaltcon->setText(shownText(r.AltContact));
-  Textphone2->setText(shownText(r.Phone2));
-  textemail->setText(shownText(r.Email));
-  const QString notes = notesForScreen(shownText(r.PlayerNotes));
-  if (Textplayernotes->toPlainText() != notes) Textplayernotes->setPlainText(notes);
-  Chjersey->setChecked(r.EqJersey == -1);
-  Chpants->setChecked(r.EqShorts == -1);
-  Chcap->setChecked(r.EqSocks == -1);
-  Chsocks->setChecked(r.EqBall == -1);
-  Chbat->setChecked(r.EqShoes == -1);
-  Chglove->setChecked(r.EqGloves == -1);
-  Chballs->setChecked(r.EqBalls == -1);
-}
+void frmTeam::showPlayer(const data::PlayerRecord& r) { playerFields_.show(r); }
 
-void frmTeam::storePlayerBand(data::PlayerRecord& r) const {
-  auto trimmed = [](const QLineEdit* e) { return data::trimBlanks(e->text()); };
-  r.FirstName.set(trimmed(Textnamefirst));
-  r.LastName.set(trimmed(Textnamelast));
-  r.JerseyNum.set(trimmed(Textjerseynum));
-  r.Address.set(trimmed(Textaddress));
-  r.City.set(trimmed(Textcity));
-  r.Zip.set(trimmed(Textzip));
-  r.Phone1.set(trimmed(Textphone1));
-  // The two labels are stored as they show.
-  r.BirthDate.set(Lblbirth->text());
-  r.Age.set(lblage->text());
-  r.ContactName.set(trimmed(Textconfirst));
-  r.AltContact.set(trimmed(Textaltcon));
-  r.Phone2.set(trimmed(Textphone2));
-  r.Email.set(trimmed(textemail));
-  r.PlayerNotes.set(data::trimBlanks(notesForRecord(Textplayernotes->toPlainText())));
-  r.EqJersey = equipmentValue(Chjersey);
-  r.EqShorts = equipmentValue(Chpants);
-  r.EqSocks = equipmentValue(Chcap);
-  r.EqBall = equipmentValue(Chsocks);
-  r.EqShoes = equipmentValue(Chbat);
-  r.EqGloves = equipmentValue(Chglove);
-  r.EqBalls = equipmentValue(Chballs);
-}
+void frmTeam::storePlayerBand(data::PlayerRecord& r) const { playerFields_.store(r); }
 
 int frmTeam::positionOf(const data::PlayerRecord& rec) const {
   const shell::SharedState& s = shell::shared();
@@ -735,20 +697,7 @@ void frmTeam::ShowAdminRecord(MinutesRule rule) {
   const data::TeamAdminRecord& a = s.TeamAdmin;
   s.AdminIndex = 1;
   s.TeamName = a.TeamName.text();
-  Textteamname->setText(shownText(a.TeamName));
-  Texthometown->setText(shownText(a.HomeTown));
-  Texthomefield->setText(shownText(a.HomeCourt));
-  Textleague->setText(shownText(a.League));
-  Textheadcoach->setText(shownText(a.HeadCoach));
-  Textheadphone->setText(shownText(a.HeadPhone));
-  Textheademail->setText(shownText(a.HeadEmail));
-  Textass1->setText(shownText(a.Assist1));
-  Textass1phone->setText(shownText(a.Assist1Phone));
-  Textass1email->setText(shownText(a.Assist1Email));
-  Textass2->setText(shownText(a.Assist2));
-  Textass2phone->setText(shownText(a.Assist2Phone));
-  Textass2email->setText(shownText(a.Assist2Email));
-  Cfloat->setChecked(a.FloatFlag != 0);
+  adminFields_.show(a);
   s.AllowFloat = Cfloat->isChecked() ? 1 : 0;
   switch (rule) {
     case MinutesRule::Opening:
@@ -771,21 +720,7 @@ bool frmTeam::Command5_Click() {
   const double v = data::numberOfText(Txtinnings->text());
   a.MinutesPerGame = (v > 0.5 && v < kLargestMinutes + 0.5) ? data::roundToInt16(v) : kDefaultMinutes;
   s.GameMinutes = a.MinutesPerGame;
-  auto trimmed = [](const QLineEdit* e) { return data::trimBlanks(e->text()); };
-  a.TeamName.set(trimmed(Textteamname));
-  a.HomeTown.set(trimmed(Texthometown));
-  a.HomeCourt.set(trimmed(Texthomefield));
-  a.League.set(trimmed(Textleague));
-  a.HeadCoach.set(trimmed(Textheadcoach));
-  a.HeadPhone.set(trimmed(Textheadphone));
-  a.HeadEmail.set(trimmed(Textheademail));
-  a.Assist1.set(trimmed(Textass1));
-  a.Assist1Phone.set(trimmed(Textass1phone));
-  a.Assist1Email.set(trimmed(Textass1email));
-  a.Assist2.set(trimmed(Textass2));
-  a.Assist2Phone.set(trimmed(Textass2phone));
-  a.Assist2Email.set(trimmed(Textass2email));
-  a.FloatFlag = Cfloat->isChecked() ? 1 : 0;
+  adminFields_.store(a);
   if (data::writeRecord(teamFile(kAdminFile), 1, a)) {
     adminEdited_ = false;
     return true;

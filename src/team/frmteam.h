@@ -9,7 +9,8 @@
 #include <QWidget>
 
 #include "data/records.h"
-#include "team/captionlabel.h"
+#include "platform/fieldbox.h"
+#include "platform/fieldmap.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -43,9 +44,9 @@ class frmTeam : public QWidget {
   QLineEdit* Textcity = nullptr;
   QLineEdit* Textzip = nullptr;
   QLineEdit* Textphone1 = nullptr;
-  CaptionLabel* Lblbirth = nullptr;
+  platform::CaptionLabel* Lblbirth = nullptr;
   QPushButton* cmdcal = nullptr;
-  CaptionLabel* lblage = nullptr;
+  platform::CaptionLabel* lblage = nullptr;
   QLineEdit* Textconfirst = nullptr;
   QLineEdit* Textaltcon = nullptr;
   QLineEdit* Textphone2 = nullptr;
@@ -141,6 +142,7 @@ class frmTeam : public QWidget {
   explicit frmTeam(QWidget* parent = nullptr);
 
   void buildControls();
+  void declareFields();
   void connectHandlers();
   void Form_Load();
   void markChanged();
@@ -171,6 +173,10 @@ class frmTeam : public QWidget {
   // Tells the user that `fileName` could not be written.
   void reportSaveError(const QString& what, const QString& fileName);
   bool writeRoster();
+
+  // The player band and the admin band against their records.
+  platform::FieldMap<data::PlayerRecord> playerFields_;
+  platform::FieldMap<data::TeamAdminRecord> adminFields_;
 
   qint16 CurPlayer = 0;
   qint16 PrevPlayer = 0;

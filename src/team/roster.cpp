@@ -23,8 +23,8 @@ void SortRoster(data::Table<data::PlayerRecord>& recs, int count) {
 }
 
 QString RosterLine(const data::PlayerRecord& rec) {
-  return shownText(rec.JerseyNum) + QStringLiteral("  ") + shownText(rec.FirstName) + QStringLiteral("  ") +
-         shownText(rec.LastName);
+  return data::shownText(rec.JerseyNum) + QStringLiteral("  ") + data::shownText(rec.FirstName) + QStringLiteral("  ") +
+         data::shownText(rec.LastName);
 }
 
 qint16 NextPlayerId(const data::Table<data::PlayerRecord>& recs, int count, qint16 lastId) {

@@ -29,14 +29,4 @@ QString RosterLine(const data::PlayerRecord& rec);
 // has reached the largest 16-bit value).
 qint16 NextPlayerId(const data::Table<data::PlayerRecord>& recs, int count, qint16 lastId);
 
-// The text a record field shows in a window: blanks trimmed, cut at the first
-// NUL character (a field never written holds NULs and shows empty).
-template <int N>
-QString shownText(const data::FixedText<N>& field) {
-  QString s = field.raw();
-  const int nul = s.indexOf(QChar(0));
-  if (nul >= 0) s.truncate(nul);
-  return data::trimBlanks(s);
-}
-
 }  // namespace team

@@ -809,7 +809,7 @@ TEST_F(TeamManager, AddPlayerAsksBeforeDroppingEditsOfThePlayerShown) {
     ASSERT_EQ(p.shown.size(), 1u);
     expectPrompt(p.shown[0], kSaveQuestion, Buttons::YesNo, Icon::Question, kSaveTitle);
     EXPECT_EQ(p.beeps, 1);
-    EXPECT_EQ(team::shownText(storedPlayers().at(0).Phone1), answer == Answer::Yes ? "555-0123" : "");
+    EXPECT_EQ(data::shownText(storedPlayers().at(0).Phone1), answer == Answer::Yes ? "555-0123" : "");
     // Add mode either way, with an empty band.
     EXPECT_TRUE(shown(f->cmdsavenew));
     EXPECT_TRUE(f->Command1->isEnabled());
@@ -864,7 +864,7 @@ TEST_F(TeamManager, ClickingAnotherPlayerAfterAnEditAnsweredNo) {
   EXPECT_EQ(f->Textheadcoach->text(), "Pat");  // the stored admin record again
   EXPECT_EQ(f->Txtinnings->text(), "45");
   EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
-  EXPECT_EQ(team::shownText(shell::shared().PlayerRecs[1].Phone1), "");
+  EXPECT_EQ(data::shownText(shell::shared().PlayerRecs[1].Phone1), "");
   EXPECT_EQ(changes(), 0);
   clickRow(0);
   EXPECT_EQ(f->Textphone1->text(), "");
@@ -956,7 +956,7 @@ TEST_F(TeamManager, PrintAsksTheSaveQuestionFirst) {
   EXPECT_EQ(p.beeps, 1);
   EXPECT_EQ(changes(), 1);
   EXPECT_EQ(f->Textphone1->text(), "555");
-  EXPECT_EQ(team::shownText(storedPlayers().at(0).Phone1), "");
+  EXPECT_EQ(data::shownText(storedPlayers().at(0).Phone1), "");
 
   p.answer(Answer::Yes, kSaveQuestion);
   click(f->Command3);

@@ -116,6 +116,8 @@ void TeamManagerTest::clickRow(int row, Qt::KeyboardModifiers modifiers) {
 
 void TeamManagerTest::typeInto(QLineEdit* box, const QString& text) {
   box->setFocus();
+  // A filled box shows its text from the start: the user goes to its end first.
+  box->end(false);
   QTest::keyClicks(box, text);
 }
 

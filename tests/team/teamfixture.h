@@ -56,6 +56,7 @@ class TeamManagerTest : public testing_support::TempEnvTest {
   // Clicks a list entry with the mouse, as the user does (the list's click
   // runs when the entry was not the current one).
   void clickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Types `text` at the end of what the box holds.
   void typeInto(class QLineEdit* box, const QString& text);
 
   QString teamPath;
