@@ -1,13 +1,12 @@
 #include "data/recordfile.h"
 
+#include "data/filecopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace data {
 
@@ -50,45 +49,25 @@ QByteArray fileImage(const QList<QByteArray>& records, int recordLength) {
   return image;
 }
 
-// Makes a rename in `dir` durable; best effort.
-void syncFolder(const QString& dir) {
-  const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 // Writes `bytes` as the whole new content of dataPath through tempPath: the
 // temporary file is made anew, written, flushed to disk and renamed over the
 // data file. On failure the data file is untouched.
 bool replaceFileBytes(const QString& dataPath, const QString& tempPath, const QByteArray& bytes) {
   const QFileInfo dataInfo(dataPath);
-  const QFileInfo tempInfo(tempPath);
   if (dataPath.isEmpty() || tempPath.isEmpty()) return false;
-  if (dataInfo.absoluteFilePath() == tempInfo.absoluteFilePath()) return false;
+  if (dataInfo.absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath()) return false;
   if (dataInfo.isDir()) return false;
   // A temporary file left by an earlier interrupted rewrite is removed first so
   // that none of its records can reach the data file. Anything else in its
   // place (a folder) makes the rewrite fail.
-  if (tempInfo.isSymLink() || tempInfo.exists()) {
-    if (tempInfo.isDir() && !tempInfo.isSymLink()) return false;
-    if (!QFile::remove(tempPath)) return false;
-  }
-  QFile tmp(tempPath);
-  // NewOnly: created here, never an existing file or the target of a link.
-  if (!tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  bool good = tmp.write(bytes) == bytes.size();
-  if (good) good = tmp.flush();
-  if (good) good = ::fsync(tmp.handle()) == 0;
-  tmp.close();
-  if (good) good = tmp.error() == QFileDevice::NoError;
-  if (good && dataInfo.exists()) QFile::setPermissions(tempPath, QFile::permissions(dataPath));
+  if (!removeLeftover(tempPath)) return false;
+  // The temporary file is made here, never an existing file or the target of
+  // a link, and is on the disk before it replaces the data file.
+  if (!writeNewFile(tempPath, bytes)) return false;
+  if (dataInfo.exists()) QFile::setPermissions(tempPath, QFile::permissions(dataPath));
   // rename() replaces the data file in one step: it is either the old file or
   // the complete new one, never missing.
-  if (good)
-    good = std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dataPath).constData()) == 0;
-  if (!good) {
+  if (!renameOver(tempPath, dataPath)) {
     QFile::remove(tempPath);
     return false;
   }

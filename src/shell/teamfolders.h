@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/foldername.h"
+
 namespace shell {
 
 // The caption of the main window once a team has been opened or deleted; the
@@ -23,14 +25,10 @@ inline const QString kBackupFolder = QStringLiteral("<BACKUP>");
 // "Teams.ini" in the data root (full path).
 QString teamsIniFile();
 
-// True when `name` can be one folder directly under the data root: not empty,
-// not "." or "..", and free of "/", "\" and control characters (NUL included).
-bool isSafeFolderName(const QString& name);
-
-// Makes a team name read from a record into one safe path component: control
-// characters are dropped, "/" and "\" become "-", and surrounding blanks are
-// removed. Empty when nothing safe is left (an empty name, "." or "..").
-QString safeFolderName(const QString& name);
+// The safe-name rules of data/foldername.h: a team name becomes a folder only
+// when it is one safe path component.
+using data::isSafeFolderName;
+using data::safeFolderName;
 
 // The folder of team `name` under the data root, without and with the final "/".
 QString teamFolderOf(const QString& name);

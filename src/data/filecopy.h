@@ -1,0 +1,34 @@
+#pragma once
+// Writing whole files so that they are on the disk when the call returns: a
+// new file is written, flushed and synced before anything renames it into
+// place, and the folder entry of a rename is synced after it.
+#include <QByteArray>
+#include <QString>
+
+namespace data {
+
+// Makes new entries and renames in the folder `dir` durable; best effort.
+void syncFolder(const QString& dir);
+
+// Removes a file or link left at `path` by an earlier interrupted write, so
+// that nothing of it can reach a data file. False when it cannot be removed or
+// a folder is in its place.
+bool removeLeftover(const QString& path, QString* reason = nullptr);
+
+// Creates `path` as a new file (never an existing file or the target of a
+// link) holding `bytes`, flushed and synced to the disk. On failure nothing is
+// left at `path` and `reason` (when given) holds the system's reason.
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Copies the regular file `source` to the new file `target` as writeNewFile
+// does, and gives the copy the source's modification time. On failure nothing
+// is left at `target`; `reason` holds the system's reason and `sourceFailed`
+// tells whether reading the source (rather than writing the copy) failed.
+bool copyToNewFile(const QString& source, const QString& target, QString* reason = nullptr,
+                   bool* sourceFailed = nullptr);
+
+// Renames `from` over `to` in one step (an existing `to` is replaced). False,
+// with the system's reason, when the rename fails.
+bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);
+
+}  // namespace data
