@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev
   fonts-liberation2
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

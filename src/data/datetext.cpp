@@ -40,6 +40,16 @@ QString birthDateText(const QDate& d) {
   return monthName(d.month()) + " " + two(d.day()) + ", " + QString::number(d.year());
 }
 
+QString generalDateTimeText(const QDateTime& t) {
+  if (!t.isValid()) return QString();
+  const QDate d = t.date();
+  QString text = QString::number(d.month()) + "/" + QString::number(d.day()) + "/" + QString::number(d.year());
+  const QTime time = t.time();
+  const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+  return text + " " + QString::number(hour12) + ":" + two(time.minute()) + ":" + two(time.second()) +
+         (time.hour() < 12 ? " AM" : " PM");
+}
+
 QDate parseDateText(const QString& text) {
   static const QRegularExpression monthFirst(QStringLiteral("^\\s*([A-Za-z]+)\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\s*$"));
   static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})-([A-Za-z]{3})-(\\d{2,4})\\s*$"));

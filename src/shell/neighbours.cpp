@@ -1,5 +1,6 @@
 #include "shell/neighbours.h"
 
+#include "print/statdefinitions.h"
 #include "shell/shellprocs.h"
 
 namespace shell {
@@ -12,7 +13,7 @@ QWidget* loadStatsManager() { return findWindow(QStringLiteral("frmBatStats")); 
 QWidget* showCalendar() { return nullptr; }
 QWidget* showBackup() { return nullptr; }
 QWidget* showRestore() { return nullptr; }
-void PrintStatDefinitions() {}
+void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindowName)); }
 void ViewReportFile() {}
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/maker.h"
+
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -12,7 +14,7 @@ namespace shell {
 
 // The maker's web site and e-mail address.
 QUrl makerWebSite();
-inline const QString kMakerEmail = QStringLiteral("support@brellix.example");
+using platform::kMakerEmail;
 
 class Ormund : public QWidget {
   Q_OBJECT

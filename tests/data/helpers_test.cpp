@@ -131,6 +131,20 @@ TEST(DateText, FixedEnglishPatterns) {
   QLocale::setDefault(QLocale::c());
 }
 
+TEST(DateText, GeneralDateAndTime) {
+  struct Case {
+    QDateTime when;
+    const char* text;
+  } cases[] = {
+      {QDateTime(QDate(1990, 3, 5), QTime(14, 7, 9)), "3/5/1990 2:07:09 PM"},
+      {QDateTime(QDate(2026, 12, 31), QTime(0, 0, 0)), "12/31/2026 12:00:00 AM"},
+      {QDateTime(QDate(2026, 1, 2), QTime(12, 30, 0)), "1/2/2026 12:30:00 PM"},
+      {QDateTime(QDate(2026, 1, 2), QTime(9, 5, 59)), "1/2/2026 9:05:59 AM"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(generalDateTimeText(c.when), c.text);
+  EXPECT_EQ(generalDateTimeText(QDateTime()), "");
+}
+
 TEST(DateText, MonthNames) {
   const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
                          "July",    "August",   "September", "October", "November", "December"};

@@ -28,6 +28,14 @@ ScriptedPrompts& ScriptedPrompts::printer(bool accept) {
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::printerToFile(const QString& pdfPath) {
+  Step s{Step::Printer};
+  s.accept = true;
+  s.text = pdfPath;
+  script_.push_back(s);
+  return *this;
+}
+
 platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
                                       const QString& title) {
   shown.push_back({text, buttons, icon, title});
@@ -61,15 +69,19 @@ QString ScriptedPrompts::takeFile(const platform::FileDialog& d) {
 QString ScriptedPrompts::openFile(const platform::FileDialog& d) { return takeFile(d); }
 QString ScriptedPrompts::saveFile(const platform::FileDialog& d) { return takeFile(d); }
 
-bool ScriptedPrompts::choosePrinter(QPrinter&) {
+bool ScriptedPrompts::choosePrinter(QPrinter& printer) {
   ++printerDialogs;
   if (script_.empty() || script_.front().kind != Step::Printer) {
     ADD_FAILURE() << "unexpected printer dialog";
     return false;
   }
-  const bool accept = script_.front().accept;
+  const Step s = script_.front();
   script_.pop_front();
-  return accept;
+  if (s.accept && !s.text.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(s.text);
+  }
+  return s.accept;
 }
 
 QStringList ScriptedPrompts::texts() const {

@@ -32,6 +32,9 @@ class ScriptedPrompts : public platform::Prompts {
   ScriptedPrompts& file(const QString& path);
   // Queue the printer dialog's answer.
   ScriptedPrompts& printer(bool accept);
+  // Queue a printer dialog in which the user chose "Print to File" with
+  // `pdfPath` and pressed Print.
+  ScriptedPrompts& printerToFile(const QString& pdfPath);
 
   platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
                        const QString& title) override;
