@@ -24,6 +24,30 @@ qint64 fileLength(const QString& path) {
 
 namespace {
 
+ReadFault& readFault() {
+  static ReadFault fault;
+  return fault;
+}
+
+// Opens a record file for reading; false, with the reason in *error, when it
+// cannot be read.
+bool openForReading(QFile& f, QString* error) {
+  if (readFault()) {
+    const QString reason = readFault()(f.fileName());
+    if (!reason.isEmpty()) {
+      if (error) *error = reason;
+      return false;
+    }
+  }
+  if (QFileInfo(f.fileName()).isDir()) {
+    if (error) *error = QStringLiteral("it is a folder");
+    return false;
+  }
+  if (f.open(QIODevice::ReadOnly)) return true;
+  if (error) *error = f.errorString();
+  return false;
+}
+
 int slotsOfLength(qint64 len, int recordLength, int dataLength, bool wholeOnly) {
   if (len <= 0 || recordLength <= 0) return 0;
   qint64 n = 0;
@@ -85,11 +109,13 @@ int countWholeSlots(const QString& path, int recordLength, int dataLength) {
   return slotsOfLength(fileLength(path), recordLength, dataLength, true);
 }
 
+void setReadFault(ReadFault fault) { readFault() = std::move(fault); }
+
 QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength, bool* ok) {
   if (ok) *ok = false;
-  if (n < 1 || recordLength <= 0 || dataLength < 0 || QFileInfo(path).isDir()) return {};
+  if (n < 1 || recordLength <= 0 || dataLength < 0) return {};
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  if (!openForReading(f, nullptr)) return {};
   const qint64 start = static_cast<qint64>(n - 1) * recordLength;
   if (start >= f.size() || !f.seek(start)) return {};
   QByteArray bytes = f.read(dataLength);
@@ -99,17 +125,24 @@ QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength
 }
 
 QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
-                            bool* ok) {
+                            bool* ok, QString* error) {
   if (ok) *ok = false;
   QList<QByteArray> out;
-  if (recordLength <= 0 || dataLength < 0 || !touchFile(path)) return out;
+  if (recordLength <= 0 || dataLength < 0) return out;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return out;
+  if (!f.exists() && !touchFile(path)) {
+    if (error) *error = QStringLiteral("it could not be created");
+    return out;
+  }
+  if (!openForReading(f, error)) return out;
   const int n = std::min(slotsOfLength(f.size(), recordLength, dataLength, wholeOnly), std::max(limit, 0));
   if (n > 0) {
     const qint64 want = std::min<qint64>(f.size(), static_cast<qint64>(n - 1) * recordLength + dataLength);
     const QByteArray all = f.read(want);
-    if (all.size() != want) return out;
+    if (all.size() != want) {
+      if (error) *error = f.errorString();
+      return out;
+    }
     out.reserve(n);
     for (int i = 0; i < n; ++i) {
       QByteArray rec = all.mid(static_cast<qint64>(i) * recordLength, dataLength);
@@ -119,6 +152,26 @@ QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLengt
   }
   if (ok) *ok = true;
   return out;
+}
+
+QByteArray readFileTail(const QString& path, qint64 from, bool* ok, QString* error) {
+  if (ok) *ok = false;
+  QFile f(path);
+  if (!openForReading(f, error)) return {};
+  QByteArray bytes;
+  if (from < f.size()) {
+    if (!f.seek(from)) {
+      if (error) *error = f.errorString();
+      return {};
+    }
+    bytes = f.readAll();
+    if (bytes.size() != f.size() - from) {
+      if (error) *error = f.errorString();
+      return {};
+    }
+  }
+  if (ok) *ok = true;
+  return bytes;
 }
 
 namespace {
@@ -159,9 +212,14 @@ bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recor
 }
 
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
-                  int recordLength) {
+                  int recordLength, const QByteArray& tail) {
   if (recordLength <= 0) return false;
-  return replaceFileBytes(dataPath, tempPath, fileImage(records, recordLength));
+  QByteArray image = fileImage(records, recordLength);
+  if (!tail.isEmpty()) {
+    image.append(QByteArray(static_cast<qint64>(records.size()) * recordLength - image.size(), '\0'));
+    image.append(tail);
+  }
+  return replaceFileBytes(dataPath, tempPath, image);
 }
 
 bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath) {

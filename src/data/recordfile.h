@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "data/recordcodec.h"
@@ -56,23 +57,35 @@ int countSlots(const QString& path, int recordLength);
 // The records of a file whose dataLength bytes are all present (a shorter tail
 // is not counted); at most MaxCount. Lineup files are counted this way.
 int countWholeSlots(const QString& path, int recordLength, int dataLength);
+// A test seam: when set, every read of a record file asks it first, and a
+// non-empty answer makes that read fail with the answer as its reason (tests
+// run as root, where file modes do not stop a read). Empty restores plain reads.
+using ReadFault = std::function<QString(const QString& path)>;
+void setReadFault(ReadFault fault);
+
 // Reads slot n (from 1); a slot shorter than dataLength is padded with zeros.
 // Empty, with *ok false, when the slot does not begin before the end of the file.
 QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength, bool* ok = nullptr);
 // Reads slots 1..min(count, limit) in one pass (count as countSlots, or as
 // countWholeSlots when wholeOnly); each is dataLength bytes, a short last slot
-// padded with zeros. *ok is false when the file cannot be opened or read.
+// padded with zeros. *ok is false when the file cannot be opened or read, and
+// *error then tells why.
 QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
-                            bool* ok = nullptr);
+                            bool* ok = nullptr, QString* error = nullptr);
+// The bytes of an existing file from byte `from` to its end (empty when it is
+// shorter). *ok is false, and *error tells why, when it cannot be read.
+QByteArray readFileTail(const QString& path, qint64 from, bool* ok = nullptr, QString* error = nullptr);
 // Writes records[i] into slot i + 1 (its own bytes only); the file is created
 // when missing and never shortened.
 bool writeSlots(const QString& path, const QList<QByteArray>& records, int recordLength);
 // Writes records[i] into slot i + 1 of the temporary file tempPath, written
 // afresh (a leftover is replaced), flushes it to disk and renames it over
-// dataPath. The file ends after the last record's own bytes. On any failure the
+// dataPath. The file ends after the last record's own bytes, or, when `tail`
+// is given, the records fill whole slots and `tail` follows them (records of
+// the file that were not read, kept as they were). On any failure the
 // temporary file is removed, dataPath is untouched and false is returned.
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
-                  int recordLength);
+                  int recordLength, const QByteArray& tail = {});
 // Replaces targetPath by a copy of sourcePath made through tempPath (the
 // lineup copy through "Temp.fil"): the same steps and guarantees as
 // replaceSlots. A missing source is a failure that leaves the target as it was.
@@ -137,10 +150,11 @@ Table<R> decodeAll(const QList<QByteArray>& raw) {
 // Reads every record present (creating the file when it is missing) into a
 // table counted from 1, at most `limit` of them: a file with more records than
 // the table may hold is read up to that bound (25 for players). The count is
-// table.size() - 1. `ok` is false when the file could not be opened or read.
+// table.size() - 1. `ok` is false when the file could not be opened or read,
+// and `error` then tells why.
 template <class R>
-Table<R> readTable(const QString& path, int limit, bool* ok = nullptr) {
-  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, false, ok));
+Table<R> readTable(const QString& path, int limit, bool* ok = nullptr, QString* error = nullptr) {
+  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, false, ok, error));
 }
 
 // The same, but only whole records: a tail shorter than a record is ignored
@@ -166,11 +180,13 @@ bool writeTable(const QString& path, const Table<R>& table, int count) {
 }
 
 // Rewrites the file with records 1..count through the temporary file
-// `tempName` (one of tempfile::) in the same folder. False, with the data file
-// as it was, when any step fails.
+// `tempName` (one of tempfile::) in the same folder, followed by `tail` (the
+// bytes of records past those read). False, with the data file as it was,
+// when any step fails.
 template <class R>
-bool rewriteTable(const QString& path, const QString& tempName, const Table<R>& table, int count) {
-  return replaceSlots(path, siblingPath(path, tempName), encodeTable(table, count), R::RecordLength);
+bool rewriteTable(const QString& path, const QString& tempName, const Table<R>& table, int count,
+                  const QByteArray& tail = {}) {
+  return replaceSlots(path, siblingPath(path, tempName), encodeTable(table, count), R::RecordLength, tail);
 }
 
 // The lineup file of a game: the team path, the game id as decimal text with

@@ -26,7 +26,7 @@
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
 #include "shell/teamopen.h"
-#include "team/frmteam.h"
+#include "shell/neighbours.h"
 
 namespace shell {
 namespace {
@@ -219,18 +219,11 @@ void filefrm::OpenTeam() {
   // when the user says so) before the new team replaces the tables.
   CloseManagerWindows();
 
-  SharedState& s = shared();
-  s.TeamPath = teamPathOf(name);
-  const QString key = teamKeyOf(name);
-  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), key, teamsIniFile());
-  s.CalendarDate = QDateTime::currentDateTime();
-  LoadTeamTables(s.TeamPath);
-  TakeTeamNameAndCounter();
-  s.ActiveReport = 1;
-  team::frmTeam::load();
-  setCaption(kProductTitle + key);
+  // A team whose files cannot be read is not opened: the dialog stays.
+  if (!OpenTeamFolder(name, true)) return;
+  loadTeamManager();
+  setCaption(kProductTitle + teamKeyOf(name));
   closeDialog();
-  s.NeedTeamSelect = 0;
 }
 
 void filefrm::Command1_Click() {

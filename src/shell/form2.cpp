@@ -96,19 +96,17 @@ void Form2::LoadStartupTeam() {
   // The key must name a team folder directly under the data root; anything
   // else opens no team.
   const QString name = s.NeedTeamSelect == 1 ? QString() : teamOfKey(data::trimBlanks(key));
-  s.TeamPath = name.isEmpty() ? QString() : teamPathOf(name);
-  if (s.TeamPath.isEmpty() || !data::touchFile(s.TeamPath + QLatin1String(data::ScheduleRecord::FileName))) {
+  // A team whose files cannot be read opens nothing (the user has been told).
+  if (name.isEmpty() || !OpenTeamFolder(name, false)) {
     s.NeedTeamSelect = 1;
     s.TeamPath.clear();
     return;
   }
-  LoadTeamTables(s.TeamPath);
-  TakeTeamNameAndCounter();
 
   // The main window is made now, hidden, and loads the Team Manager.
   MDIForm1* main = MDIForm1::create();
   main->Load();
-  main->setCaption(kProductTitle + key);
+  main->setCaption(kProductTitle + teamKeyOf(name));
 }
 
 void Form2::Timer1() {

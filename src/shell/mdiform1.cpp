@@ -25,7 +25,6 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
-#include "team/frmteam.h"
 
 namespace shell {
 namespace {
@@ -346,7 +345,7 @@ void MDIForm1::mnuteam_Click() {
   }
   s.ActiveReport = 1;
   setHtmlMenuVisible(false);
-  team::frmTeam::load();
+  loadTeamManager();
 }
 
 // Shows the HTML menu with the captions of the manager it now serves.

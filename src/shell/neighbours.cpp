@@ -2,8 +2,11 @@
 
 #include "print/statdefinitions.h"
 #include "shell/shellprocs.h"
+#include "team/frmteam.h"
 
 namespace shell {
+
+QWidget* loadTeamManager() { return team::frmTeam::load(); }
 
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.

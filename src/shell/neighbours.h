@@ -14,6 +14,9 @@ class QWidget;
 
 namespace shell {
 
+// The Team Manager "frmTeam": loads it as a child of the main window (or
+// returns the open one).
+QWidget* loadTeamManager();
 // The Schedule Manager "frmSchedule": loads it as a child of the main window
 // (or returns the open one).
 QWidget* loadScheduleManager();

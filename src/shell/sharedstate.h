@@ -35,6 +35,9 @@ struct SharedState {
   qint16 StatsCount = 0;
   data::Table<data::PlayerRecord> PlayerRecs = data::Table<data::PlayerRecord>(1);
   qint16 PlayerCount = 0;
+  // The bytes of "teammem.dah" past the 25 players read (a roster file from
+  // elsewhere may hold more): written back after the roster, never lost.
+  QByteArray PlayerFileTail;
   qint16 LastPlayerId = 0;
   data::PlayerCounterRecord PlayerCounter;
   data::TeamAdminRecord TeamAdmin;

@@ -55,6 +55,18 @@ QList<QWidget*> openWindows() {
   return out;
 }
 
+bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
+  MDIForm1* m = MDIForm1::instance();
+  if (!m) return false;
+  m->showChild(w, maximised);
+  if (programClosesOnly)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+      if (maximised) sub->showMaximized();
+    }
+  return true;
+}
+
 bool closeWindow(QWidget* w) {
   if (!w) return false;
   QPointer<QWidget> guard(w);

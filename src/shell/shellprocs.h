@@ -29,6 +29,11 @@ void registerWindow(QWidget* w, const QString& name);
 QWidget* findWindow(const QString& name);
 // Every open registered window, in the order they were opened.
 QList<QWidget*> openWindows();
+// Shows `w` as a child window of the main window, maximised when asked. With
+// `programClosesOnly` its frame has a title but no system menu and no
+// minimise, maximise or close buttons. False when there is no main window.
+bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false);
+
 // Closes one registered window (its child-window frame when it is a child of
 // the main window); the window's own close handling (save question) runs.
 // True when the window closed.

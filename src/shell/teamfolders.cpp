@@ -6,6 +6,7 @@
 #include "data/fields.h"
 #include "data/records.h"
 #include "platform/paths.h"
+#include "shell/sharedstate.h"
 
 namespace shell {
 
@@ -14,6 +15,12 @@ QString teamsIniFile() { return platform::programFolder() + QStringLiteral("/Tea
 QString teamFolderOf(const QString& name) { return platform::programFolder() + QLatin1Char('/') + name; }
 
 QString teamPathOf(const QString& name) { return teamFolderOf(name) + QLatin1Char('/'); }
+
+QString openTeamFolderName() {
+  QString path = shared().TeamPath;
+  while (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path.isEmpty() ? QString() : QFileInfo(path).fileName();
+}
 
 bool isTeamFolder(const QString& name) {
   if (!isSafeFolderName(name)) return false;

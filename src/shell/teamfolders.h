@@ -34,6 +34,10 @@ using data::safeFolderName;
 QString teamFolderOf(const QString& name);
 QString teamPathOf(const QString& name);
 
+// The name of the open team's folder: the last folder of TeamPath; empty when
+// no team is open.
+QString openTeamFolderName();
+
 // True when `name` is safe and names a folder under the data root holding
 // "admin.dah".
 bool isTeamFolder(const QString& name);

@@ -23,9 +23,9 @@
 #include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
-#include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
 #include "team/roster.h"
 
 namespace team {
@@ -49,12 +49,13 @@ QString teamFile(const QString& name) {
 }
 
 // Rewrites "teammem.dah" with records 1..PlayerCount through its temporary
-// file: a failed write leaves the old roster whole.
+// file: a failed write leaves the old roster whole. The records of a longer
+// file past the 25 read follow them unchanged, so writing never loses them.
 bool rewriteRoster() {
   const shell::SharedState& s = shell::shared();
   const QString path = teamFile(kRosterFile);
-  return !path.isEmpty() &&
-         data::rewriteTable(path, QLatin1String(data::tempfile::Players), s.PlayerRecs, s.PlayerCount);
+  return !path.isEmpty() && data::rewriteTable(path, QLatin1String(data::tempfile::Players), s.PlayerRecs,
+                                               s.PlayerCount, s.PlayerFileTail);
 }
 
 // The label beside a box, naming it for assistive technology.
@@ -98,15 +99,8 @@ frmTeam::~frmTeam() = default;
 frmTeam* frmTeam::load() {
   if (auto* open = qobject_cast<frmTeam*>(shell::findWindow(kWindowName))) return open;
   auto* w = new frmTeam;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) {
-    m->showChild(w, true);
-    // Only the program closes the Team Manager: its frame has a title but no
-    // system menu and no minimise, maximise or close buttons.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-      sub->showMaximized();
-    }
-  }
+  // Only the program closes the Team Manager: its frame has no buttons.
+  shell::showChild(w, true, true);
   return w;
 }
 
@@ -525,10 +519,9 @@ void frmTeam::Form_Load() {
   Lblbirth->clear();
 
   ShowAdminRecord(MinutesRule::Opening);
-  // A team whose record holds no name yet takes the name of its folder, as
-  // picked in the Teams dialog; the save below stores it.
-  if (Textteamname->text().isEmpty() || Textteamname->text().at(0).unicode() == 0)
-    Textteamname->setText(s.SelectedTeamName);
+  // A team whose record holds no name yet (blanks, or never written) takes
+  // the name of its own folder; the save below stores it.
+  if (Textteamname->text().isEmpty()) Textteamname->setText(shell::openTeamFolderName());
 
   if (s.PlayerCount < 1) {
     EnterEmptyRosterState();

@@ -84,11 +84,7 @@ QString ShellTest::makeTeam(const QString& name, const TeamFiles& team) {
 }
 
 void ShellTest::openTeamDirectly(const QString& name) {
-  shell::SharedState& s = shell::shared();
-  s.TeamPath = shell::teamPathOf(name);
-  shell::LoadTeamTables(s.TeamPath);
-  shell::TakeTeamNameAndCounter();
-  s.NeedTeamSelect = 0;
+  ASSERT_TRUE(shell::OpenTeamFolder(name, true));
 }
 
 shell::MDIForm1* ShellTest::mainWindow() {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "shell/neighbours.h"
 #include "shell/shellprocs.h"
 #include "shell/teamopen.h"
 
@@ -50,19 +51,15 @@ void TeamManagerTest::makeTeam(const QString& name, const std::vector<Player>& p
     c.SpareWord = counterSpare;
     ASSERT_TRUE(data::writeRecord(file("playercnt.dah"), 1, c));
   }
-  shell::shared().SelectedTeamName = name;
+  teamName = name;
 }
 
 void TeamManagerTest::loadTeam() {
-  shell::SharedState& s = shell::shared();
-  s.TeamPath = teamPath;
-  shell::LoadTeamTables(teamPath);
-  shell::TakeTeamNameAndCounter();
-  s.ActiveReport = 1;
+  ASSERT_TRUE(shell::OpenTeamFolder(teamName, true));
 }
 
 team::frmTeam* TeamManagerTest::openWindow() {
-  w = team::frmTeam::load();
+  w = qobject_cast<team::frmTeam*>(shell::loadTeamManager());
   return w;
 }
 

@@ -36,8 +36,8 @@ class TeamManagerTest : public testing_support::TempEnvTest {
   // and, when lastId >= 0, a "playercnt.dah" with that LastId.
   void makeTeam(const QString& name, const std::vector<Player>& players = {}, int lastId = -1,
                 qint16 counterSpare = 0);
-  // Reads the team folder into the shared tables, as opening a team does, and
-  // records its name as the one picked in the Teams dialog.
+  // Opens the team folder made last, as the Teams dialog's Apply does (its
+  // tables read, TeamPath set), without showing the Team Manager.
   void loadTeam();
   // makeTeam + loadTeam + open the Team Manager.
   team::frmTeam* openTeam(const QString& name, const std::vector<Player>& players = {}, int lastId = -1);
@@ -59,6 +59,7 @@ class TeamManagerTest : public testing_support::TempEnvTest {
   // Types `text` at the end of what the box holds.
   void typeInto(class QLineEdit* box, const QString& text);
 
+  QString teamName;
   QString teamPath;
   shell::MDIForm1* main = nullptr;
   QPointer<team::frmTeam> w;
