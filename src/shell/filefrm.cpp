@@ -19,6 +19,7 @@
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "platform/fieldbox.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "shell/mdiform1.h"
@@ -56,6 +57,10 @@ filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   filelist = new QListWidget(this);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
+  // The name becomes the team's folder and its stored team name.
+  platform::fitToField(Text1, data::TeamAdminRecord().TeamName.Width);
+  platform::nameControl(Text1, QStringLiteral("Team Name"));
+  platform::nameControl(filelist, QStringLiteral("Teams"));
   Command1 = new QPushButton(QStringLiteral("Add"), this);
   Command4 = new QPushButton(QStringLiteral("Apply"), this);
   Command3 = new QPushButton(QStringLiteral("Delete"), this);
@@ -227,13 +232,15 @@ void filefrm::OpenTeam() {
 }
 
 void filefrm::Command1_Click() {
-  const QString name = data::trimBlanks(Text1->text());
-  if (name.isEmpty()) return;
-  if (!isSafeFolderName(name)) {
+  const QString typed = data::trimBlanks(Text1->text());
+  if (typed.isEmpty()) return;
+  if (!isSafeFolderName(typed)) {
     platform::beep();
     platform::message(kBadTeamName, kAddTitle, platform::Icon::Exclamation);
     return;
   }
+  // "lions" beside "Lions" is Lions: that team opens, unchanged.
+  const QString name = folderForNewTeam(typed);
   // A folder or "admin.dah" that exists already is left as it is. "<BACKUP>"
   // is never listed as a team, so nothing is made for it.
   if (name != kBackupFolder) {

@@ -45,6 +45,22 @@ QString teamOfKey(const QString& key) {
   return isTeamFolder(name) ? name : QString();
 }
 
+QString folderForNewTeam(const QString& name) {
+  // The files come from a system where names differ in more than capitals:
+  // a team of that name in other capitals is the team meant, and failing one
+  // a folder of that name.
+  const QStringList teams = teamFolderNames();
+  if (teams.contains(name)) return name;
+  for (const QString& team : teams)
+    if (team.compare(name, Qt::CaseInsensitive) == 0) return team;
+  const QStringList folders =
+      QDir(platform::programFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  if (folders.contains(name)) return name;
+  for (const QString& folder : folders)
+    if (folder.compare(name, Qt::CaseInsensitive) == 0 && isOwnSubfolder(folder)) return folder;
+  return name;
+}
+
 QStringList teamFolderNames() {
   QStringList names;
   const QDir root(platform::programFolder());

@@ -54,6 +54,11 @@ QString teamKeyOf(const QString& name);
 // or no "admin.dah" in it). One "\" (or "/") is taken off each end of the key.
 QString teamOfKey(const QString& key);
 
+// The folder Add uses for a team typed as `name`: an existing team whose name
+// differs only in capitals ("lions" finds "Lions"), else a folder of that name
+// in any capitals, else `name` itself.
+QString folderForNewTeam(const QString& name);
+
 // The names of the team folders under the data root, sorted by name ignoring
 // case; "<BACKUP>" is never a team. Names are the real folder names.
 QStringList teamFolderNames();

@@ -196,6 +196,8 @@ void frmTeam::buildControls() {
   lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   lstTeam->setMinimumWidth(240);
   QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
+  // A list is not named by its buddy label: it is named outright.
+  platform::nameControl(lstTeam, QStringLiteral("Player List"));
   listTitle->setObjectName(QStringLiteral("listTitle"));
   QFont titleFont(QStringLiteral("Arial"));
   titleFont.setPointSizeF(14.25);
@@ -486,17 +488,27 @@ void frmTeam::connectHandlers() {
 }
 
 bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Txtinnings && event->type() == QEvent::KeyRelease) {
-    // The box has taken the key by now; check what it holds. Keys that only
-    // move the focus or the cursor edit nothing, so tabbing into an empty box
-    // does not bring up the message.
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+  if (watched == Txtinnings && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Keys that only move the focus or the cursor edit nothing, so tabbing
+    // into an empty box does not bring up the message.
+    switch (key) {
       case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control:
-      case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Left: case Qt::Key_Right:
-      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-        break;
+      case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_Meta: case Qt::Key_CapsLock: case Qt::Key_Left:
+      case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Escape:
+        return QWidget::eventFilter(watched, event);
       default:
-        Txtinnings_KeyUp();
+        break;
+    }
+    // Only the release of a key pressed in the box counts: the Enter or
+    // Escape that closes the message is released over the box again and must
+    // not bring the message straight back. The box has taken the key by the
+    // time it is released; check what it holds.
+    if (event->type() == QEvent::KeyPress) {
+      minutesKeysDown_.insert(key);
+    } else if (minutesKeysDown_.remove(key)) {
+      Txtinnings_KeyUp();
     }
   }
   return QWidget::eventFilter(watched, event);

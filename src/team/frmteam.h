@@ -6,6 +6,7 @@
 // rewrites "teammem.dah", "playercnt.dah" and "admin.dah" from them. Its
 // controls are public: the print dialog reads the admin band as shown, the
 // calendar writes a picked birth date into Lblbirth and lblage.
+#include <QSet>
 #include <QWidget>
 
 #include "data/records.h"
@@ -184,6 +185,7 @@ class frmTeam : public QWidget {
   qint16 SaveIndexSet = 0;
   qint16 NoAddPrompt = 0;
 
+  QSet<int> minutesKeysDown_;  // keys pressed in Txtinnings and not yet released
   bool adminEdited_ = false;  // the admin band differs from what was last shown or stored
   bool lastSaveOk_ = true;  // the last Save or new-player save wrote every file
   bool opening_ = false;

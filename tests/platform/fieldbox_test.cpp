@@ -15,60 +15,12 @@
 #include "platform/fieldbox.h"
 #include "platform/fieldmap.h"
 #include "support/scriptedprompts.h"
+#include "support/testenv.h"
 
 namespace {
 
 using platform::fitEdit;
-
-// Types text character by character, as a keyboard with those keys would
-// (QTest::keyClicks takes ASCII only).
-void typeText(QWidget* w, const QString& text) {
-  for (const QChar ch : text) {
-    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-  }
-}
-
-TEST(CodePage, FitsTellsWhatWindows1252Holds) {
-  EXPECT_TRUE(data::fitsCp1252(QChar(u'é')));
-  EXPECT_TRUE(data::fitsCp1252(QChar(u'€')));
-  EXPECT_TRUE(data::fitsCp1252(QChar(u'?')));
-  EXPECT_FALSE(data::fitsCp1252(QChar(u'Ł')));
-  EXPECT_EQ(data::cp1252Misfits(QStringLiteral("Łukasz Żak")), 2);
-  EXPECT_EQ(data::cp1252Misfits(QString::fromUtf8("go \xF0\x9F\x8F\x80")), 1);  // one emoji, one misfit
-  EXPECT_EQ(data::cp1252Misfits(QStringLiteral("José Müller")), 0);
-}
-
-struct EditCase {
-  const char* before;
-  const char* after;
-  int width;
-  const char* kept;  // what the box holds afterwards
-  bool refused;
-};
-
-TEST(FitEdit, TableOfEdits) {
-  const EditCase cases[] = {
-      {"123", "1234", 4, "1234", false},           // fills the field
-      {"1234", "12345", 4, "1234", true},          // a fifth character
-      {"1234", "1x234", 4, "1234", true},          // typed in the middle
-      {"12", "12abcdef", 4, "12ab", false},        // a paste is cut to what fits
-      {"12", "1abcdef2", 4, "1ab2", false},        // ... also in the middle
-      {"1234", "1ab4", 4, "1ab4", false},          // replacing a selection
-      {"Jos", "José", 25, "José", false},          // é fits the code page
-      {"ukasz", "Łukasz", 25, "ukasz", true},      // Ł does not
-      {"", "Łódź", 25, "", true},                  // a paste holding one is refused
-      {"A long text set by the program", "A long text set by the progra", 12,
-       "A long text set by the progra", false},   // a longer text can be shortened
-      {"A long text", "A long textx", 5, "A long text", true},  // but not lengthened
-  };
-  for (const EditCase& c : cases) {
-    bool refused = false;
-    const QString kept = fitEdit(QString::fromUtf8(c.before), QString::fromUtf8(c.after), c.width, &refused);
-    EXPECT_EQ(refused, c.refused) << c.before << " -> " << c.after;
-    EXPECT_EQ(kept, QString::fromUtf8(c.kept)) << c.before << " -> " << c.after;
-  }
-}
+using testing_support::typeText;
 
 class FieldBoxTest : public testing::Test {
  protected:

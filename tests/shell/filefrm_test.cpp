@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "data/ini.h"
+#include "data/recordfile.h"
 #include "shell/filefrm.h"
 #include "shell/shellfixture.h"
 #include "shell/sharedstate.h"
@@ -234,19 +235,24 @@ TEST_F(TeamsDialogTest, AddWithBlankNameDoesNothing) {
   EXPECT_EQ(filefrm::instance(), d);
 }
 
+// On the system the files come from, names differing only in capitals are
+// one folder: "lions" is the team Lions too.
 TEST_F(TeamsDialogTest, AddExistingTeamOpensItUnchanged) {
   TeamFiles t;
   t.teamName = "Lions";
   t.players = {{"Adams", "", "12", 1}};
   makeTeam("Lions", t);
   const QByteArray roster = readFileBytes(root() + "/Lions/teammem.dah");
-  filefrm* d = openDialog(2);
-  d->Text1->setText("Lions");
-  d->Command1_Click();
-  expectOpened("Lions");
-  EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), roster);
-  EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah").mid(52, 5), "Lions");
-  EXPECT_EQ(shared().PlayerCount, 1);
+  for (const char* typed : {"Lions", "lions", "LIONS"}) {
+    filefrm* d = openDialog(2);
+    d->Text1->setText(typed);
+    d->Command1_Click();
+    expectOpened("Lions");
+    EXPECT_EQ(rootFolders(), QStringList{"Lions"}) << typed;
+    EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), roster);
+    EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah").mid(52, 5), "Lions");
+    EXPECT_EQ(shared().PlayerCount, 1);
+  }
 }
 
 TEST_F(TeamsDialogTest, AddToAFolderWithoutAdminFileMakesItATeam) {
@@ -436,6 +442,44 @@ TEST_F(TeamsDialogTest, OpenDialogOfAnotherModeIsOpenedAfresh) {
   EXPECT_NE(again, nullptr);
   EXPECT_EQ(filefrm::instance(), again);
   EXPECT_EQ(again->Label1->text(), "Select Team then Click Apply");
+}
+
+// A team file that cannot be read stops Apply with a message; the dialog
+// stays, the team open before stays open, and no file is written.
+TEST_F(TeamsDialogTest, ApplyOfATeamThatCannotBeReadChangesNothing) {
+  TeamFiles bears;
+  bears.teamName = "Bears";
+  bears.players = {{"Brown", "", "4", 1}};
+  makeTeam("Bears", bears);
+  TeamFiles lions;
+  lions.players = {{"Adams", "", "12", 1}, {"Cole", "", "3", 2}};
+  makeTeam("Lions", lions);
+  openTeamDirectly("Bears");
+  const QByteArray lionsAdmin = readFileBytes(root() + "/Lions/admin.dah");
+  const QByteArray lionsRoster = readFileBytes(root() + "/Lions/teammem.dah");
+  filefrm* d = openDialog(1);
+  select(d, "Lions");
+  data::setReadFault([](const QString& path) {
+    return path.endsWith("/Lions/teammem.dah") ? QStringLiteral("Permission denied") : QString();
+  });
+  {
+    ScriptedPrompts prompts;
+    d->Command4->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text,
+              "The team Lions cannot be opened: its file teammem.dah could not be read (Permission denied). "
+              "Nothing has been changed.");
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
+  }
+  data::setReadFault(nullptr);
+  EXPECT_EQ(filefrm::instance(), d);
+  EXPECT_EQ(shared().TeamPath, root() + "/Bears/");
+  EXPECT_EQ(shared().PlayerCount, 1);
+  EXPECT_EQ(shared().PlayerRecs[1].LastName.text(), "Brown");
+  EXPECT_EQ(storedKey(), "\\Bears\\");
+  EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah"), lionsAdmin);
+  EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), lionsRoster);
+  EXPECT_EQ(shell::findWindow("frmTeam"), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamopen.h"
+#include "team/frmteam.h"
 #include "support/scriptedprompts.h"
 
 using namespace shell_testing;
@@ -307,6 +308,75 @@ TEST(Splash, IsABorderlessCentredWindowOfItsSize) {
   EXPECT_EQ(splash.size(), QSize(444, 237));
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(splash.Image1->size(), QSize(444, 237));
+}
+
+// A team whose "admin.dah" is empty takes its own folder's name, whatever the
+// Teams dialog showed last.
+TEST_F(StartupTest, TeamWithoutANameTakesItsOwnFolderName) {
+  makeTeam("Bears", {});
+  TeamFiles lions;
+  lions.teamName = "Lions";
+  makeTeam("Lions", lions);
+  setTeamKey("\\Bears\\");
+  makeSplash()->LoadStartupTeam();
+  main = shell::MDIForm1::instance();
+  ASSERT_TRUE(main);
+  const QString bearsAdmin = root() + "/Bears/admin.dah";
+  EXPECT_EQ(data::readFirstRecord<data::TeamAdminRecord>(bearsAdmin).TeamName.text(), "Bears");
+
+  // The coach empties the name and the record is stored blank; then he
+  // clicks Lions in Teams > Select, closes the dialog and goes back to the
+  // Team Manager: Bears is still open and takes "Bears" again.
+  auto* manager = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"));
+  ASSERT_TRUE(manager);
+  manager->Textteamname->clear();
+  manager->Command5_Click();
+  EXPECT_EQ(data::readFirstRecord<data::TeamAdminRecord>(bearsAdmin).TeamName.text(), "");
+  shared().ChangesMade = 0;
+  main->mnuts_Click();
+  main->Timer2();
+  shell::filefrm* d = shell::filefrm::instance();
+  ASSERT_TRUE(d);
+  const QList<QListWidgetItem*> entry = d->filelist->findItems("Lions", Qt::MatchExactly);
+  ASSERT_EQ(entry.size(), 1);
+  d->filelist->setCurrentItem(entry[0]);
+  EXPECT_EQ(shared().SelectedTeamName, "Lions");
+  shell::closeWindow(d);
+  main->mnuteam_Click();
+  EXPECT_EQ(data::readFirstRecord<data::TeamAdminRecord>(bearsAdmin).TeamName.text(), "Bears");
+  EXPECT_EQ(data::readFirstRecord<data::TeamAdminRecord>(root() + "/Lions/admin.dah").TeamName.text(), "Lions");
+  EXPECT_EQ(shared().TeamName, "Bears");
+}
+
+// A team file that cannot be read stops the open: the user is told which
+// file and why, no team is open, and no file of the team is written.
+TEST_F(StartupTest, UnreadableTeamFileOpensNoTeamAndChangesNothing) {
+  TeamFiles t;
+  t.players = {{"Adams", "", "12", 1}};  // and an empty admin.dah
+  makeTeam("Lions", t);
+  QFile::remove(root() + "/Lions/fields.dah");
+  setTeamKey("\\Lions\\");
+  const QByteArray roster = readFileBytes(root() + "/Lions/teammem.dah");
+  data::setReadFault([](const QString& path) {
+    return path.endsWith("/teammem.dah") ? QStringLiteral("Input/output error") : QString();
+  });
+  {
+    testing_support::ScriptedPrompts prompts;
+    makeSplash()->LoadStartupTeam();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text,
+              "The team Lions cannot be opened: its file teammem.dah could not be read (Input/output error). "
+              "Nothing has been changed.");
+    EXPECT_EQ(prompts.shown[0].title, "Brellix...Open Team");
+  }
+  data::setReadFault(nullptr);
+  EXPECT_EQ(shared().NeedTeamSelect, 1);
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
+  EXPECT_EQ(shared().PlayerCount, 0);
+  EXPECT_EQ(shell::MDIForm1::instance(), nullptr);
+  EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), roster);
+  EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah"), QByteArray());
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Lions/fields.dah"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 
 #include "platform/paths.h"
 #include "shell/sharedstate.h"
@@ -48,6 +50,13 @@ void writeFileBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(bytes);
+}
+
+void typeText(QWidget* w, const QString& text) {
+  for (const QChar ch : text) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
 }
 
 }  // namespace testing_support

@@ -31,4 +31,8 @@ class TempEnvTest : public ::testing::Test {
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
+// Types text into a widget character by character, as a keyboard with those
+// keys would (QTest::keyClicks takes ASCII only).
+void typeText(class QWidget* w, const QString& text);
+
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <functional>
 
 #include <QCheckBox>
@@ -1092,3 +1094,97 @@ TEST_F(TeamManagerWriteFailure, RemoveKeepsThePlayer) {
   EXPECT_EQ(f->lstTeam->count(), 2);
 }
 
+// A roster file from elsewhere may hold more than 25 players: the first 25
+// are shown, with a message, and no save or removal loses the others.
+TEST_F(TeamManager, PlayersPastTheTwentyFifthAreKeptBySaveAndRemove) {
+  std::vector<Player> players;
+  for (int i = 1; i <= 30; ++i) players.push_back({"P", QStringLiteral("Name%1").arg(i, 2, 10, QChar('0')), qint16(i)});
+  makeTeam("Big", players, 30);
+  const QByteArray before = readFileBytes(file("teammem.dah"));
+  const QByteArray tail = before.mid(25 * data::PlayerRecord::RecordLength);
+  ASSERT_EQ(tail.size(), 5 * data::PlayerRecord::RecordLength);
+  {
+    ScriptedPrompts p;
+    loadTeam();
+    ASSERT_EQ(p.shown.size(), 1u);
+    expectPrompt(p.shown[0],
+                 "This team's roster file holds 30 players. The Team Manager shows only the first 25; the others "
+                 "stay in the file unchanged.",
+                 Buttons::Ok, Icon::Information, "Player Limit");
+  }
+  team::frmTeam* f = openWindow();
+  EXPECT_EQ(f->lstTeam->count(), 25);
+
+  typeInto(f->Textphone1, "555-0100");
+  click(f->Command6);
+  QByteArray after = readFileBytes(file("teammem.dah"));
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.mid(25 * data::PlayerRecord::RecordLength), tail);
+  EXPECT_EQ(data::shownText(storedPlayers().at(0).Phone1), "555-0100");
+
+  ScriptedPrompts p;
+  p.answer(Answer::Ok, kDelete);
+  click(f->Command4);
+  after = readFileBytes(file("teammem.dah"));
+  EXPECT_EQ(after.size(), 29 * data::PlayerRecord::RecordLength);
+  EXPECT_EQ(after.mid(24 * data::PlayerRecord::RecordLength), tail);
+}
+
+// The Enter or Escape that closes the minutes message is released over the
+// box: that release was not pressed there and brings no second message.
+TEST_F(TeamManager, KeyReleaseThatClosedTheMinutesMessageIsNotChecked) {
+  team::frmTeam* f = openTeam("Lions");
+  ScriptedPrompts p;
+  f->Txtinnings->selectAll();
+  QTest::keyClicks(f->Txtinnings, "0");
+  ASSERT_EQ(p.shown.size(), 1u);
+  EXPECT_EQ(f->Txtinnings->text(), "");
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space})
+    QTest::sendKeyEvent(QTest::Release, f->Txtinnings, key, QString(), Qt::NoModifier);
+  QTest::keyClick(f->Txtinnings, Qt::Key_Control);
+  QTest::keyClick(f->Txtinnings, Qt::Key_Left);
+  EXPECT_EQ(p.shown.size(), 1u);
+  // A key typed in the box is checked as before.
+  QTest::keyClick(f->Txtinnings, Qt::Key_Backspace);
+  EXPECT_EQ(p.shown.size(), 2u);
+}
+
+// Boxes take what their fields hold: Windows-1252 characters only, and no
+// more than the field's width.
+TEST_F(TeamManager, BoxesRefuseWhatTheirFieldsCannotHold) {
+  team::frmTeam* f = openTeam("Lions", {{"Ann", "Lee", 1}}, 1);
+  ScriptedPrompts p;
+  f->Textnamefirst->clear();
+  testing_support::typeText(f->Textnamefirst, QStringLiteral("Łukasz"));
+  EXPECT_EQ(f->Textnamefirst->text(), "ukasz");
+  EXPECT_EQ(p.beeps, 1);
+  f->Textnamelast->clear();
+  testing_support::typeText(f->Textnamelast, QStringLiteral("Désiré"));
+  EXPECT_EQ(f->Textnamelast->text(), "Désiré");
+  f->Textjerseynum->clear();
+  QTest::keyClicks(f->Textjerseynum, "12345");
+  EXPECT_EQ(f->Textjerseynum->text(), "1234");
+  EXPECT_EQ(p.beeps, 2);
+  f->Textteamname->clear();
+  QTest::keyClicks(f->Textteamname, QString(60, QLatin1Char('x')));
+  EXPECT_EQ(f->Textteamname->text().size(), 50);
+  click(f->Command6);
+  const data::PlayerRecord saved = storedPlayers().at(0);
+  EXPECT_EQ(saved.FirstName.text(), "ukasz");
+  EXPECT_EQ(saved.LastName.bytes[1], '\xE9');  // é as its Windows-1252 byte
+  EXPECT_EQ(saved.JerseyNum.raw(), "1234");
+}
+
+// Every box is named by its label for assistive technology.
+TEST_F(TeamManager, BoxesAreNamedByTheirLabels) {
+  team::frmTeam* f = openTeam("Lions");
+  const std::pair<QWidget*, const char*> named[] = {
+      {f->Textzip, "Postal/Zip:"}, {f->Textphone2, "Alternate Phone:"}, {f->Textteamname, "Team Name:"},
+      {f->Txtinnings, "Minutes/Game"}, {f->lstTeam, "Player List"}, {f->Textnamefirst, "Player Name: First"},
+      {f->Textnamelast, "Player Name: Last"}};
+  for (const auto& [box, name] : named) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(a) << name;
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name);
+  }
+}
