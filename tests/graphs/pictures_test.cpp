@@ -1,0 +1,242 @@
+// Graph pictures: the format of a file name, and WMF, BMP, JPG and GIF files
+// read back (QImage, giflib, the metafile's own headers and ImageMagick).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
+
+#include "graphs/pictures.h"
+#include "graphs/wmfreader.h"
+#include "graphs/wmfwriter.h"
+
+using namespace graphs;
+using testing_support::readWmf;
+
+namespace {
+
+ChartModel teamChart() {
+  ChartModel m;
+  const QStringList names = {"4  Ann  Lee", "12  Bea  May", "5  Cy  Ng", "23  T.J.  Smith"};
+  const double values[] = {12, 30, 0, 21};
+  for (int i = 0; i < names.size(); ++i) m.points << ChartPoint{values[i], names[i]};
+  m.title = "Points";
+  m.footer = "Team Total =  63     Team Average = 15.750";
+  m.barOrder = BarOrder::ByValue;
+  return m;
+}
+
+// Share of pixels that are clearly blue (the bars).
+double blueShare(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  qint64 blue = 0;
+  for (int y = 0; y < rgb.height(); ++y) {
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QColor c = rgb.pixelColor(x, y);
+      blue += c.blue() > c.red() + 60 && c.blue() > c.green() + 40;
+    }
+  }
+  return double(blue) / (double(rgb.width()) * rgb.height());
+}
+
+// Mean difference per channel of two images of one size, 0..255.
+double meanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+// A GIF file decoded with giflib.
+QImage readGif(const QString& path, int* colors) {
+  int error = 0;
+  GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+  if (!gif) return {};
+  QImage image;
+  if (DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1) {
+    const SavedImage& frame = gif->SavedImages[0];
+    const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+    *colors = map ? map->ColorCount : 0;
+    image = QImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+    for (int y = 0; y < gif->SHeight; ++y) {
+      for (int x = 0; x < gif->SWidth; ++x) {
+        const GifColorType c = map->Colors[frame.RasterBits[y * gif->SWidth + x]];
+        image.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+      }
+    }
+  }
+  DGifCloseFile(gif, &error);
+  return image;
+}
+
+class PicturesTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST(PictureFormat, FromTheExtensionOfTheFileName) {
+  struct Case {
+    const char* path;
+    std::optional<PictureFormat> format;
+  };
+  const Case cases[] = {
+      {"/r/Lions-Points.wmf", PictureFormat::Wmf},
+      {"/r/Lions-Points.BMP", PictureFormat::Bmp},
+      {"/r/a.b.Jpg", PictureFormat::Jpg},
+      {"/r/Points for #3  T.J.  Smith.gif", PictureFormat::Gif},
+      {"/r/Points for #3  T.J.  Smith", std::nullopt},  // the dot of "T.J.  Smith" names no format
+      {"/r/St Marys-Points", std::nullopt},
+      {"/r/folder.jpg/picture", std::nullopt},  // a folder's extension does not count
+      {"/r/picture.jp g", std::nullopt},
+      {"/r/picture.jpg ", std::nullopt},
+      {"/r/picture.", std::nullopt},
+      {"/r/picture.png", std::nullopt},
+      {"/r/picture.jpeg", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pictureFormat(c.path), c.format) << c.path;
+}
+
+TEST_F(PicturesTest, BmpAndJpgReadBackAsTheChart) {
+  const ChartModel m = teamChart();
+  const QImage expected = chartImage(m);
+  ASSERT_EQ(expected.size(), kPictureSize);
+  EXPECT_GT(blueShare(expected), 0.05);
+  for (auto [format, name, tolerance] : {std::tuple{PictureFormat::Bmp, "graph.bmp", 0.0},
+                                         std::tuple{PictureFormat::Jpg, "graph.JPG", 4.0}}) {
+    QString error;
+    ASSERT_TRUE(writeChartPicture(m, path(name), format, &error)) << error.toStdString();
+    QImage read(path(name));
+    ASSERT_FALSE(read.isNull()) << name;
+    EXPECT_EQ(read.size(), kPictureSize);
+    EXPECT_LE(meanDifference(read, expected), tolerance) << name;
+  }
+}
+
+TEST_F(PicturesTest, GifReadsBackWithGiflib) {
+  const ChartModel m = teamChart();
+  QString error;
+  ASSERT_TRUE(writeChartPicture(m, path("graph.gif"), PictureFormat::Gif, &error)) << error.toStdString();
+  EXPECT_TRUE(QFile(path("graph.gif")).open(QIODevice::ReadOnly));
+  int colors = 0;
+  const QImage read = readGif(path("graph.gif"), &colors);
+  ASSERT_FALSE(read.isNull());
+  EXPECT_EQ(read.size(), kPictureSize);
+  EXPECT_EQ(colors, 256);
+  EXPECT_LE(meanDifference(read, chartImage(m)), 3.0);
+}
+
+TEST_F(PicturesTest, GifOfAPictureOfManyColours) {
+  QImage image(256, 200, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+  }
+  QString error;
+  const QByteArray bytes = gifBytes(image, &error);
+  ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
+  QFile file(path("many.gif"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  int colors = 0;
+  const QImage read = readGif(path("many.gif"), &colors);
+  ASSERT_EQ(read.size(), image.size());
+  EXPECT_LE(meanDifference(read, image), 8.0);
+}
+
+TEST_F(PicturesTest, GifOfNoPictureIsAnError) {
+  QString error;
+  EXPECT_TRUE(gifBytes(QImage(), &error).isEmpty());
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PicturesTest, WmfHasValidHeadersAndDrawsTheChart) {
+  const ChartModel m = teamChart();
+  QString error;
+  ASSERT_TRUE(writeChartPicture(m, path("graph.wmf"), PictureFormat::Wmf, &error)) << error.toStdString();
+  QFile file(path("graph.wmf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto wmf = readWmf(file.readAll());
+  EXPECT_TRUE(wmf.problems.isEmpty()) << wmf.problems.join("; ").toStdString();
+  // 800 x 500 pixels at 15 units a pixel, 1440 units an inch.
+  EXPECT_EQ(wmf.bounds, QRect(QPoint(0, 0), QPoint(12000, 7500)));
+  EXPECT_EQ(wmf.unitsPerInch, 1440);
+  EXPECT_GE(wmf.objects, wmf.maxObjectsAlive);
+  // Four bars (one of 0 height), the axes and grid, the texts.
+  EXPECT_GE(wmf.count(wmf::Rectangle), 4);
+  EXPECT_GE(wmf.count(wmf::LineTo), 5);
+  EXPECT_EQ(wmf.count(wmf::StretchDib), 0);
+  QStringList texts;
+  for (const auto& t : wmf.texts) texts << t.text;
+  EXPECT_TRUE(texts.contains("Points"));
+  EXPECT_TRUE(texts.contains("Team Total =  63     Team Average = 15.750"));
+  EXPECT_TRUE(texts.contains(QString("12  Bea  May").replace(' ', QChar(0xA0))));
+  EXPECT_TRUE(texts.contains("30"));
+}
+
+// ImageMagick (with its WMF coder, see deps.sh) reads the metafile and shows
+// the bars where the chart has them.
+TEST_F(PicturesTest, WmfReadsBackWithImageMagick) {
+  const QString convert = QStandardPaths::findExecutable("convert");
+  ASSERT_FALSE(convert.isEmpty()) << "ImageMagick's convert is missing: run deps.sh";
+  const ChartModel m = teamChart();
+  QString error;
+  ASSERT_TRUE(writeChartPicture(m, path("graph.wmf"), PictureFormat::Wmf, &error)) << error.toStdString();
+  QProcess process;
+  process.start(convert, {"-density", "96", path("graph.wmf"), path("graph-wmf.png")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QImage read(path("graph-wmf.png"));
+  ASSERT_FALSE(read.isNull());
+  EXPECT_EQ(read.size(), kPictureSize);
+  // Same bars: the blue areas match within a few percent of the picture.
+  const QImage expected = chartImage(m);
+  EXPECT_NEAR(blueShare(read), blueShare(expected), 0.02);
+  // The tallest bar (30 points) stands left, the 0-point bar has nothing.
+  const QImage rgb = read.convertToFormat(QImage::Format_RGB32);
+  int blueColumns = 0;
+  for (int x = 0; x < rgb.width(); ++x) {
+    const QColor c = rgb.pixelColor(x, rgb.height() / 3);
+    blueColumns += c.blue() > c.red() + 60;
+  }
+  EXPECT_GT(blueColumns, 40);
+}
+
+TEST_F(PicturesTest, UnwritableFileGivesTheReasonAndWritesNothing) {
+  const ChartModel m = teamChart();
+  for (const QString& target : {path("missing/graph.bmp"), path("")}) {
+    for (PictureFormat format : {PictureFormat::Wmf, PictureFormat::Bmp, PictureFormat::Jpg, PictureFormat::Gif}) {
+      QString error;
+      EXPECT_FALSE(writeChartPicture(m, target, format, &error));
+      EXPECT_TRUE(error.startsWith("The graph could not be saved as \"" + QDir::toNativeSeparators(target) + "\": "))
+          << error.toStdString();
+      EXPECT_GT(error.size(), QString("The graph could not be saved as \"\": ").size() + target.size());
+    }
+  }
+  EXPECT_FALSE(QFile::exists(path("missing")));
+}
+
+TEST_F(PicturesTest, OverwritesAnExistingPictureWhole) {
+  QFile old(path("graph.gif"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(5'000'000, 'x'));
+  old.close();
+  QString error;
+  ASSERT_TRUE(writeChartPicture(teamChart(), path("graph.gif"), PictureFormat::Gif, &error));
+  int colors = 0;
+  EXPECT_FALSE(readGif(path("graph.gif"), &colors).isNull());
+  EXPECT_LT(QFileInfo(path("graph.gif")).size(), 1'000'000);
+}
