@@ -276,9 +276,12 @@ void ChartControl::render(QPainter& painter, const QRectF& target, const QSizeF&
 
 void ChartControl::drawInto(QPainter& painter, const QRectF& rect) const {
   const QPaintDevice* device = painter.device();
-  const double dpiX = device ? device->logicalDpiX() : kLayoutDpi;
-  const double dpiY = device ? device->logicalDpiY() : kLayoutDpi;
-  const QSizeF size(rect.width() * kLayoutDpi / dpiX, rect.height() * kLayoutDpi / dpiY);
+  drawInto(painter, rect, device ? device->logicalDpiY() : kLayoutDpi);
+}
+
+void ChartControl::drawInto(QPainter& painter, const QRectF& rect, double unitsPerInch) const {
+  if (!(unitsPerInch > 0)) return;
+  const QSizeF size = rect.size() * (kLayoutDpi / unitsPerInch);
   renderChart(model_, painter, rect, size);
 }
 
@@ -298,11 +301,22 @@ void renderChart(const ChartModel& model, QPainter& painter, const QRectF& targe
   painter.restore();
 }
 
-QRectF printRectangle(const QPaintDevice& device) {
-  constexpr double kDots = 300;  // the rectangle is given in dots of a 300 dpi printer
-  const double sx = device.logicalDpiX() / kDots;
-  const double sy = device.logicalDpiY() / kDots;
+namespace {
+
+QRectF printRectangleScaled(double sx, double sy) {
   return QRectF(QPointF(187 * sx, 380 * sy), QPointF(2280 * sx, 2200 * sy));
+}
+
+constexpr double kPrintDots = 300;  // the rectangle is given in dots of a 300 dpi printer
+
+}  // namespace
+
+QRectF printRectangle(const QPaintDevice& device) {
+  return printRectangleScaled(device.logicalDpiX() / kPrintDots, device.logicalDpiY() / kPrintDots);
+}
+
+QRectF printRectangle(double unitsPerInch) {
+  return printRectangleScaled(unitsPerInch / kPrintDots, unitsPerInch / kPrintDots);
 }
 
 }  // namespace graphs

@@ -99,11 +99,18 @@ class ChartControl : public QWidget {
   // Lays the chart (the settings made so far) out at `size` pixels and draws
   // it into `target` of the painter, scaled to fit.
   void render(QPainter& painter, const QRectF& target, const QSizeF& size) const;
-  // Draws the chart (the settings made so far) into `rect`, given in the
-  // painter's device pixels, as on a printer page: it is laid out as if the
-  // rectangle were seen on a screen, so texts keep their size in points
-  // relative to the page on a printer of any resolution.
+  // Draws the chart (the settings made so far) into `rect` as on a printer
+  // page: it is laid out as if the rectangle were seen on a screen
+  // (kLayoutDpi), so its texts have the same size in points on a printer of
+  // any resolution. `unitsPerInch` says how many of the painter's units make
+  // an inch; the first form takes the painter's device resolution, for a
+  // painter drawing in device pixels. From the printer layer:
+  //   printer.paint(twips, [&](QPainter& p, const QRectF& target) {
+  //     chart->drawInto(p, target, target.width() * print::kTwipsPerInch / twips.width());
+  //   });
+  // which is right for a real printer and for the recording printer alike.
   void drawInto(QPainter& painter, const QRectF& rect) const;
+  void drawInto(QPainter& painter, const QRectF& rect, double unitsPerInch) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -124,11 +131,12 @@ void renderChart(const ChartModel& model, QPainter& painter, const QRectF& targe
 // dots per inch.
 inline constexpr double kLayoutDpi = 96;
 
-// The rectangle of a graph printout's page that holds the chart, in the
-// device pixels of `device`, relative to the printable area: left 187, top
-// 380, right 2280, bottom 2200 in dots of a 300 dpi printer, scaled to the
-// device's own resolution so the chart covers the same part of the page on
-// any printer.
+// The rectangle of a graph printout's page that holds the chart, relative to
+// the printable area: left 187, top 380, right 2280, bottom 2200 in dots of a
+// 300 dpi printer, scaled to the device's own resolution (or to
+// `unitsPerInch`: 1440 gives it in twips), so the chart covers the same part
+// of the page on any printer.
 QRectF printRectangle(const QPaintDevice& device);
+QRectF printRectangle(double unitsPerInch);
 
 }  // namespace graphs

@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "graphs/chartcontrol.h"
+#include "print/printer.h"
+#include "support/recordingprinter.h"
 #include "graphs/wmfreader.h"
 #include "graphs/wmfwriter.h"
 
@@ -365,6 +367,42 @@ TEST(ChartPrint, PrintRectangleScalesWithTheResolution) {
   WmfDevice at600(QSize(5100, 6600), 600);
   EXPECT_EQ(printRectangle(at300), QRectF(QPointF(187, 380), QPointF(2280, 2200)));
   EXPECT_EQ(printRectangle(at600), QRectF(QPointF(374, 760), QPointF(4560, 4400)));
+  EXPECT_EQ(printRectangle(1440), QRectF(QPointF(897.6, 1824), QPointF(10944, 10560)));
+}
+
+// Through the printer layer, whose recording printer hands the painting a
+// rectangle in twips: the chart is laid out for its size in inches.
+TEST(ChartPrint, ThroughThePrinterLayer) {
+  ChartControl chart;
+  label(chart, {"4  Ann  Lee", "12  Bea  May"});
+  draw(chart, "Points", {3, 7}, "Team Total =  10");
+  testing_support::RecordingPrinter printer;
+  const QRectF twips = printRectangle(print::kTwipsPerInch);
+  printer.print("Lions Stats");
+  printer.paint(twips, [&](QPainter& p, const QRectF& target) {
+    chart.drawInto(p, target, target.width() * print::kTwipsPerInch / twips.width());
+  });
+  ASSERT_EQ(printer.record().paintings.size(), 1u);
+  const auto& painting = printer.record().paintings[0];
+  EXPECT_EQ(painting.rect, twips);
+  // Play what was drawn onto a metafile (at the picture's own resolution, so
+  // its fonts are played as recorded) and read it in twips.
+  const QSize size = painting.rect.size().toSize();
+  WmfDevice device(size, painting.picture.logicalDpiY());
+  {
+    QPainter p(&device);
+    QPicture picture = painting.picture;
+    picture.play(&p);
+  }
+  const WmfFile file = readWmf(device.metafile());
+  const double unitsPerInch = device.unitsPerPixel() * print::kTwipsPerInch;
+  const auto* title = findText(file, "Points");
+  ASSERT_NE(title, nullptr);
+  // A 16-pixel title at 96 dpi: 1/6 inch.
+  EXPECT_NEAR(std::abs(title->height) / unitsPerInch, 1.0 / 6, 0.01);
+  const auto* footer = findText(file, "Team Total =  10");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_GT(footer->at.y() / unitsPerInch, 0.8 * twips.height() / print::kTwipsPerInch);
 }
 
 TEST(ChartPrint, SamePlaceAndTextSizeOnThePageAtAnyResolution) {
