@@ -1,5 +1,7 @@
 #include "shell/neighbours.h"
 
+#include "backup/copydat.h"
+#include "backup/restore.h"
 #include "print/statdefinitions.h"
 #include "shell/shellprocs.h"
 #include "team/frmteam.h"
@@ -14,8 +16,8 @@ QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")
 QWidget* loadLineupManager() { return findWindow(QStringLiteral("frmLineup")); }
 QWidget* loadStatsManager() { return findWindow(QStringLiteral("frmBatStats")); }
 QWidget* showCalendar() { return nullptr; }
-QWidget* showBackup() { return nullptr; }
-QWidget* showRestore() { return nullptr; }
+QWidget* showBackup() { return backup::copydat::showWindow(); }
+QWidget* showRestore() { return backup::restore::showWindow(); }
 void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindowName)); }
 void ViewReportFile() {}
 

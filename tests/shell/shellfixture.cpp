@@ -6,6 +6,7 @@
 
 #include "data/ini.h"
 #include "data/recordfile.h"
+#include "shell/form2.h"
 #include "shell/help.h"
 #include "shell/shellprocs.h"
 #include "shell/sharedstate.h"
@@ -85,6 +86,14 @@ QString ShellTest::makeTeam(const QString& name, const TeamFiles& team) {
 
 void ShellTest::openTeamDirectly(const QString& name) {
   ASSERT_TRUE(shell::OpenTeamFolder(name, true));
+}
+
+void ShellTest::startProgram() {
+  auto* splash = new shell::Form2;
+  splash->LoadStartupTeam();
+  splash->Timer1();
+  settle();
+  main = shell::MDIForm1::instance();
 }
 
 shell::MDIForm1* ShellTest::mainWindow() {

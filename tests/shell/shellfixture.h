@@ -53,6 +53,9 @@ class ShellTest : public testing_support::TempEnvTest {
   // Makes `name` the open team as opening it would (tables, TeamPath, key).
   void openTeamDirectly(const QString& name);
 
+  // The program's start as its timers run it: the loader, then the main
+  // window (kept in `main`).
+  void startProgram();
   // A main window, shown, as the start-up leaves it (not loaded).
   shell::MDIForm1* mainWindow();
   // Runs deferred deletions and zero-time timers.

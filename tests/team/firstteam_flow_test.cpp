@@ -31,14 +31,6 @@ const QString kAddAnother = QStringLiteral("Would you like  to add another playe
 
 class FirstTeamFlow : public shell_testing::ShellTest {
  protected:
-  // The start-up as the timers run it: loader, then the main window.
-  void startProgram() {
-    auto* splash = new shell::Form2;
-    splash->LoadStartupTeam();
-    splash->Timer1();
-    settle();
-    main = shell::MDIForm1::instance();
-  }
   team::frmTeam* teamManager() { return qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam")); }
   void type(QLineEdit* box, const QString& text) {
     box->setFocus();

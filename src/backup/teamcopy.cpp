@@ -1,0 +1,287 @@
+#include "backup/teamcopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "data/fields.h"
+#include "data/filecopy.h"
+#include "data/foldername.h"
+#include "data/records.h"
+#include "platform/drives.h"
+#include "platform/paths.h"
+#include "shell/teamfolders.h"
+
+namespace backup {
+namespace {
+
+const QString kLong = QStringLiteral("Long");
+const QString kBackupName = QStringLiteral("BACKUP");
+const QString kAdminFile = QString::fromLatin1(data::TeamAdminRecord::FileName);
+
+CopyFault& copyFault() {
+  static CopyFault fault;
+  return fault;
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool isNeverListed(const QString& name) { return name == kLong || name == kBackupName; }
+
+// True when `folder` holds a regular file named "admin.dah" in any letter case.
+bool holdsAdminFile(const QString& folder) {
+  const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+  for (const QFileInfo& f : files)
+    if (!f.isSymLink() && f.fileName().compare(kAdminFile, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool isRecordFileName(const QString& name) { return name.endsWith(QLatin1String(".dah"), Qt::CaseInsensitive); }
+
+struct FileToCopy {
+  QString source;
+  QString target;
+  QString temp;
+};
+
+}  // namespace
+
+// --- listing --------------------------------------------------------------
+
+QStringList backupTeamNames() {
+  QStringList names;
+  for (const QString& name : shell::teamFolderNames())
+    if (!isNeverListed(data::trimBlanks(name))) names << name;
+  return names;
+}
+
+QList<SourceTeam> importTeams(const QString& folder) {
+  QList<SourceTeam> out;
+  if (folder.isEmpty()) return out;
+  const QFileInfoList dirs =
+      QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& d : dirs) {
+    if (d.isSymLink()) continue;
+    const QString name = data::trimBlanks(d.fileName());
+    if (!data::isSafeFolderName(name) || isNeverListed(name)) continue;
+    if (!holdsAdminFile(d.absoluteFilePath())) continue;
+    out.append({name, d.absoluteFilePath()});
+  }
+  // By the names listed, which are the folder names without their blanks.
+  std::stable_sort(out.begin(), out.end(), [](const SourceTeam& a, const SourceTeam& b) {
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+  });
+  return out;
+}
+
+// --- where a backup goes --------------------------------------------------
+
+QString childFolder(const QString& base, const QString& name) {
+  return base.endsWith(QLatin1Char('/')) ? base + name : base + QLatin1Char('/') + name;
+}
+
+QString destinationBase(const QString& shown, const QStringList& teamNames, const QString& driveRoot) {
+  const QString p = QDir::cleanPath(shown);
+  if (p == QDir::cleanPath(driveRoot) || p == QLatin1String("/")) return p;
+  const QFileInfo info(p);
+  return teamNames.contains(info.fileName()) ? info.path() : p;
+}
+
+QString restoreFolderFor(const QString& teamName, QString* reason) {
+  const QString name = data::trimBlanks(teamName);
+  if (!data::isSafeFolderName(name)) {
+    if (reason) *reason = QStringLiteral("\"%1\" cannot be the name of a team folder").arg(teamName);
+    return QString();
+  }
+  QString folder;
+  if (QFileInfo(shell::teamFolderOf(name)).exists() || QFileInfo(shell::teamFolderOf(name)).isSymLink()) {
+    folder = name;
+  } else {
+    for (const QString& team : shell::teamFolderNames())
+      if (team.compare(name, Qt::CaseInsensitive) == 0) {
+        folder = team;
+        break;
+      }
+  }
+  if (folder.isEmpty()) return shell::teamFolderOf(name);
+  if (!shell::isOwnSubfolder(folder)) {
+    if (reason)
+      *reason = QStringLiteral("%1 is not a folder of its own in Brellix's data folder (it is a link or a file)")
+                    .arg(shell::teamFolderOf(folder));
+    return QString();
+  }
+  return shell::teamFolderOf(folder);
+}
+
+// --- refused folders ------------------------------------------------------
+
+QString resolvedPath(const QString& path) {
+  QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  QStringList missing;
+  while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+    missing.prepend(QFileInfo(existing).fileName());
+    existing = QFileInfo(existing).path();
+  }
+  QString out = QFileInfo(existing).canonicalFilePath();
+  if (out.isEmpty()) out = existing;
+  for (const QString& part : missing) out = childFolder(out, part);
+  return out;
+}
+
+bool isInDataRoot(const QString& folder) {
+  return platform::isAtOrBelow(resolvedPath(folder), resolvedPath(platform::programFolder()));
+}
+
+QString backupRefusal(const QString& base, const QStringList& teams) {
+  bool refused = isInDataRoot(base);
+  for (const QString& team : teams) {
+    const QString target = resolvedPath(childFolder(base, team));
+    refused = refused || isInDataRoot(target) || target == resolvedPath(shell::teamFolderOf(team));
+  }
+  if (!refused) return QString();
+  return QStringLiteral(
+             "A backup cannot go into %1: it is Brellix's own data folder, or one of its team folders, and "
+             "the copies would overwrite the very files they are made from.\n\n"
+             "Choose another folder (a memory stick, or a folder in your home folder). Nothing was copied.")
+      .arg(QDir::toNativeSeparators(base));
+}
+
+QString restoreRefusal(const QString& folder) {
+  if (!isInDataRoot(folder)) return QString();
+  return QStringLiteral(
+             "Teams cannot be restored from %1: it is Brellix's own data folder, or lies in it, and the "
+             "copies would overwrite the very files they are made from.\n\n"
+             "Choose the folder that holds the backup. Nothing was copied.")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
+// --- copying one team -----------------------------------------------------
+
+QString restoredFileName(const QString& name) {
+  static const QStringList teamFiles = {
+      QString::fromLatin1(data::PlayerRecord::FileName),   QString::fromLatin1(data::PlayerCounterRecord::FileName),
+      QString::fromLatin1(data::TeamAdminRecord::FileName), QString::fromLatin1(data::ScheduleRecord::FileName),
+      QString::fromLatin1(data::PlayingFieldRecord::FileName), QString::fromLatin1(data::GameStatsRecord::FileName)};
+  for (const QString& f : teamFiles)
+    if (name.compare(f, Qt::CaseInsensitive) == 0) return f;
+  if (isRecordFileName(name)) return name.left(name.size() - 4) + QStringLiteral(".dah");
+  return name;
+}
+
+QString temporaryName(const QString& name) { return QLatin1Char('.') + name + QStringLiteral(".copying"); }
+
+void setCopyFault(CopyFault fault) { copyFault() = std::move(fault); }
+
+TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take) {
+  TeamCopy r;
+  r.team = team;
+  r.target = to;
+  const auto fail = [&r](const QString& file, const QString& reason) {
+    r.file = file;
+    r.reason = reason;
+    return r;
+  };
+  const QFileInfo fromInfo(from);
+  if (!fromInfo.isDir()) return fail(from, systemReason(fromInfo.exists() ? ENOTDIR : ENOENT));
+  if (!fromInfo.isReadable() || !fromInfo.isExecutable()) return fail(from, systemReason(EACCES));
+  if (resolvedPath(from) == resolvedPath(to))
+    return fail(to, QStringLiteral("it is the folder the files come from"));
+
+  // What is copied, and under which name. Two names that differ only in
+  // letter case and would land on one file: the one already spelt as the
+  // target wins.
+  QList<FileToCopy> plan;
+  const QFileInfoList files =
+      QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& f : files) {
+    if (f.isSymLink() || !f.isFile()) continue;
+    const QString name = f.fileName();
+    QString target = name;
+    if (take == Take::RecordFiles) {
+      if (!isRecordFileName(name)) continue;
+      target = restoredFileName(name);
+    }
+    const QString targetPath = childFolder(to, target);
+    auto same = std::find_if(plan.begin(), plan.end(), [&](const FileToCopy& c) { return c.target == targetPath; });
+    if (same != plan.end()) {
+      if (name == target) same->source = f.absoluteFilePath();
+      continue;
+    }
+    plan.append({f.absoluteFilePath(), targetPath, childFolder(to, temporaryName(target))});
+  }
+
+  // The team's folder at the destination; one that exists already is kept.
+  const QFileInfo toInfo(to);
+  if (!toInfo.isDir()) {
+    if (toInfo.exists() || toInfo.isSymLink()) return fail(to, systemReason(ENOTDIR));
+    if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0 && errno != EEXIST) return fail(to, systemReason(errno));
+  }
+
+  // Every file to its temporary name first.
+  QStringList temps;
+  const auto undo = [&temps] {
+    for (const QString& t : temps) QFile::remove(t);
+  };
+  for (int i = 0; i < plan.size(); ++i) {
+    const FileToCopy& c = plan[i];
+    QString reason;
+    if (!data::removeLeftover(c.temp, &reason)) {
+      undo();
+      return fail(c.temp, reason);
+    }
+    if (copyFault()) reason = copyFault()(c.source, i + 1);
+    bool sourceFailed = false;
+    if (reason.isEmpty() && !data::copyToNewFile(c.source, c.temp, &reason, &sourceFailed)) {
+      undo();
+      return fail(sourceFailed ? c.source : c.target, reason);
+    }
+    if (!reason.isEmpty()) {
+      undo();
+      return fail(c.target, reason);
+    }
+    temps << c.temp;
+  }
+  // All copies are on the disk: each replaces its target in one step.
+  for (int i = 0; i < plan.size(); ++i) {
+    QString reason;
+    if (!data::renameOver(plan[i].temp, plan[i].target, &reason)) {
+      temps = temps.mid(i);
+      undo();
+      data::syncFolder(to);
+      if (i > 0) reason += QStringLiteral(" (%1 of the team's %2 files were replaced already)").arg(i).arg(plan.size());
+      return fail(plan[i].target, reason);
+    }
+  }
+  data::syncFolder(to);
+  data::syncFolder(QFileInfo(to).path());
+  r.copied = true;
+  r.files = plan.size();
+  return r;
+}
+
+// --- reports --------------------------------------------------------------
+
+QString teamLines(const QList<TeamCopy>& results, const QString& copiedHeading, const QString& failedHeading) {
+  QStringList copied;
+  QStringList failed;
+  for (const TeamCopy& t : results) {
+    if (t.copied)
+      copied << QStringLiteral("    ") + t.team;
+    else
+      failed << QStringLiteral("    %1: %2: %3").arg(t.team, QDir::toNativeSeparators(t.file), t.reason);
+  }
+  QStringList out;
+  if (!copied.isEmpty()) out << copiedHeading << copied;
+  if (!failed.isEmpty()) {
+    if (!out.isEmpty()) out << QString();
+    out << failedHeading << failed;
+  }
+  return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace backup

@@ -1,0 +1,111 @@
+#pragma once
+// The rules of the Backup Data and Restore/Import Teams windows that need no
+// widget: which team folders are listed, where a backup goes, which folders
+// are refused, and the copy of one team folder, all or nothing.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace backup {
+
+// --- listing --------------------------------------------------------------
+
+// The teams the Backup Data window lists: the team folders of the data root
+// (folders holding "admin.dah"), sorted by name ignoring case, but "Long" and
+// "BACKUP" (exact names).
+QStringList backupTeamNames();
+
+// A team folder found in a backup folder.
+struct SourceTeam {
+  QString name;    // the folder's name without surrounding blanks: the team's name
+  QString folder;  // the folder itself (full path)
+};
+
+// The team folders in `folder`: its sub-folders that hold a file "admin.dah"
+// (in any letter case), sorted by name ignoring case. Left out: links,
+// hidden folders, names that are not one safe path component once their
+// surrounding blanks are removed, and "Long" and "BACKUP" (exact names).
+QList<SourceTeam> importTeams(const QString& folder);
+
+// --- where a backup goes --------------------------------------------------
+
+// The base folder of a backup into the folder `shown` on the drive whose root
+// is `driveRoot`: the parent of `shown` when its name equals one of
+// `teamNames` (exact), so that choosing the folder an earlier backup made for
+// a team puts the copies beside it; else `shown` itself. A drive root has no
+// name.
+QString destinationBase(const QString& shown, const QStringList& teamNames, const QString& driveRoot);
+
+// The folder `name` in `base` ("/" joins once, also after a root "/").
+QString childFolder(const QString& base, const QString& name);
+
+// The folder of team `name` (surrounding blanks removed) that a restore
+// writes: a folder of the data root of that exact name, else a team folder
+// whose name differs only in letter case, else a new folder of that name.
+// Empty, with `reason`, when the name is not one safe path component or that
+// folder is not a real folder directly under the data root (a link).
+QString restoreFolderFor(const QString& name, QString* reason = nullptr);
+
+// --- refused folders ------------------------------------------------------
+
+// `path` with every link resolved; a part that does not exist yet is taken as
+// written below the deepest part that does.
+QString resolvedPath(const QString& path);
+
+// True when `folder`, resolved through links, is the data root or lies in it.
+bool isInDataRoot(const QString& folder);
+
+// The message that refuses a backup of `teams` into `base`, or an empty text
+// when it may go there. Refused: a base or team destination that is the data
+// root or lies in it, and a destination that is a team's own folder.
+QString backupRefusal(const QString& base, const QStringList& teams);
+
+// The message that refuses a restore from `folder`, or an empty text.
+// Refused: the data root and any folder in it.
+QString restoreRefusal(const QString& folder);
+
+// --- copying one team -----------------------------------------------------
+
+// Which files of a team folder a copy takes: every visible regular file
+// (backup), or the record files, named "*.dah" in any letter case (restore).
+enum class Take { VisibleFiles, RecordFiles };
+
+// The name a restored file gets: the team files under the names the program
+// reads ("ADMIN.DAH" becomes "admin.dah"), lineup files with ".dah" in lower
+// case.
+QString restoredFileName(const QString& name);
+
+struct TeamCopy {
+  QString team;
+  QString target;  // the folder copied into
+  bool copied = false;
+  int files = 0;   // files copied
+  QString file;    // the file or folder that failed
+  QString reason;  // the system's reason
+};
+
+// Copies the files of team folder `from` into the folder `to` (made when
+// missing): every file first to a hidden temporary name beside its target,
+// synced to the disk; only when all are copied are they renamed over their
+// targets and the folder synced. On a failure the temporary files are
+// removed and the target files stay as they were. Files only in `to` stay.
+// Links and anything else that is not a regular file are not copied.
+TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take);
+
+// The hidden temporary name of a copy of `name` beside its target.
+QString temporaryName(const QString& name);
+
+// Tests make a copy fail: called before the file numbered `fileNumber` (from
+// 1) of a team is copied; a returned text fails the copy with that reason.
+using CopyFault = std::function<QString(const QString& source, int fileNumber)>;
+void setCopyFault(CopyFault fault);
+
+// --- reports --------------------------------------------------------------
+
+// One line per team: "Lions" for a team copied; "Bears: stats.dah: reason"
+// for one that failed, grouped under `copiedHeading` and `failedHeading`.
+QString teamLines(const QList<TeamCopy>& results, const QString& copiedHeading, const QString& failedHeading);
+
+}  // namespace backup

@@ -1,0 +1,143 @@
+// A coach's backup and restore, end to end through the windows: back up two
+// of three teams to a memory stick, change a player, restore the backup, and
+// restore it into a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "backup/backupfixture.h"
+#include "backup/copydat.h"
+#include "backup/restore.h"
+#include "data/ini.h"
+#include "data/recordfile.h"
+#include "platform/paths.h"
+#include "shell/filefrm.h"
+#include "shell/form2.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
+#include "team/frmteam.h"
+
+using platform::Answer;
+using shell::shared;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+class BackupFlow : public backup_testing::BackupTest {
+ protected:
+  team::frmTeam* teamManager() { return qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam")); }
+  void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  void pick(QListWidget* list, const QStringList& names) {
+    for (int i = 0; i < list->count(); ++i)
+      if (names.contains(list->item(i)->text()))
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+  }
+  QString storedPhone(const QString& team) {
+    const auto players = data::readTable<data::PlayerRecord>(root() + "/" + team + "/teammem.dah", 25);
+    return players.size() > 1 ? players[1].Phone1.text() : QString();
+  }
+};
+
+TEST_F(BackupFlow, BackUpChangeRestoreAndImportIntoAFreshDataFolder) {
+  for (const QString& team : {"Lions", "Bears", "Hawks"}) makeFullTeam(team);
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
+  QDir().mkpath(stick() + "/Backups");
+  ScriptedPrompts prompts;
+  startProgram();
+  ASSERT_TRUE(teamManager());
+
+  // Teams > Backup: Lions and Bears onto the stick.
+  main->mnubt_Click();
+  settle();
+  backup::copydat* b = backup::copydat::instance();
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(teamManager());
+  chooseDrive(b->Drive1, "STICK");
+  b->Dir2->setPath(stick() + "/Backups");
+  pick(b->filelist, {"Lions", "Bears"});
+  click(b->Command1);
+  settle();
+  EXPECT_FALSE(backup::copydat::instance());
+  EXPECT_EQ(entriesOf(stick() + "/Backups"), QStringList({"Bears", "Lions"}));
+
+  // Change the first player's phone in the Team Manager and save it.
+  const QString backedUpPhone = storedPhone("Lions");
+  main->mnuteam_Click();
+  settle();
+  team::frmTeam* f = teamManager();
+  ASSERT_TRUE(f);
+  f->lstTeam->setCurrentRow(0);
+  f->Textphone1->setFocus();
+  f->Textphone1->selectAll();
+  QTest::keyClicks(f->Textphone1, "555-0199");
+  click(f->Command6);
+  ASSERT_EQ(storedPhone("Lions"), "555-0199");
+
+  // Teams > Import/Restore: it opens at the stick's folder; restore Lions.
+  main->mnuit_Click();
+  settle();
+  backup::restore* r = backup::restore::instance();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Dir1->path(), stick() + "/Backups");
+  EXPECT_EQ(r->entries(), QStringList({"Bears", "Lions"}));
+  pick(r->filelist, {"Lions"});
+  prompts.answer(Answer::Yes, "Are you sure you want to restore from " + stick() + "/Backups");
+  click(r->Command2);
+  settle();
+  EXPECT_EQ(storedPhone("Lions"), backedUpPhone);
+  EXPECT_EQ(shared().PlayerRecs[1].Phone1.text(), backedUpPhone);  // the open team read anew
+  // The next screen command asks for the team again.
+  main->mnuteam_Click();
+  settle();
+  EXPECT_TRUE(shell::filefrm::instance());
+
+  // A second backup to the same place replaces the files.
+  main->mnubt_Click();
+  settle();
+  b = backup::copydat::instance();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->Dir2->path(), stick() + "/Backups");
+  makeFullTeam("Bears", "Bakerson");
+  pick(b->filelist, {"Bears"});
+  click(b->Command1);
+  settle();
+  EXPECT_EQ(testing_support::readFileBytes(stick() + "/Backups/Bears/teammem.dah"),
+            testing_support::readFileBytes(root() + "/Bears/teammem.dah"));
+
+  // A fresh data folder: the restored teams appear in the Teams dialog.
+  main->mnuExit_Click();
+  settle();
+  const QString fresh = top() + "/fresh";
+  QDir().mkpath(fresh);
+  platform::setProgramFolder(fresh);
+  shell::resetShared();
+  startProgram();
+  ASSERT_TRUE(shell::filefrm::instance());
+  EXPECT_EQ(shell::filefrm::instance()->filelist->count(), 0);
+  main->mnuit_Click();
+  settle();
+  r = backup::restore::instance();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Dir1->path(), home());  // the fresh folder remembers nothing
+  chooseDrive(r->Drive1, "STICK");
+  r->Dir1->setPath(stick() + "/Backups");
+  click(r->Command4);
+  prompts.answer(Answer::Yes);
+  click(r->Command2);
+  settle();
+  main->mnuts_Click();
+  main->Timer2();
+  settle();
+  shell::filefrm* teams = shell::filefrm::instance();
+  ASSERT_TRUE(teams);
+  QStringList listed;
+  for (int i = 0; i < teams->filelist->count(); ++i) listed << teams->filelist->item(i)->text();
+  EXPECT_EQ(listed, QStringList({"Bears", "Lions"}));
+}
+
+}  // namespace

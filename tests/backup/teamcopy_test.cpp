@@ -1,0 +1,206 @@
+// The backup rules without windows: which folders are teams, where a backup
+// goes, which folders are refused, and the all-or-nothing copy of a team.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "backup/backupfixture.h"
+#include "backup/teamcopy.h"
+#include "support/testenv.h"
+
+using backup::Take;
+using backup::TeamCopy;
+using testing_support::readFileBytes;
+using testing_support::writeFileBytes;
+
+namespace {
+
+class TeamCopyTest : public backup_testing::BackupTest {
+ protected:
+  void makeFolder(const QString& folder, const QStringList& files) {
+    QDir().mkpath(folder);
+    for (const QString& f : files) writeFileBytes(folder + "/" + f, f.toUtf8());
+  }
+  QStringList names(const QList<backup::SourceTeam>& teams) {
+    QStringList out;
+    for (const auto& t : teams) out << t.name;
+    return out;
+  }
+};
+
+TEST_F(TeamCopyTest, BackupListsTheTeamFoldersButBackupAndLong) {
+  for (const QString& name : {"Lions", "Bears", "BACKUP", "Long", "long", "backup"}) makeTeamFolder(name);
+  QDir(root()).mkpath("Old");  // no "admin.dah"
+  EXPECT_EQ(backup::backupTeamNames(), QStringList({"backup", "Bears", "Lions", "long"}));
+}
+
+TEST_F(TeamCopyTest, RestoreListsOnlySafeTeamFoldersOfTheSource) {
+  const QString src = stick() + "/Save";
+  makeFolder(src + "/TEAM A", {"admin.dah"});
+  makeFolder(src + "/Old", {"teammem.dah"});
+  makeFolder(src + "/BACKUP", {"admin.dah"});
+  makeFolder(src + "/Long", {"admin.dah"});
+  makeFolder(src + "/backup", {"admin.dah"});
+  makeFolder(src + "/ Hawks ", {"ADMIN.DAH"});  // listed without its blanks, any letter case
+  makeFolder(src + "/ ..", {"admin.dah"});      // ".." once its blanks are gone
+  makeFolder(src + "/a\\b", {"admin.dah"});     // "\" is no part of a team name
+  makeFolder(src + "/.hidden", {"admin.dah"});
+  makeFolder(src + "/Fake", {});
+  QFile::link(root(), src + "/Fake/admin.dah");  // a link, not a file
+  QFile::link(src + "/TEAM A", src + "/Linked");
+  const auto teams = backup::importTeams(src);
+  EXPECT_EQ(names(teams), QStringList({"backup", "Hawks", "TEAM A"}));
+  EXPECT_EQ(teams[1].folder, src + "/ Hawks ");
+}
+
+TEST_F(TeamCopyTest, UnsafeNamesGetNoFolderInTheDataRoot) {
+  for (const QString& name : QStringList{"..", " ..", ".", "a/b", "x\\..", "bad\nname", ""}) {
+    QString reason;
+    EXPECT_TRUE(backup::restoreFolderFor(name, &reason).isEmpty()) << name.toStdString();
+    EXPECT_FALSE(reason.isEmpty());
+  }
+  EXPECT_EQ(backup::restoreFolderFor(" Hawks "), root() + "/Hawks");
+}
+
+TEST_F(TeamCopyTest, RestoreFindsTheTeamWhatEverItsLetterCase) {
+  makeTeamFolder("Lions");
+  EXPECT_EQ(backup::restoreFolderFor("lions"), root() + "/Lions");
+  EXPECT_EQ(backup::restoreFolderFor("Lions"), root() + "/Lions");
+  EXPECT_EQ(backup::restoreFolderFor("Tigers"), root() + "/Tigers");
+  // A team folder that is a link to another place is never written.
+  QDir().mkpath(top() + "/elsewhere");
+  QFile::link(top() + "/elsewhere", root() + "/Bears");
+  QString reason;
+  EXPECT_TRUE(backup::restoreFolderFor("Bears", &reason).isEmpty());
+  EXPECT_TRUE(reason.contains("link")) << reason.toStdString();
+}
+
+TEST_F(TeamCopyTest, DestinationRule) {
+  const QStringList teams = {"Lions", "Bears"};
+  struct Case {
+    QString shown;
+    QString base;
+  } cases[] = {
+      {stick(), stick()},                                    // a drive root has no name
+      {stick() + "/Backups", stick() + "/Backups"},          // a folder of another name
+      {stick() + "/Backups/Lions", stick() + "/Backups"},    // an earlier backup's team folder
+      {stick() + "/Backups/lions", stick() + "/Backups/lions"},  // names compare exactly
+      {stick() + "/Lions", stick()},                         // beside it, on the root
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(backup::destinationBase(c.shown, teams, stick()), c.base) << c.shown.toStdString();
+  EXPECT_EQ(backup::childFolder("/", "Lions"), "/Lions");
+  EXPECT_EQ(backup::childFolder(stick(), "Lions"), stick() + "/Lions");
+}
+
+TEST_F(TeamCopyTest, FoldersOfTheDataRootAreRefused) {
+  makeTeamFolder("Lions");
+  QFile::link(root(), top() + "/rootlink");
+  QDir().mkpath(stick() + "/Trap");
+  QFile::link(root() + "/Lions", stick() + "/Trap/Lions");
+  const QStringList lions = {"Lions"};
+  struct Case {
+    QString base;
+    bool refused;
+  } cases[] = {
+      {root(), true},
+      {root() + "/Lions", true},
+      {root() + "/Lions/deeper", true},
+      {top() + "/rootlink", true},  // the data root through a link
+      {stick() + "/Trap", true},    // its "Lions" leads into the team's own folder
+      {stick(), false},
+      {home(), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!backup::backupRefusal(c.base, lions).isEmpty(), c.refused) << c.base.toStdString();
+    if (c.base != stick() + "/Trap")
+      EXPECT_EQ(!backup::restoreRefusal(c.base).isEmpty(), c.refused) << c.base.toStdString();
+  }
+  EXPECT_TRUE(backup::backupRefusal(root(), lions).contains(root()));
+}
+
+TEST_F(TeamCopyTest, BackupCopiesEveryVisibleFileAndKeepsFilesOnlyAtTheTarget) {
+  const QString lions = makeFullTeam("Lions");
+  QDir().mkpath(lions + "/sub");
+  QFile::link(lions + "/teammem.dah", lions + "/link.dah");
+  const QString to = stick() + "/Lions";
+  makeFolder(to, {" 9.dah"});
+  const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(r.files, 8);
+  EXPECT_EQ(entriesOf(to), QStringList({" 1.dah", " 9.dah", "Lions-Schedule.htm", "admin.dah", "fields.dah",
+                                        "playercnt.dah", "schedule.dah", "stats.dah", "teammem.dah"}));
+  for (const QString& f : {"admin.dah", "teammem.dah", "stats.dah", " 1.dah"})
+    EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
+}
+
+TEST_F(TeamCopyTest, RestoreTakesRecordFilesUnderTheNamesTheProgramReads) {
+  const QString from = stick() + "/Lions";
+  makeFolder(from, {"ADMIN.DAH", "TeamMem.Dah", " 3.DAH", "notes.txt", "admin.dah.bak"});
+  writeFileBytes(from + "/admin.dah", "the lower-case one");
+  const QString to = root() + "/Lions";
+  const TeamCopy r = backup::copyTeam("Lions", from, to, Take::RecordFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(to), QStringList({" 3.dah", "admin.dah", "teammem.dah"}));
+  EXPECT_EQ(readFileBytes(to + "/admin.dah"), "the lower-case one");
+  EXPECT_EQ(readFileBytes(to + "/teammem.dah"), "TeamMem.Dah");
+}
+
+TEST_F(TeamCopyTest, AFailureOnTheSecondFileLeavesTheTargetAsItWas) {
+  const QString lions = makeFullTeam("Lions", "Newman");
+  const QString to = stick() + "/Lions";
+  makeFolder(to, {"admin.dah", "teammem.dah", "stats.dah", " 7.dah"});
+  const auto before = filesOf(to);
+  QString failedSource;
+  backup::setCopyFault([&](const QString& source, int n) {
+    if (n != 2) return QString();
+    failedSource = source;
+    return QStringLiteral("No space left on device");
+  });
+  const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  EXPECT_FALSE(r.copied);
+  EXPECT_EQ(r.team, "Lions");
+  EXPECT_EQ(r.reason, "No space left on device");
+  EXPECT_EQ(QFileInfo(r.file).fileName(), QFileInfo(failedSource).fileName());
+  EXPECT_EQ(filesOf(to), before);  // no file replaced, no temporary file left
+}
+
+TEST_F(TeamCopyTest, FailuresNameTheFileAndTheSystemsReason) {
+  makeTeamFolder("Lions");
+  // A missing source folder.
+  TeamCopy r = backup::copyTeam("Bears", root() + "/Bears", stick() + "/Bears", Take::VisibleFiles);
+  EXPECT_FALSE(r.copied);
+  EXPECT_EQ(r.file, root() + "/Bears");
+  EXPECT_EQ(r.reason, "No such file or directory");
+  // A file where the team's folder should be.
+  writeFileBytes(stick() + "/Lions", "a file");
+  r = backup::copyTeam("Lions", root() + "/Lions", stick() + "/Lions", Take::VisibleFiles);
+  EXPECT_EQ(r.file, stick() + "/Lions");
+  EXPECT_EQ(r.reason, "Not a directory");
+  // A folder in place of one target file: the rename fails, the others are
+  // still in their old state and no temporary file is left.
+  makeFolder(stick() + "/L2", {});
+  QDir().mkpath(stick() + "/L2/admin.dah");
+  r = backup::copyTeam("Lions", root() + "/Lions", stick() + "/L2", Take::VisibleFiles);
+  EXPECT_FALSE(r.copied);
+  EXPECT_EQ(r.file, stick() + "/L2/admin.dah");
+  EXPECT_EQ(entriesOf(stick() + "/L2"), QStringList({"admin.dah"}));
+  // A copy onto itself.
+  r = backup::copyTeam("Lions", root() + "/Lions", root() + "/Lions/", Take::VisibleFiles);
+  EXPECT_FALSE(r.copied);
+}
+
+TEST_F(TeamCopyTest, ReportListsTeamsCopiedAndFailed) {
+  QList<TeamCopy> results(2);
+  results[0].team = "Lions";
+  results[0].copied = true;
+  results[1].team = "Bears";
+  results[1].file = "/media/coach/STICK/Bears/stats.dah";
+  results[1].reason = "No space left on device";
+  EXPECT_EQ(backup::teamLines(results, "Copied:", "Not copied:"),
+            "Copied:\n    Lions\n\nNot copied:\n    Bears: /media/coach/STICK/Bears/stats.dah: No space left on "
+            "device");
+}
+
+}  // namespace
