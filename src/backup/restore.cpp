@@ -1,7 +1,6 @@
 #include "backup/restore.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,8 +129,8 @@ void restore::Command2_Click() {
     message(kOperationFailed + QStringLiteral("\n\n") +
             teamLines(results, QStringLiteral("Restored:"),
                       QStringLiteral("Not restored (the team's files in Brellix stay as they were):")));
-  ReopenRestoredTeam(results);
   closeAfterRun();
+  ReopenRestoredTeam(results);
   endCommand();
 }
 
@@ -150,10 +149,9 @@ bool ReopenRestoredTeam(const QList<TeamCopy>& results) {
     return t.copied && resolvedPath(t.target) == open;
   });
   if (!restored) return false;
-  s.CalendarDate = QDateTime::currentDateTime();
-  shell::LoadTeamTables(s.TeamPath);
-  shell::TakeTeamNameAndCounter();
-  return true;
+  // Opened as the Teams dialog opens a team; a file that cannot be read is
+  // told there and leaves the tables as they were.
+  return shell::OpenTeamFolder(QFileInfo(QDir::cleanPath(s.TeamPath)).fileName(), false);
 }
 
 }  // namespace backup

@@ -47,9 +47,9 @@ inline const QString kRestoreQuestion = QStringLiteral("Are you sure you want to
 inline const QString kNoDataFound = QStringLiteral("No Data Found..");
 inline const QString kOperationFailed = QStringLiteral("Operation Failed");
 
-// After a restore: when the open team's folder was among those copied, its
-// tables are read anew from disk, so that a later save does not write the
-// old tables over the restored files. True when it was.
+// After a restore: when the open team's folder was among those copied, it is
+// opened anew from disk, so that a later save does not write the old tables
+// over the restored files. True when it was opened anew.
 bool ReopenRestoredTeam(const QList<TeamCopy>& results);
 
 }  // namespace backup
