@@ -236,7 +236,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     }
     if (copyFault()) reason = copyFault()(c.source, i + 1);
     bool sourceFailed = false;
-    if (reason.isEmpty() && !data::copyToNewFile(c.source, c.temp, &reason, &sourceFailed)) {
+    if (reason.isEmpty() && !data::copyToNewFile(c.source, c.temp, &reason, &sourceFailed, false)) {
       undo();
       return fail(sourceFailed ? c.source : c.target, reason);
     }
@@ -245,6 +245,15 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       return fail(c.target, reason);
     }
     temps << c.temp;
+  }
+  // The copies go to the disk together (one sync for the whole team rather
+  // than one per lineup file).
+  if (!plan.isEmpty()) {
+    QString reason;
+    if (!data::syncFileSystemOf(to, &reason)) {
+      undo();
+      return fail(to, reason);
+    }
   }
   // All copies are on the disk: each replaces its target in one step.
   for (int i = 0; i < plan.size(); ++i) {

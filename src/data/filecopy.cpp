@@ -41,7 +41,7 @@ bool removeLeftover(const QString& path, QString* reason) {
   return false;
 }
 
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason) {
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason, bool sync) {
   QFile out(path);
   // NewOnly: created here, never an existing file or the target of a link.
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -50,7 +50,7 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason)
   }
   bool good = out.write(bytes) == bytes.size() && out.flush();
   if (!good) setReason(reason, out.errorString());
-  if (good && ::fsync(out.handle()) != 0) {
+  if (good && sync && ::fsync(out.handle()) != 0) {
     good = false;
     setReason(reason, systemReason(errno));
   }
@@ -63,7 +63,7 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason)
   return good;
 }
 
-bool copyToNewFile(const QString& source, const QString& target, QString* reason, bool* sourceFailed) {
+bool copyToNewFile(const QString& source, const QString& target, QString* reason, bool* sourceFailed, bool sync) {
   if (sourceFailed) *sourceFailed = true;
   const QFileInfo info(source);
   if (info.isSymLink() || !info.isFile()) {
@@ -82,12 +82,24 @@ bool copyToNewFile(const QString& source, const QString& target, QString* reason
   }
   in.close();
   if (sourceFailed) *sourceFailed = false;
-  if (!writeNewFile(target, bytes, reason)) return false;
+  if (!writeNewFile(target, bytes, reason, sync)) return false;
   // The copy keeps the source's time; a volume that cannot store it keeps the
   // copy all the same.
   QFile copy(target);
   if (copy.open(QIODevice::ReadWrite)) copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
   return true;
+}
+
+bool syncFileSystemOf(const QString& folder, QString* reason) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) {
+    setReason(reason, systemReason(errno));
+    return false;
+  }
+  const bool good = ::syncfs(fd) == 0;
+  if (!good) setReason(reason, systemReason(errno));
+  ::close(fd);
+  return good;
 }
 
 bool renameOver(const QString& from, const QString& to, QString* reason) {

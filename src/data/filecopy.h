@@ -16,16 +16,22 @@ void syncFolder(const QString& dir);
 bool removeLeftover(const QString& path, QString* reason = nullptr);
 
 // Creates `path` as a new file (never an existing file or the target of a
-// link) holding `bytes`, flushed and synced to the disk. On failure nothing is
-// left at `path` and `reason` (when given) holds the system's reason.
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+// link) holding `bytes`, flushed and, with `sync`, synced to the disk. On
+// failure nothing is left at `path` and `reason` (when given) holds the
+// system's reason.
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr, bool sync = true);
 
 // Copies the regular file `source` to the new file `target` as writeNewFile
 // does, and gives the copy the source's modification time. On failure nothing
 // is left at `target`; `reason` holds the system's reason and `sourceFailed`
 // tells whether reading the source (rather than writing the copy) failed.
 bool copyToNewFile(const QString& source, const QString& target, QString* reason = nullptr,
-                   bool* sourceFailed = nullptr);
+                   bool* sourceFailed = nullptr, bool sync = true);
+
+// Writes everything still held in memory for the file system that holds
+// `folder` to its disk: many new files synced in one step rather than one by
+// one. False, with the system's reason, when the disk reports an error.
+bool syncFileSystemOf(const QString& folder, QString* reason = nullptr);
 
 // Renames `from` over `to` in one step (an existing `to` is replaced). False,
 // with the system's reason, when the rename fails.
