@@ -40,10 +40,14 @@ QString birthDateText(const QDate& d) {
   return monthName(d.month()) + " " + two(d.day()) + ", " + QString::number(d.year());
 }
 
+QString shortDateText(const QDate& d) {
+  if (!d.isValid()) return QString();
+  return QString::number(d.month()) + "/" + QString::number(d.day()) + "/" + QString::number(d.year());
+}
+
 QString generalDateTimeText(const QDateTime& t) {
   if (!t.isValid()) return QString();
-  const QDate d = t.date();
-  QString text = QString::number(d.month()) + "/" + QString::number(d.day()) + "/" + QString::number(d.year());
+  QString text = shortDateText(t.date());
   const QTime time = t.time();
   const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
   return text + " " + QString::number(hour12) + ":" + two(time.minute()) + ":" + two(time.second()) +

@@ -4,6 +4,7 @@
 //   "dd-mmm-yy"       05-Mar-90       (lists and HTML)
 //   "mmmm yyyy"       March 1990      (calendar caption)
 //   "mmmm dd, yyyy"   March 05, 1990  (birth dates)
+//   "m/d/yyyy"        3/5/1990        (the short date of the game lists)
 //   "m/d/yyyy h:nn:ss AM"  3/5/1990 2:07:09 PM  (general date and time)
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,7 @@ QString entryDateText(const QDate& d);     // "mmm. dd, yyyy"
 QString listDateText(const QDate& d);      // "dd-mmm-yy"
 QString calendarCaption(const QDate& d);   // "mmmm yyyy"
 QString birthDateText(const QDate& d);     // "mmmm dd, yyyy"
+QString shortDateText(const QDate& d);     // "m/d/yyyy"
 // The general date-and-time text: the short date, a blank and the long time
 // ("3/5/1990 2:07:09 PM").
 QString generalDateTimeText(const QDateTime& t);
