@@ -2,6 +2,7 @@
 
 #include "backup/copydat.h"
 #include "backup/restore.h"
+#include "lineup/frmlineup.h"
 #include "print/statdefinitions.h"
 #include "shell/shellprocs.h"
 #include "team/frmteam.h"
@@ -13,12 +14,14 @@ QWidget* loadTeamManager() { return team::frmTeam::load(); }
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")); }
-QWidget* loadLineupManager() { return findWindow(QStringLiteral("frmLineup")); }
+QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
 QWidget* loadStatsManager() { return findWindow(QStringLiteral("frmBatStats")); }
 QWidget* showCalendar() { return nullptr; }
 QWidget* showBackup() { return backup::copydat::showWindow(); }
 QWidget* showRestore() { return backup::restore::showWindow(); }
 void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindowName)); }
 void ViewReportFile() {}
+
+QWidget* loadLineupManager() { return lineup::frmLineup::load(); }
 
 }  // namespace shell

@@ -22,6 +22,9 @@ QWidget* loadTeamManager();
 QWidget* loadScheduleManager();
 // The Lineup Manager "frmLineup".
 QWidget* loadLineupManager();
+// The Lineup Summary "frmLSummary", opened by the Lineup Manager's View
+// Summary after it has set SumGameTitle, SumGameDate and SumGameTime.
+QWidget* loadLineupSummary();
 // The Stats Manager "frmBatStats".
 QWidget* loadStatsManager();
 // The month calendar "frmCal", here opened for the calendar printout
