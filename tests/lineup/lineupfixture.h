@@ -1,0 +1,84 @@
+#pragma once
+// A team folder with a roster and a schedule, opened the way the program
+// opens a team, and the Lineup Manager opened on it from the Window menu.
+#include <QDate>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "lineup/frmlineup.h"
+#include "shell/mdiform1.h"
+#include "support/scriptedprompts.h"
+#include "support/testenv.h"
+
+class QMimeData;
+
+namespace lineup_testing {
+
+struct Player {
+  qint16 id = 0;
+  QString first;
+  QString last;
+  QString jersey;
+};
+
+struct Game {
+  qint16 id = 0;
+  QDate date;
+  qint16 kind = data::ScheduleRecord::Game;
+  qint16 home = 1;
+  QString opponent = QStringLiteral("Tigers");
+  QString time = QStringLiteral("7:00 PM");
+};
+
+// Players 1..n with ids 1..n, last names in roster order ("P01".."Pn"), and
+// jersey numbers 10 + id.
+std::vector<Player> numberedPlayers(int n);
+
+class LineupTest : public testing_support::TempEnvTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the team folder "Hawks" (team name "Hawks") with these players and
+  // games, and opens it into the shared tables as opening a team does.
+  void makeTeam(const std::vector<Player>& players, const std::vector<Game>& games);
+  // Rewrites "teammem.dah" and opens the team again.
+  void rewriteRoster(const std::vector<Player>& players);
+  void openTeam();
+  // The Window menu's Lineup Manager command.
+  lineup::frmLineup* openLineup();
+  // Closes the Lineup Manager through the shell (its closing steps run).
+  void closeLineup();
+  // Picks game list item k as the user does.
+  void pickGame(int k);
+
+  // The coach's actions, sent to the window's controls.
+  void pressName(int row);
+  void drag(int row, int slot);  // press the name, drag it, drop it on the position
+  void dropData(int slot, QMimeData* data);
+  void doubleClickSlot(int slot);
+  void clickTick(int row);
+  void click(class QAbstractButton* button);
+
+  QString lineupFile(qint16 game) const { return data::lineupFileName(team, game); }
+  QByteArray fileBytes(qint16 game) const;
+  // Position codes of rows 1..n as the position column shows them ("-" for
+  // empty), and the ticks ("x" ticked, "." not).
+  QString codes() const;
+  QString ticks() const;
+  QString slotText(int slot) const;
+  double slotPoints(int slot) const;
+
+  QString team;
+  QPointer<shell::MDIForm1> main;
+  QPointer<lineup::frmLineup> w;
+  std::unique_ptr<testing_support::ScriptedPrompts> prompts;
+  std::vector<Game> games;
+};
+
+}  // namespace lineup_testing
