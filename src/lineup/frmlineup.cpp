@@ -22,6 +22,7 @@
 #include "data/datetext.h"
 #include "lineup/courtwidgets.h"
 #include "lineup/lineupfile.h"
+#include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -164,25 +165,22 @@ void frmLineup::buildControls() {
   Combo1 = new QComboBox(this);
   named(Combo1, "Combo1");
   Combo1->setMinimumWidth(245);
-  Combo1->setAccessibleName(QStringLiteral("Select Game"));
+  platform::nameControl(Combo1, QStringLiteral("Select Game"));
   tclick = new QLabel(kClickArrow, Combo1);
   named(tclick, "tclick");
   tclick->setFont(sansSerif(8.25, true));
   tclick->setAttribute(Qt::WA_TransparentForMouseEvents);
   Combo1->installEventFilter(this);
-  for (int i = 0; i < 2; ++i) {
-    Label25[i] = new QLabel(i == 0 ? QStringLiteral("Date:") : QStringLiteral("Time:"), this);
-    Label25[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
   txtdate = boxLabel(kDateGrey, this);
   named(txtdate, "txtdate");
   txttime = boxLabel(kDateGrey, this);
   named(txttime, "txttime");
   for (QLabel* l : {txtdate, txttime}) l->setFixedSize(92, 21);
-  Label25[0]->setBuddy(txtdate);
-  Label25[1]->setBuddy(txttime);
-  txtdate->setAccessibleName(QStringLiteral("Date:"));
-  txttime->setAccessibleName(QStringLiteral("Time:"));
+  Label25[0] = platform::labelFor(txtdate, QStringLiteral("Date:"), this);
+  Label25[1] = platform::labelFor(txttime, QStringLiteral("Time:"), this);
+  for (QLabel* l : Label25) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  platform::nameControl(txtdate, QStringLiteral("Date:"));
+  platform::nameControl(txttime, QStringLiteral("Time:"));
 
   // --- the court ---
   lopk = new QLabel(QStringLiteral("Starting Lineup"), this);
@@ -195,7 +193,7 @@ void frmLineup::buildControls() {
   for (int s = 0; s < kStoredSlots; ++s) {
     lbl1[s] = new CourtSlot(s, Image1);
     lbl1[s]->setObjectName(QStringLiteral("lbl1_%1").arg(s));
-    lbl1[s]->setAccessibleName(SlotNames[s]);
+    platform::nameControl(lbl1[s], SlotNames[s]);
     lbl1[s]->showCaption(SlotNames[s], false);
     lbl1[s]->setEnabled(false);
     if (s < kCourtSlots) {
@@ -223,15 +221,14 @@ void frmLineup::buildControls() {
   Command1 = button("Command1", QStringLiteral("Help"), 109);
   Combo2 = new QComboBox(this);
   named(Combo2, "Combo2");
-  Combo2->setAccessibleName(QStringLiteral("Copy Lineup From Previous Game"));
-  Label4 = new QLabel(QStringLiteral("Date:"), this);
-  named(Label4, "Label4");
-  Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  platform::nameControl(Combo2, QStringLiteral("Copy Lineup From Previous Game"));
   LDate = boxLabel(kDateGrey, this);
   named(LDate, "LDate");
   LDate->setFixedSize(92, 21);
-  Label4->setBuddy(LDate);
-  LDate->setAccessibleName(QStringLiteral("Date:"));
+  platform::nameControl(LDate, QStringLiteral("Date:"));
+  Label4 = platform::labelFor(LDate, QStringLiteral("Date:"), this);
+  named(Label4, "Label4");
+  Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Cgamcopy = new QPushButton(QStringLiteral("Copy Lineup"), this);
   named(Cgamcopy, "Cgamcopy");
   Cgamcopy->setAutoDefault(false);
@@ -272,7 +269,9 @@ void frmLineup::buildControls() {
   left->addLayout(buttons);
 
   // --- the player list ---
-  Label14 = new QLabel(QStringLiteral("Player List"), this);
+  rowArea = new QScrollArea(this);
+  named(rowArea, "rowArea");
+  Label14 = platform::labelFor(rowArea, QStringLiteral("Player List"), this);
   named(Label14, "Label14");
   QFont listHead = arial(9.75);
   listHead.setUnderline(true);
@@ -288,9 +287,7 @@ void frmLineup::buildControls() {
   heads->addStretch();
   heads->addWidget(Label3);
 
-  rowArea = new QScrollArea(this);
-  named(rowArea, "rowArea");
-  rowArea->setAccessibleName(QStringLiteral("Player List"));
+  platform::nameControl(rowArea, QStringLiteral("Player List"));
   rowArea->setWidgetResizable(true);
   rowArea->setFrameShape(QFrame::StyledPanel);
   rowArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -352,7 +349,7 @@ void frmLineup::buildRows() {
     const LineupRow& row = board.row(i);
     chkGame[i] = new QCheckBox(Frame1);
     chkGame[i]->setObjectName(QStringLiteral("chkGame_%1").arg(i));
-    chkGame[i]->setAccessibleName(QStringLiteral("Available: ") + row.Text.trimmed());
+    platform::nameControl(chkGame[i], QStringLiteral("Available: ") + row.Text.trimmed());
     L1[i] = new PlayerName(i, Frame1);
     L1[i]->setObjectName(QStringLiteral("L1_%1").arg(i));
     L1[i]->setPlayerId(row.PlayerId);
@@ -365,7 +362,7 @@ void frmLineup::buildRows() {
     lf1[i]->setObjectName(QStringLiteral("lf1_%1").arg(i));
     lf1[i]->setFrameShape(QFrame::NoFrame);
     lf1[i]->setFixedSize(30, 17);
-    lf1[i]->setAccessibleName(QStringLiteral("Position of ") + row.Text.trimmed());
+    platform::nameControl(lf1[i], QStringLiteral("Position of ") + row.Text.trimmed());
     for (QWidget* w : std::initializer_list<QWidget*>{chkGame[i], L1[i]}) w->setEnabled(false);
     grid->addWidget(chkGame[i], i - 1, 0);
     grid->addWidget(L1[i], i - 1, 1);
@@ -419,7 +416,8 @@ void frmLineup::paintEvent(QPaintEvent*) {
 }
 
 // ---------------------------------------------------------------------------
-// Showing the board: which control shows which part of the lineup
+// Controls and the lineup: which control shows which part of the board (the
+// record fields each part is stored in are listed in lineuprules.cpp)
 
 void frmLineup::showBoard() {
   for (int i = 1; i <= board.rowCount(); ++i) {
