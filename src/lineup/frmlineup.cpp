@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -25,7 +24,6 @@
 #include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
-#include "shell/mdiform1.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -141,16 +139,10 @@ frmLineup* frmLineup::load() {
     return open;
   }
   auto* w = new frmLineup;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) {
-    m->showChild(w, true);
-    // Only the program closes the Lineup Manager: its frame has a title but no
-    // system menu and no minimise, maximise or close buttons.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-      sub->showMaximized();
-      sub->installEventFilter(w);
-    }
-  }
+  // Only the program closes the Lineup Manager: its frame has no buttons.
+  shell::showChild(w, true, true);
+  // The frame tells when the window becomes the active one again.
+  if (QWidget* frame = w->parentWidget()) frame->installEventFilter(w);
   return w;
 }
 
@@ -494,7 +486,6 @@ void frmLineup::Form_Load() {
   shell::SharedState& s = shell::shared();
   s.HelpContextId = kHelpTopic;
   s.ActiveReport = 3;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) m->mnuhtm->menuAction()->setVisible(false);
   if (s.ScheduleCount > 0) fillGameLists();
   showBoard();
   s.ChangesMade = 0;

@@ -378,6 +378,8 @@ void MDIForm1::mnuLineup_Click() {
   }
   CloseManagers();
   mnuLineup->setChecked(true);
+  // The HTML pages and e-mail serve the Schedule and Stats Managers only.
+  setHtmlMenuVisible(false);
   loadLineupManager();
 }
 
