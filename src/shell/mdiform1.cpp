@@ -23,6 +23,7 @@
 #include "shell/neighbours.h"
 #include "shell/ormund.h"
 #include "shell/sharedstate.h"
+#include "shell/statsview.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
 
@@ -478,7 +479,9 @@ void MDIForm1::mnusshtm_Click() {
       break;
     }
     case 4:
-      Trigger(controlOf<LabelTrigger>(loadStatsManager(), "Label9"));
+      // Only an open Stats Manager is asked: the menu can be offered by a
+      // Stats command whose checks failed.
+      if (StatsView* stats = statsView()) stats->raiseHtmlPage();
       break;
     default:
       break;
@@ -498,13 +501,12 @@ void MDIForm1::mnuemailsch_Click() {
       break;
     }
     case 4: {
-      QWidget* stats = loadStatsManager();
+      StatsView* stats = statsView();
       if (!stats) return;
-      auto* prompt = controlOf<QWidget>(stats, "tclick");
-      if (prompt && prompt->isVisibleTo(stats))
+      if (!stats->gamePicked())
         platform::message(kNoStats);
       else
-        Trigger(controlOf<LabelTrigger>(stats, "Label10"));
+        stats->raiseEmailPage();
       break;
     }
     default:

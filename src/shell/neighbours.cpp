@@ -5,6 +5,7 @@
 #include "lineup/frmlineup.h"
 #include "print/statdefinitions.h"
 #include "shell/shellprocs.h"
+#include "stats/frmbatstats.h"
 #include "team/frmteam.h"
 
 namespace shell {
@@ -15,7 +16,13 @@ QWidget* loadTeamManager() { return team::frmTeam::load(); }
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
-QWidget* loadStatsManager() { return findWindow(QStringLiteral("frmBatStats")); }
+QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
+QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
+void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
+QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
+QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
+QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
+QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }
 QWidget* showCalendar() { return nullptr; }
 QWidget* showBackup() { return backup::copydat::showWindow(); }
 QWidget* showRestore() { return backup::restore::showWindow(); }

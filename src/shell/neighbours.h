@@ -8,8 +8,8 @@
 // names (the designer's names), so each window only has to name them:
 //   frmSchedule  "lstSchedule" (a QAbstractItemView: the schedule list),
 //                "Label14" and "Label12" (LabelTrigger: HTML page, e-mail)
-//   frmBatStats  "cboGame" (the game list), "tclick" (the "select game"
-//                prompt), "Label9" and "Label10" (LabelTrigger: HTML, e-mail)
+//   frmBatStats  "cboGame" (the game list); the HTML and e-mail requests go
+//                through shell::StatsView (shell/statsview.h)
 class QWidget;
 
 namespace shell {
@@ -27,6 +27,18 @@ QWidget* loadLineupManager();
 QWidget* loadLineupSummary();
 // The Stats Manager "frmBatStats".
 QWidget* loadStatsManager();
+// The windows the Stats Manager opens. The Game Filter "frmFilter" is shown
+// without waiting (the open one is shown again); closeGameFilter closes it
+// when it is loaded, shown or hidden, without a question.
+QWidget* showGameFilter();
+void closeGameFilter();
+// The Print Stats dialog "statprint", the team graph "frmGDif", the player
+// graph "playergraph" (each brought to the front when open) and the e-mail
+// form "email2".
+QWidget* showStatsPrintDialog();
+QWidget* showTeamGraph();
+QWidget* showPlayerGraph();
+QWidget* showEmailForm();
 // The month calendar "frmCal", here opened for the calendar printout
 // (ScreenMode 999).
 QWidget* showCalendar();

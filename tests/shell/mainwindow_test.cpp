@@ -21,6 +21,7 @@
 #include "shell/shellfixture.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "shell/statsview.h"
 #include "support/scriptedprompts.h"
 
 using namespace shell_testing;
@@ -496,24 +497,36 @@ TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
   EXPECT_EQ(t.emailRuns, 1);
 }
 
-TEST_F(MainWindowTest, StatsEmailNeedsAGameChosen) {
+TEST_F(MainWindowTest, StatsRequestsGoToTheOpenStatsManagerAndEmailNeedsAGameChosen) {
   openTeam("Lions", 1, {{1}});
+  ScriptedPrompts prompts;
+  // The Stats command refused: the menu is offered, but no window is asked.
+  shared().PlayerCount = 0;
+  prompts.answer(Answer::Ok);
   main->mnuStats_Click();
-  RequestTargets t;
-  t.build(StandInManager::open("frmBatStats"), false);
-  t.prompt->show();  // no game chosen yet
-  {
-    ScriptedPrompts prompts;
-    main->mnuemailsch->trigger();
-    EXPECT_EQ(prompts.texts(), QStringList{"No Stats Selected."});
-  }
-  EXPECT_EQ(t.emailRuns, 0);
+  ASSERT_FALSE(shell::findWindow("frmBatStats"));
   main->mnusshtm->trigger();
-  EXPECT_EQ(t.htmlRuns, 1);
-  t.prompt->hide();
   main->mnuemailsch->trigger();
-  EXPECT_EQ(t.emailRuns, 1);
+  EXPECT_FALSE(shell::findWindow("frmBatStats"));
+  shared().PlayerCount = 1;
+
+  main->mnuStats_Click();
+  shell::StatsView* stats = shell::statsView();
+  ASSERT_TRUE(stats);
+  auto* html = stats->statsWindow()->findChild<shell::LabelTrigger*>("Label9");
+  auto* email = stats->statsWindow()->findChild<shell::LabelTrigger*>("Label10");
+  ASSERT_TRUE(html && email);
+  prompts.answer(Answer::Ok, "No Stats Selected.");
+  main->mnuemailsch->trigger();  // no game chosen yet
+  EXPECT_EQ(email->text(), "1");
   EXPECT_EQ(shared().EmailPending, 1);
+  prompts.answer(Answer::Ok, "No Stats Selected");
+  main->mnusshtm->trigger();
+  EXPECT_EQ(html->text(), "2");
+  stats->selectGameItem(1);
+  prompts.answer(Answer::Ok, "No Stats Selected");  // no page was written
+  main->mnuemailsch->trigger();
+  EXPECT_EQ(email->text(), "2");
 }
 
 TEST_F(MainWindowTest, RequestsForOtherScreensDoNothing) {

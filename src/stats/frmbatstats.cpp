@@ -1,0 +1,1177 @@
+#include "stats/frmbatstats.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+#include <QValidator>
+
+#include <optional>
+
+#include <functional>
+
+#include "data/datetext.h"
+#include "data/recordfile.h"
+#include "data/textnum.h"
+#include "platform/prompts.h"
+#include "shell/graphgames.h"
+#include "shell/help.h"
+#include "shell/labeltrigger.h"
+#include "shell/mdiform1.h"
+#include "shell/neighbours.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "stats/statsrules.h"
+
+namespace stats {
+namespace {
+
+const QString kWindowName = QStringLiteral("frmBatStats");
+const QString kPrompt = QStringLiteral(" Click Arrow to select game ---->");
+const QString kNoStats = QStringLiteral("No Stats Selected");
+const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
+const QString kGameNotes = QStringLiteral("Game Notes");
+const QString kHideNotes = QStringLiteral("Hide Notes");
+constexpr int kHelpTopic = 422;
+constexpr qint16 kStatsScreen = 490;
+constexpr int kPeriodBoxes = 13;
+constexpr int kNotesLength = 600;
+
+// --- look ------------------------------------------------------------------
+
+// Window geometry is kept in twips, 15 to a pixel.
+int px(double twips) { return qRound(twips / 15.0); }
+QRect twips(double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); }
+
+// A colour written &H00BBGGRR&.
+QColor vbColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+const QColor kBand = vbColor(0x00C00000);
+const QColor kInputCell = vbColor(0x00C0E0FF);
+const QColor kCalcCell = vbColor(0x008080FF);
+const QColor kOffHeader = vbColor(0x000000FF);
+const QColor kDefHeader = vbColor(0x00008000);
+const QColor kDefHeaderText = vbColor(0x00C0FFFF);
+const QColor kShadow = vbColor(0x00808080);
+const QColor kSilver = vbColor(0x00C0C0C0);
+
+QFont sansFont(double points, bool bold) {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+QFont arialFont(double points, bool bold) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+void setBackground(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, c);
+  pal.setColor(QPalette::Base, c);
+  pal.setColor(QPalette::Button, c);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+void setTextColour(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::Text, c);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
+  pal.setColor(QPalette::Disabled, QPalette::Text, c);
+  w->setPalette(pal);
+}
+
+// A button whose caption wraps onto a second line where it is too wide, as
+// the narrow buttons of the button column need ("Team Graphs").
+class WrapButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+// What the user may type into a cell or box: at most `length` characters
+// (a longer text the program wrote can still be shortened), and, where
+// `accept` is given, only texts it accepts (it gets the text before the
+// edit too). Texts the program writes are never checked.
+class TypingGuard : public QValidator {
+ public:
+  using Accept = std::function<bool(const QString& candidate, const QString& before)>;
+  TypingGuard(QLineEdit* edit, int length, Accept accept)
+      : QValidator(edit), length_(length), accept_(std::move(accept)), before_(edit->text()) {
+    edit->setValidator(this);
+    // The line edit holds the candidate text while it asks: the text before
+    // the edit is kept here.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+  }
+  State validate(QString& input, int&) const override {
+    if (length_ > 0 && input.size() > length_ && input.size() > before_.size()) return Invalid;
+    if (accept_ && !accept_(input, before_)) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  int length_;
+  Accept accept_;
+  QString before_;
+};
+
+// The path of a file of the open team.
+QString teamFile(const char* name) {
+  const QString& folder = shell::shared().TeamPath;
+  return folder.isEmpty() ? QString() : folder + QLatin1String(name);
+}
+
+// A record text field as shown: blanks trimmed, cut at the first NUL.
+template <int N>
+QString shown(const data::FixedText<N>& field) {
+  QString s = field.raw();
+  const int nul = s.indexOf(QChar(0));
+  if (nul >= 0) s.truncate(nul);
+  return data::trimBlanks(s);
+}
+
+// The notes as the record keeps them fit its 600 bytes, and every character
+// is one Windows-1252 can hold.
+bool notesFit(const QString& notes) {
+  const QString stored = NotesForRecord(notes);
+  if (stored.size() > kNotesLength) return false;
+  return data::fromCp1252(data::toCp1252(stored)) == stored;
+}
+
+}  // namespace
+
+double RowTop(int i, int playerCount) {
+  constexpr double kRowHeight = 255.0;
+  constexpr double kTemplateTop = 1350.0;
+  const double step = playerCount >= 25 ? 0.95 * kRowHeight : kRowHeight;
+  return kTemplateTop + i * step;
+}
+
+// ---------------------------------------------------------------------------
+// Creation and layout
+
+frmBatStats::frmBatStats(QWidget* parent) : QWidget(parent) {
+  shell::registerWindow(this, kWindowName);
+  setWindowTitle(QStringLiteral("Game Stats"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  columns_ = {nullptr, &T1, &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9, &T10,
+              &T11,    &T12, &t13, &T14, &T15, &T16, &T17, &T18, &T19};
+  buildControls();
+  connectHandlers();
+  Form_Load();
+}
+
+frmBatStats::~frmBatStats() = default;
+
+frmBatStats* frmBatStats::load() {
+  if (auto* open = qobject_cast<frmBatStats*>(shell::findWindow(kWindowName))) return open;
+  auto* w = new frmBatStats;
+  if (shell::MDIForm1* m = shell::MDIForm1::instance()) {
+    m->showChild(w, true);
+    // Only the program closes the Stats Manager: its frame has a title but no
+    // system menu and no minimise, maximise or close buttons.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+      sub->showMaximized();
+    }
+  } else {
+    w->show();
+  }
+  return w;
+}
+
+void frmBatStats::buildControls() {
+  setObjectName(kWindowName);
+  setBackground(this, kSilver);
+  setFont(sansFont(8.25, false));
+  setMinimumSize(px(11880), px(8235));
+  buildHeaderBand();
+  buildButtonColumn();
+
+  txtGNotes = new QPlainTextEdit(this);
+  txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
+  txtGNotes->setAccessibleName(kGameNotes);
+  txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
+  txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtGNotes->hide();
+  lblGNotes = new QLabel(this);
+  lblGNotes->setObjectName(QStringLiteral("lblGNotes"));
+  lblGNotes->setGeometry(twips(1050, 4320, 9135, 1215));
+  setBackground(lblGNotes, kShadow);
+  lblGNotes->hide();
+
+  auto hidden = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    l->hide();
+    return l;
+  };
+  auto trigger = [this](const char* name) {
+    auto* l = new shell::LabelTrigger(this);
+    l->setObjectName(QLatin1String(name));
+    return l;
+  };
+  Label9 = trigger("Label9");
+  Label10 = trigger("Label10");
+  Label4 = trigger("Label4");
+  Lgametype = hidden("Lgametype");
+  pnlCall = hidden("pnlCall");
+  pnlfrom = hidden("pnlfrom");
+  pnlto = hidden("pnlto");
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(500);
+
+  buildGrid();
+  // A long roster puts the bottom header row below the designed height.
+  setMinimumHeight(std::max(minimumHeight(), Label8[15]->geometry().bottom() + 1 + px(60)));
+  // The notes lie over the grid while they are shown.
+  lblGNotes->raise();
+  txtGNotes->raise();
+}
+
+void frmBatStats::buildHeaderBand() {
+  Label13 = new QLabel(this);
+  Label13->setObjectName(QStringLiteral("Label13"));
+  Label13->setGeometry(twips(60, 30, 11415, 915));
+  setBackground(Label13, kBand);
+  Label13->setEnabled(false);
+
+  cboGame = new QComboBox(this);
+  cboGame->setObjectName(QStringLiteral("cboGame"));
+  cboGame->setAccessibleName(QStringLiteral("Game"));
+  cboGame->setGeometry(twips(150, 150, 3615, 315));
+  cboGame->setMaxVisibleItems(20);
+  cboGame->hide();
+
+  tclick = new QLineEdit(kPrompt, this);
+  tclick->setObjectName(QStringLiteral("tclick"));
+  tclick->setGeometry(twips(180, 192, 3045, 255));
+  tclick->setFrame(false);
+  tclick->setReadOnly(true);
+  tclick->setEnabled(false);
+  tclick->setFont(sansFont(8.25, true));
+  setTextColour(tclick, Qt::black);
+  setBackground(tclick, Qt::white);
+  // Clicks pass through the prompt to the list under it.
+  tclick->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  Command6 = new QPushButton(QStringLiteral("Filter"), this);
+  Command6->setObjectName(QStringLiteral("Command6"));
+  Command6->setGeometry(twips(3900, 180, 615, 285));
+
+  auto bandLabel = [this](const char* name, const QRect& r) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    setBackground(l, kBand);
+    setTextColour(l, Qt::white);
+    return l;
+  };
+  Ldate = bandLabel("Ldate", twips(150, 600, 1515, 285));
+  Ltime = bandLabel("Ltime", twips(1710, 600, 1125, 285));
+  Label5 = bandLabel("Label5", twips(60, 600, 5925, 285));
+  Label5->hide();
+
+  auto teamLabel = [this](const char* name, const QRect& r) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(r);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(arialFont(9.75, true));
+    setTextColour(l, Qt::white);
+    return l;
+  };
+  Lhome = teamLabel("Lhome", twips(6090, 330, 1635, 255));
+  Laway = teamLabel("Laway", twips(6090, 600, 1665, 255));
+
+  const struct {
+    const char* text;
+    int x, w;
+  } heads[] = {{"1", 8610, 315}, {"2", 9000, 315}, {"3", 9390, 315}, {"4", 9780, 315}, {"OT", 10110, 435},
+               {"Total", 10710, 615}};
+  for (const auto& h : heads) {
+    QLabel* l = teamLabel("Label12", twips(h.x, 30, h.w, 255));
+    l->setText(QLatin1String(h.text));
+    l->setAlignment(Qt::AlignCenter);
+    Label12.push_back(l);
+  }
+
+  const int boxX[] = {0, 8580, 8970, 9360, 9750, 10140, 10770};
+  auto periodRow = [&, this](std::vector<QLineEdit*>& row, const char* name, int y, const QString& who) {
+    row.assign(kPeriodBoxes + 1, nullptr);
+    for (int i = 0; i <= kPeriodBoxes; ++i) {
+      auto* e = new QLineEdit(QStringLiteral("0"), this);
+      e->setObjectName(QLatin1String(name));
+      e->setAlignment(Qt::AlignCenter);
+      e->setEnabled(false);
+      if (i >= 1 && i <= 6) {
+        e->setGeometry(twips(boxX[i], y, i == 6 ? 510 : 360, 285));
+        e->setAccessibleName(who + QLatin1Char(' ') + Label12[i - 1]->text());
+      } else {
+        e->hide();
+      }
+      row[i] = e;
+    }
+  };
+  periodRow(Thome, "Thome", 270, QStringLiteral("Own team"));
+  periodRow(taway, "taway", 600, QStringLiteral("Opponent"));
+}
+
+void frmBatStats::buildButtonColumn() {
+  auto button = [this](const char* name, const char* caption, int y) {
+    QPushButton* b = new WrapButton(QLatin1String(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(twips(10680, y, 705, 675));
+    return b;
+  };
+  Command2 = button("Command2", "Help", 1650);
+  cmdprint = button("cmdprint", "Print", 2340);
+  Command5 = button("Command5", "Team Graphs", 3030);
+  cpgraph = button("cpgraph", "Player Graphs", 3720);
+  Command1 = button("Command1", "Save", 4410);
+  Command4 = button("Command4", "Save", 4410);
+  cmdGNotes = button("cmdGNotes", "Game Notes", 5100);
+  setBackground(cmdGNotes, kSilver);
+  Command4->hide();
+  Command4->setEnabled(false);
+  for (QPushButton* b : {Command2, cmdprint, Command5, cpgraph, cmdGNotes}) b->setEnabled(false);
+}
+
+void frmBatStats::buildGrid() {
+  shell::SharedState& s = shell::shared();
+  playerCount_ = std::clamp<int>(s.PlayerCount, 0, static_cast<int>(s.PlayerRecs.size()) - 1);
+  const int totals = playerCount_ + 1;
+  const auto& columns = statColumns();
+
+  // Header rows: the offensive captions on red, the defensive ones on green.
+  const struct {
+    const char* text;
+    int top, bottom, width;
+  } off[] = {{" OFF. STATS:", 1260, 1284, 1272}, {"Pts", 2496, 2508, 528}, {"Min", 3000, 3024, 468},
+             {"FG", 3456, 3468, 492},            {"FGA", 3936, 3948, 468}, {"FG%", 4380, 4404, 528},
+             {"3m", 4776, 4788, 492},            {"3a", 5196, 5208, 492},  {"3%", 5640, 5664, 492},
+             {"FT", 6120, 6144, 492},            {"FTA", 6540, 6564, 492}, {"FT%", 6996, 7008, 492},
+             {"A", 7416, 7428, 492},             {"ORB", 7896, 7908, 468}, {"TO", 8316, 8328, 492}};
+  const double bottomRow = RowTop(totals, playerCount_) + 1.2 * 255;
+  auto header = [this](const QString& text, const QRect& r, const QColor& bg, const QColor& fg,
+                       Qt::Alignment align) {
+    auto* l = new QLabel(text, this);
+    l->setGeometry(r);
+    l->setFont(sansFont(8.25, true));
+    l->setAlignment(align | Qt::AlignVCenter);
+    setBackground(l, bg);
+    setTextColour(l, fg);
+    return l;
+  };
+  Label8.assign(30, nullptr);
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 15; ++i) {
+      const auto& h = off[i];
+      const double y = row == 0 ? 1116 : bottomRow;
+      QLabel* l = header(QLatin1String(h.text), twips(row == 0 ? h.top : h.bottom, y, h.width, 252), kOffHeader,
+                         Qt::black, i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+      l->setObjectName(QStringLiteral("Label8"));
+      Label8[row * 15 + i] = l;
+    }
+  const struct {
+    const char* text;
+    int x, w;
+    Qt::Alignment align;
+  } def[] = {{":DEF. STATS", 10296, 1248, Qt::AlignRight}, {"ST", 9900, 408, Qt::AlignHCenter},
+             {"BS", 9456, 492, Qt::AlignHCenter},          {"DRB", 8940, 528, Qt::AlignHCenter},
+             {"", 10296, 204, Qt::AlignHCenter},           {"ST", 9900, 405, Qt::AlignHCenter},
+             {"BS", 9450, 495, Qt::AlignHCenter},          {"DRB", 8940, 525, Qt::AlignHCenter}};
+  Label6.assign(8, nullptr);
+  for (int i = 0; i < 8; ++i) {
+    const double y = i < 4 ? 1116 : bottomRow;
+    QLabel* l = header(QLatin1String(def[i].text), twips(def[i].x, y, def[i].w, 252), kDefHeader, kDefHeaderText,
+                       def[i].align);
+    l->setObjectName(QStringLiteral("Label6"));
+    Label6[i] = l;
+  }
+
+  // One row per player and the TOTALS row; element 0 of every array unused.
+  RowPlayerId.assign(playerCount_ + 1, 0);
+  ChkGame.assign(totals + 1, nullptr);
+  Lplayer.assign(totals + 1, nullptr);
+  for (int c = 1; c <= col::Count; ++c) cells(c).assign(totals + 1, nullptr);
+  const QFont cellFont = sansFont(8.25, false);
+  const QFont boldCellFont = sansFont(8.25, true);
+  for (int i = 1; i <= totals; ++i) {
+    const bool isTotals = i == totals;
+    const int top = px(RowTop(i, playerCount_));
+    auto* name = new QLabel(this);
+    name->setObjectName(QStringLiteral("Lplayer"));
+    name->setTextFormat(Qt::PlainText);
+    name->setGeometry(px(420), top, px(2025), px(255));
+    if (isTotals) {
+      name->setText(QStringLiteral("TOTALS"));
+      name->setFont(boldCellFont);
+    } else {
+      const data::PlayerRecord& p = s.PlayerRecs[i];
+      name->setText(shown(p.JerseyNum) + QLatin1String("  ") + shown(p.FirstName) + QLatin1String("  ") +
+                    shown(p.LastName));
+      RowPlayerId[i] = p.PlayerId;
+    }
+    Lplayer[i] = name;
+    const QString rowName = name->text().simplified();
+
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QStringLiteral("ChkGame"));
+    box->setGeometry(px(150), top, px(195), px(225));
+    box->setAccessibleName(QStringLiteral("Played, ") + rowName);
+    box->setEnabled(false);
+    if (isTotals) box->hide();
+    ChkGame[i] = box;
+
+    for (int c = 1; c <= col::Count; ++c) {
+      const StatColumn& sc = columns[c];
+      auto* e = new QLineEdit(this);
+      e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
+      e->setGeometry(px(sc.left), top, px(420), px(225));
+      e->setFrame(false);
+      e->setAlignment(Qt::AlignCenter);
+      e->setTextMargins(0, 0, 0, 0);
+      e->setFont(sc.bold ? boldCellFont : cellFont);
+      setBackground(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
+      e->setEnabled(false);
+      e->setAccessibleName(QStringLiteral("%1, %2").arg(
+          sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
+                                                                          : QLatin1String("Plus/minus")),
+          rowName));
+      if (sc.hidden) e->hide();
+      cells(c)[i] = e;
+      cellAt_.insert(e, QPoint(c, i));
+      if (sc.maxTyped > 0) {
+        if (isTotals)
+          new TypingGuard(e, sc.maxTyped, nullptr);
+        else
+          new TypingGuard(e, sc.maxTyped, [this, c, i](const QString& t, const QString& before) {
+            return rowAccepts(i, c, t, before);
+          });
+      }
+    }
+  }
+  // The TOTALS row shows wholly in the colour of the calculated cells.
+  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[totals], kCalcCell);
+
+  for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
+  RowReserved.assign(playerCount_ + 1, ReservedHold{});
+}
+
+void frmBatStats::connectHandlers() {
+  connect(cboGame, &QComboBox::activated, this, [this](int index) { pickItem(index); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command2, &QPushButton::clicked, this, &frmBatStats::Command2_Click);
+  connect(cmdprint, &QPushButton::clicked, this, &frmBatStats::cmdprint_Click);
+  connect(Command5, &QPushButton::clicked, this, &frmBatStats::Command5_Click);
+  connect(cpgraph, &QPushButton::clicked, this, &frmBatStats::cpgraph_Click);
+  connect(Command6, &QPushButton::clicked, this, &frmBatStats::Command6_Click);
+  connect(cmdGNotes, &QPushButton::clicked, this, &frmBatStats::cmdGNotes_Click);
+  connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
+    // Typing that would not fit the record is taken back at once.
+    const QString notes = txtGNotes->toPlainText();
+    if (!notesFit(notes)) {
+      txtGNotes->undo();
+      platform::beep();
+      return;
+    }
+    shell::shared().ChangesMade = 1;
+  });
+  txtGNotes->viewport()->installEventFilter(this);
+  connect(Timer1, &QTimer::timeout, this, &frmBatStats::Timer1_Timer);
+  Label9->setCommand([this] { WriteStatsHtml(); });
+  Label10->setCommand([this] { Label10_Change(); });
+  Label4->setCommand([this] { ShowFilteredTotals(); });
+
+  for (int c = 1; c <= col::Count; ++c) {
+    const StatColumn& sc = statColumn(c);
+    for (int r = 1; r <= TotalsRow(); ++r) {
+      QLineEdit* e = cells(c)[r];
+      if (c == col::PlusMinus || (sc.input && c != col::Pts))
+        connect(e, &QLineEdit::textChanged, this, [this, c, r] { inputCellChanged(c, r); });
+      else
+        connect(e, &QLineEdit::textChanged, this, [this, c] { calculatedCellChanged(c); });
+      e->installEventFilter(this);
+    }
+  }
+  for (int r = 1; r <= playerCount_; ++r)
+    connect(ChkGame[r], &QCheckBox::toggled, this, [this, r] { playedClicked(r); });
+  for (auto* row : {&Thome, &taway}) {
+    const bool home = row == &Thome;
+    for (int k = 1; k <= 6; ++k) {
+      QLineEdit* e = (*row)[k];
+      connect(e, &QLineEdit::textChanged, this, [] { shell::shared().ChangesMade = 1; });
+      e->installEventFilter(this);
+      new TypingGuard(e, 0, [this, home, k](const QString& t, const QString&) {
+        return periodAccepts(home ? Thome : taway, k, t);
+      });
+    }
+  }
+}
+
+void frmBatStats::paintEvent(QPaintEvent*) {
+  // The light top and left edge and the dark bottom and right edge of the band.
+  QPainter p(this);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawLine(0, 0, px(11520), 0);
+  p.drawLine(0, 0, 0, px(960));
+  p.setPen(QPen(Qt::black, 4));
+  p.drawLine(0, px(960), px(11490), px(960));
+  p.setPen(QPen(vbColor(0x00404040), 4));
+  p.drawLine(px(11490), px(960), px(11490), px(60));
+}
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void frmBatStats::Form_Load() {
+  shell::SharedState& s = shell::shared();
+  s.HelpContextId = kHelpTopic;
+  s.ActiveReport = 4;
+  s.GameCaptions = QStringList(3);
+  CellsEnabled = 0;
+  s.ScreenMode = kStatsScreen;
+  fillGameList();
+  s.ChangesMade = 0;
+  shell::BuildGraphGames();
+  Timer1->start();
+}
+
+void frmBatStats::fillGameList() {
+  shell::SharedState& s = shell::shared();
+  const int count = std::clamp<int>(s.ScheduleCount, 0, static_cast<int>(s.ScheduleRecs.size()) - 1);
+  GameItemIds.assign(2, 0);
+  GameItemDates.assign(2, QDate());
+  GameItemTimes.assign(2, QString());
+  if (count == 0) return;
+  QStringList items{QStringLiteral("Game Filter")};
+  QString visitor, home;
+  for (int j = 1; j <= count; ++j) {
+    const data::ScheduleRecord& e = s.ScheduleRecs[j];
+    // The visiting team comes first; an entry that is neither home nor away
+    // keeps the names of the entry before it.
+    if (e.HomeGame == 1) {
+      visitor = e.Opponent.text();
+      home = e.OwnTeam.text();
+    } else if (e.HomeGame == 0) {
+      visitor = e.OwnTeam.text();
+      home = e.Opponent.text();
+    }
+    if (e.GameKind == data::ScheduleRecord::Practice) continue;
+    GameItemIds.push_back(e.GameId);
+    GameItemDates.push_back(e.GameDate.date());
+    GameItemTimes.push_back(e.GameTime.raw());
+    const QString teams = data::trimBlanks(visitor) + QLatin1String(" at ") + data::trimBlanks(home);
+    items.append(teams + QLatin1String("   ") + data::shortDateText(e.GameDate.date()));
+    if (s.GameCaptions.size() < static_cast<int>(items.size())) s.GameCaptions.resize(items.size());
+    s.GameCaptions[items.size() - 1] = teams.left(50).leftJustified(50, QLatin1Char(' '));
+  }
+  if (s.GameCaptions.size() < 3) s.GameCaptions.resize(3);
+  QSignalBlocker block(cboGame);
+  cboGame->addItems(items);
+  cboGame->setCurrentIndex(-1);
+}
+
+void frmBatStats::Timer1_Timer() {
+  Timer1->stop();
+  shell::UnloadAllBut(kWindowName);
+}
+
+void frmBatStats::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  closing_ = true;
+  shell::SharedState& s = shell::shared();
+  s.SavedGameIndex = 0;
+  shell::ManagerClosing(kWindowName, true, [this] { runVisibleSave(); });
+  s.GraphSwitchFlag = 0;
+  s.GraphStatIndex = 0;
+  s.GraphPlayerIndex = 0;
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The game pick
+
+void frmBatStats::LoadGameIntoGrid() { pickItem(cboGame->currentIndex()); }
+
+void frmBatStats::selectGameItem(int index) {
+  if (index < -1 || index >= cboGame->count()) return;
+  {
+    QSignalBlocker block(cboGame);
+    cboGame->setCurrentIndex(index);
+  }
+  pickItem(index);
+}
+
+bool frmBatStats::askToSave() {
+  shell::SharedState& s = shell::shared();
+  if (s.ChangesMade != 1) return true;
+  if (shell::SaveChangesPrompt(true) && !runVisibleSave()) return false;
+  s.ChangesMade = 0;
+  return true;
+}
+
+void frmBatStats::pickItem(int index) {
+  if (index < 0) return;
+  if (index == 0) {
+    pickGameFilter();
+    return;
+  }
+  shell::SharedState& s = shell::shared();
+  ++pickDepth_;
+  const qint16 loadingBefore = s.LoadingGame;
+  s.LoadingGame = 1;
+  // The edits shown belong to the game shown before this pick: they are saved
+  // into that game, and a save that fails keeps them on the screen.
+  if (!askToSave()) {
+    s.LoadingGame = loadingBefore;
+    --pickDepth_;
+    QSignalBlocker block(cboGame);
+    cboGame->setCurrentIndex(shownItem_);
+    return;
+  }
+  for (int c : kValueColumns) std::fill(ColumnValues[c].begin(), ColumnValues[c].end(), 0.0f);
+  std::fill(RowReserved.begin(), RowReserved.end(), ReservedHold{});
+  s.FilterView = 0;
+  Label5->hide();
+  tclick->hide();
+  hideNotes();
+  if (CellsEnabled == 0) {
+    CellsEnabled = 1;
+    enableWindow();
+  }
+  for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
+  txtGNotes->clear();
+
+  const int place = index + 1;
+  const bool known = place < static_cast<int>(GameItemIds.size());
+  Ldate->setText(known ? data::entryDateText(GameItemDates[place]) : QString());
+  Ltime->setText(known ? data::trimBlanks(GameItemTimes[place]) : QString());
+  shownItem_ = index;
+  setNewSaveShown(true);
+  cmdGNotes->show();
+
+  // The game's schedule entry gives the team names; without one (it has been
+  // deleted) the grid stays empty and cannot be saved.
+  const data::ScheduleRecord* entry = nullptr;
+  if (known)
+    for (int j = 1; j <= s.ScheduleCount && j < static_cast<int>(s.ScheduleRecs.size()); ++j)
+      if (s.ScheduleRecs[j].GameId == GameItemIds[place]) {
+        entry = &s.ScheduleRecs[j];
+        break;
+      }
+  clearGrid();
+  if (entry) {
+    CurrentGameId = entry->GameId;
+    Lhome->setText(shown(entry->OwnTeam));
+    Laway->setText(shown(entry->Opponent));
+    setSavesEnabled(true);
+    // The last record of the game is the one shown (and saved into).
+    int found = 0;
+    for (int i = 1; i <= s.StatsCount && i < static_cast<int>(s.StatsRecs.size()); ++i)
+      if (s.StatsRecs[i].GameId == CurrentGameId) found = i;
+    if (found > 0) {
+      setNewSaveShown(false);
+      CurrentRecord = static_cast<qint16>(found);
+      const ShownGame g = ShowRecord(s.StatsRecs[found], RowPlayerId);
+      showSheet(g.sheet);
+      for (int c : kValueColumns) ColumnValues[c] = g.values[c];
+      RowReserved = g.hold;
+    }
+  } else {
+    CurrentGameId = 0;
+    Lhome->clear();
+    Laway->clear();
+    setSavesEnabled(false);
+  }
+
+  s.LoadingGame = 0;
+  s.ChangesMade = 0;
+  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
+  --pickDepth_;
+}
+
+void frmBatStats::pickGameFilter() {
+  shell::SharedState& s = shell::shared();
+  // Unsaved edits are offered for saving first, as the Filter button does:
+  // the filtered totals would replace them.
+  if (!askToSave()) {
+    QSignalBlocker block(cboGame);
+    cboGame->setCurrentIndex(shownItem_);
+    return;
+  }
+  // Cancel in the Game Filter comes back to the item shown before.
+  s.SavedFilterIndex = static_cast<qint16>(std::max(shownItem_, 0));
+  shownItem_ = 0;
+  tclick->hide();
+  shell::showGameFilter();
+  s.FilterView = 1;
+}
+
+void frmBatStats::clearGrid() {
+  for (int r = 1; r <= TotalsRow(); ++r)
+    for (int c = 1; c <= col::Count; ++c) setCell(c, r, QString());
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    Thome[i]->clear();
+    taway[i]->clear();
+  }
+}
+
+void frmBatStats::showSheet(const GameSheet& sheet) {
+  // The played boxes first: their clicks write the played column, which the
+  // sheet then sets as stored.
+  for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(sheet.playedTicks[r]);
+  for (int r = 1; r <= TotalsRow(); ++r)
+    for (int c = 1; c <= col::Count; ++c) setCell(c, r, sheet.cell(r, c));
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    Thome[i]->setText(sheet.home[i]);
+    taway[i]->setText(sheet.away[i]);
+  }
+  if (txtGNotes->toPlainText() != sheet.notes) txtGNotes->setPlainText(sheet.notes);
+}
+
+void frmBatStats::enableWindow() {
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    if (e == tclick) continue;
+    e->setEnabled(true);
+    e->setReadOnly(false);
+  }
+  txtGNotes->setEnabled(true);
+  txtGNotes->setReadOnly(false);
+  for (QCheckBox* b : findChildren<QCheckBox*>()) b->setEnabled(true);
+}
+
+void frmBatStats::setNewSaveShown(bool shown) {
+  Command1->setVisible(shown);
+  Command4->setVisible(!shown);
+}
+
+void frmBatStats::setSavesEnabled(bool enabled) {
+  Command1->setEnabled(enabled);
+  Command4->setEnabled(enabled);
+}
+
+void frmBatStats::hideNotes() {
+  if (txtGNotes->isHidden()) return;
+  txtGNotes->hide();
+  lblGNotes->hide();
+  cmdGNotes->setText(kGameNotes);
+  QFont f = cmdGNotes->font();
+  f.setBold(false);
+  cmdGNotes->setFont(f);
+}
+
+// ---------------------------------------------------------------------------
+// Editing: live totals, points and percentages
+
+void frmBatStats::setCell(int column, int row, const QString& text) { cells(column)[row]->setText(text); }
+
+void frmBatStats::inputCellChanged(int column, int row) {
+  shell::SharedState& s = shell::shared();
+  if (s.FillingTotals == 1 || s.LoadingGame == 1) return;
+  s.ChangesMade = 1;
+  std::vector<float>& values = ColumnValues[column];
+  values[row] = static_cast<float>(TextValue(cells(column)[row]->text()));
+  float sum = 0.0f;
+  for (int i = 1; i <= playerCount_; ++i) sum = sum + values[i];
+  // Writing the total runs the TOTALS cell's own change first when its text
+  // differs, which brings the TOTALS row's points and percentages up to date.
+  setCell(column, TotalsRow(), SingleText(sum));
+  values[TotalsRow()] = sum;
+  switch (column) {
+    case col::FG:
+      CalcPoints(row);
+      CalcFGPct(row);
+      break;
+    case col::FGA: CalcFGPct(row); break;
+    case col::ThreeM:
+      CalcPoints(row);
+      Calc3PtPct(row);
+      break;
+    case col::ThreeA: Calc3PtPct(row); break;
+    case col::FT:
+      CalcPoints(row);
+      CalcFTPct(row);
+      break;
+    case col::FTA: CalcFTPct(row); break;
+    default: break;
+  }
+}
+
+void frmBatStats::calculatedCellChanged(int column) {
+  shell::SharedState& s = shell::shared();
+  if ((column == col::ThreePct || column == col::FTPct) && s.FillingTotals == 1) return;
+  s.ChangesMade = 1;
+}
+
+void frmBatStats::playedClicked(int row) {
+  shell::SharedState& s = shell::shared();
+  if (s.FillingTotals == 1) return;
+  setCell(col::Played, row, NumberText(ChkGame[row]->isChecked() ? 1 : 0));
+  s.ChangesMade = 1;
+}
+
+namespace {
+double valueOf(const QLineEdit* e) { return TextValue(e->text()); }
+}  // namespace
+
+void frmBatStats::CalcPoints(int r) {
+  setCell(col::Pts, r, NumberText(PointsOf(valueOf(T2[r]), valueOf(T4[r]), valueOf(T6[r]))));
+}
+
+// A percentage follows its made and attempted cells; without attempts the
+// cell is blank, so no percentage of attempts since cleared is kept or saved.
+void frmBatStats::setPercent(int into, const QLineEdit* made, const QLineEdit* attempts, int r) {
+  const std::optional<double> pct = PercentOf(valueOf(made), valueOf(attempts));
+  setCell(into, r, pct ? NumberText(*pct) : QString());
+}
+void frmBatStats::CalcFGPct(int r) { setPercent(col::FGPct, T2[r], T3[r], r); }
+void frmBatStats::Calc3PtPct(int r) { setPercent(col::ThreePct, T4[r], T5[r], r); }
+void frmBatStats::CalcFTPct(int r) { setPercent(col::FTPct, T6[r], T7[r], r); }
+
+void frmBatStats::SumTeamScore() {
+  Thome[6]->setText(NumberText(static_cast<double>(PeriodSum(
+      {Thome[1]->text(), Thome[2]->text(), Thome[3]->text(), Thome[4]->text(), Thome[5]->text()}))));
+}
+
+void frmBatStats::SumOpponentScore() {
+  taway[6]->setText(NumberText(static_cast<double>(PeriodSum(
+      {taway[1]->text(), taway[2]->text(), taway[3]->text(), taway[4]->text(), taway[5]->text()}))));
+}
+
+bool frmBatStats::rowAccepts(int row, int column, const QString& candidate, const QString& before) const {
+  auto rowWith = [&](const QString& text) {
+    RowTexts texts;
+    for (int c = 1; c <= col::Count; ++c) texts[c] = cells(c)[row]->text();
+    texts[column] = text;
+    return texts;
+  };
+  // A row that already holds more than its fields take (an old file) is not
+  // held against the user's edits.
+  return RowStores(rowWith(candidate)) || !RowStores(rowWith(before));
+}
+
+bool frmBatStats::periodAccepts(const std::vector<QLineEdit*>& boxes, int box, const QString& candidate) const {
+  if (!FitsInteger(TextValue(candidate))) return false;
+  if (box > 5) return true;
+  std::array<QString, 5> texts;
+  for (int i = 1; i <= 5; ++i) texts[i - 1] = i == box ? candidate : boxes[i]->text();
+  const long long sum = PeriodSum(texts);
+  return sum >= -32768 && sum <= 32767;
+}
+
+bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtGNotes->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    cmdGNotes_Click();
+    return true;
+  }
+  const QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (!edit) return false;
+  for (int k = 1; k <= 6; ++k)
+    for (bool home : {true, false}) {
+      if ((home ? Thome : taway)[k] != edit) continue;
+      const int key = type == QEvent::FocusIn ? 0 : static_cast<QKeyEvent*>(event)->key();
+      const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+      if (type == QEvent::KeyPress && arrow) return moveFromPeriod(home, k, key);
+      if (type == QEvent::KeyRelease && !arrow) home ? SumTeamScore() : SumOpponentScore();
+      return false;
+    }
+  const auto at = cellAt_.constFind(edit);
+  if (at == cellAt_.constEnd()) return false;
+  const int c = at->x(), r = at->y();
+  if (type == QEvent::FocusIn) {
+    // The focus never stays on a calculated cell.
+    if (const int target = focusTargetOf(c)) cells(target)[r]->setFocus();
+    return false;
+  }
+  if (type == QEvent::KeyPress && statColumn(c).maxTyped > 0)
+    return moveFromCell(c, r, static_cast<QKeyEvent*>(event)->key());
+  return false;
+}
+
+bool frmBatStats::moveFromCell(int column, int row, int key) {
+  int targetRow = row, targetColumn = column;
+  switch (key) {
+    case Qt::Key_Up: targetRow = row - 1; break;
+    case Qt::Key_Down: targetRow = row >= playerCount_ ? 0 : row + 1; break;
+    case Qt::Key_Left: targetColumn = leftOf(column); break;
+    case Qt::Key_Right: targetColumn = rightOf(column); break;
+    default: return false;
+  }
+  if (targetRow < 1 || targetColumn == 0) return false;
+  QLineEdit* target = cells(targetColumn)[targetRow];
+  if (target->isHidden() || !target->isEnabled()) return false;
+  target->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+bool frmBatStats::moveFromPeriod(bool home, int box, int key) {
+  QLineEdit* target = nullptr;
+  const std::vector<QLineEdit*>& row = home ? Thome : taway;
+  switch (key) {
+    case Qt::Key_Left: target = row[box - 1]; break;
+    case Qt::Key_Right: target = row[box + 1]; break;
+    case Qt::Key_Down: target = home ? taway[box] : nullptr; break;
+    case Qt::Key_Up: target = home ? nullptr : Thome[box]; break;
+    default: break;
+  }
+  if (!target || target->isHidden() || !target->isEnabled()) return false;
+  target->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+GameSheet frmBatStats::currentSheet() const {
+  GameSheet sheet = GameSheet::empty(RowPlayerId);
+  for (int r = 1; r <= TotalsRow(); ++r)
+    for (int c = 1; c <= col::Count; ++c) sheet.cell(r, c) = cells(c)[r]->text();
+  for (int r = 1; r <= playerCount_; ++r) sheet.playedTicks[r] = ChkGame[r]->isChecked();
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    sheet.home[i] = Thome[i]->text();
+    sheet.away[i] = taway[i]->text();
+  }
+  sheet.notes = txtGNotes->toPlainText();
+  return sheet;
+}
+
+bool frmBatStats::writeStats(const data::Table<data::GameStatsRecord>& table, int count) {
+  const QString path = teamFile(data::GameStatsRecord::FileName);
+  if (!path.isEmpty() &&
+      data::rewriteTable(path, QLatin1String(data::tempfile::StatsOfSave), table, count))
+    return true;
+  platform::message(QStringLiteral("The game's statistics could not be saved: \"stats.dah\" could not be "
+                                   "written. The statistics are still on the screen."),
+                    kSaveErrorTitle, platform::Icon::Critical);
+  return false;
+}
+
+bool frmBatStats::runVisibleSave() { return !Command1->isHidden() ? Command1_Click() : Command4_Click(); }
+
+bool frmBatStats::Command1_Click() {
+  shell::SharedState& s = shell::shared();
+  shell::closeGameFilter();
+  const GameSheet sheet = currentSheet();
+  if (!WorthSaving(sheet)) return true;
+  s.StatsRecs.resize(s.StatsCount + 1);
+  s.StatsRecs.push_back(NewRecord(CurrentGameId, sheet));
+  if (!writeStats(s.StatsRecs, s.StatsCount + 1)) {
+    s.StatsRecs.pop_back();
+    return false;
+  }
+  ++s.StatsCount;
+  // The record appended is the game shown: the next save updates it.
+  CurrentRecord = s.StatsCount;
+  setNewSaveShown(false);
+  s.ChangesMade = 0;
+  // Show the game as stored, unless a game pick is running (it goes on to
+  // show the game just picked).
+  if (pickDepth_ == 0 && shownItem_ > 0 && !closing_) pickItem(shownItem_);
+  s.ChangesMade = 0;
+  return true;
+}
+
+bool frmBatStats::Command4_Click() {
+  shell::SharedState& s = shell::shared();
+  shell::closeGameFilter();
+  // Only the record of the game shown is ever written: should the index not
+  // name it, the game's record is found again by its id.
+  if (CurrentRecord < 1 || CurrentRecord > s.StatsCount || s.StatsRecs[CurrentRecord].GameId != CurrentGameId) {
+    int found = 0;
+    for (int i = 1; i <= s.StatsCount; ++i)
+      if (s.StatsRecs[i].GameId == CurrentGameId) found = i;
+    if (found == 0) return Command1_Click();
+    CurrentRecord = static_cast<qint16>(found);
+  }
+  const GameSheet sheet = currentSheet();
+  const bool reservedKeeps =
+      s.ScreenMode == kStatsScreen && ReservedWorthKeeping(s.StatsRecs[CurrentRecord], playerCount_);
+  if (!WorthSaving(sheet) && !reservedKeeps) return removeShownRecord();
+
+  const data::GameStatsRecord before = s.StatsRecs[CurrentRecord];
+  const std::vector<QString> points = UpdateRecord(s.StatsRecs[CurrentRecord], sheet, RowReserved);
+  if (!writeStats(s.StatsRecs, s.StatsCount)) {
+    s.StatsRecs[CurrentRecord] = before;
+    return false;
+  }
+  for (int r = 1; r <= playerCount_ && r < static_cast<int>(points.size()); ++r) setCell(col::Pts, r, points[r]);
+  s.ChangesMade = 0;
+  return true;
+}
+
+bool frmBatStats::removeShownRecord() {
+  shell::SharedState& s = shell::shared();
+  if (s.StatsCount > 0) {
+    const data::Table<data::GameStatsRecord> before = s.StatsRecs;
+    const qint16 countBefore = s.StatsCount;
+    RemoveRecord(s.StatsRecs, s.StatsCount, CurrentRecord);
+    if (!writeStats(s.StatsRecs, s.StatsCount)) {
+      s.StatsRecs = before;
+      s.StatsCount = countBefore;
+      return false;
+    }
+    s.ChangesMade = 0;
+  }
+  setNewSaveShown(true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void frmBatStats::Command2_Click() { shell::ShowHelpTopic(kHelpTopic); }
+
+void frmBatStats::cmdprint_Click() {
+  shell::SharedState& s = shell::shared();
+  if (s.ChangesMade == 1 && runVisibleSave()) s.ChangesMade = 0;
+  shell::showStatsPrintDialog();
+}
+
+void frmBatStats::Command5_Click() {
+  shell::shared().SavedGameIndex = static_cast<qint16>(cboGame->currentIndex());
+  shell::showTeamGraph();
+}
+
+void frmBatStats::cpgraph_Click() {
+  shell::shared().SavedGameIndex = static_cast<qint16>(cboGame->currentIndex());
+  shell::showPlayerGraph();
+}
+
+void frmBatStats::Command6_Click() {
+  shell::SharedState& s = shell::shared();
+  if (!askToSave()) return;
+  s.SavedFilterIndex = static_cast<qint16>(std::max(cboGame->currentIndex(), 0));
+  selectGameItem(0);
+  if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) {
+    filter->hide();
+    filter->show();
+  }
+}
+
+void frmBatStats::cmdGNotes_Click() {
+  QFont f = cmdGNotes->font();
+  if (cmdGNotes->text() == kGameNotes) {
+    lblGNotes->show();
+    txtGNotes->show();
+    f.setBold(true);
+    cmdGNotes->setFont(f);
+    cmdGNotes->setText(kHideNotes);
+  } else if (cmdGNotes->text() == kHideNotes) {
+    txtGNotes->hide();
+    lblGNotes->hide();
+    cmdGNotes->setText(kGameNotes);
+    f.setBold(false);
+    cmdGNotes->setFont(f);
+  }
+}
+
+void frmBatStats::ShowFilteredTotals() {
+  // The totals over the games the Game Filter chose come with that window.
+}
+
+void frmBatStats::WriteStatsHtml() {
+  if (!gamePicked()) {
+    platform::message(kNoStats);
+    return;
+  }
+  // The HTML statistics page is not written yet: no page, as after a Cancel.
+  shell::shared().ReportFile.clear();
+}
+
+void frmBatStats::Label10_Change() {
+  WriteStatsHtml();
+  shell::SharedState& s = shell::shared();
+  if (!s.ReportFile.isEmpty()) {
+    s.ActiveReport = 4;
+    shell::showEmailForm();
+  } else {
+    platform::message(kNoStats);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The window as other subsystems read it
+
+QString frmBatStats::playerLabel(int row) const {
+  return row >= 1 && row <= TotalsRow() ? Lplayer[row]->text() : QString();
+}
+qint16 frmBatStats::rowPlayerId(int row) const { return row >= 1 && row <= playerCount_ ? RowPlayerId[row] : 0; }
+QString frmBatStats::cellText(int row, int column) const {
+  if (row < 1 || row > TotalsRow() || column < 1 || column > col::Count) return QString();
+  return cells(column)[row]->text();
+}
+bool frmBatStats::playedTicked(int row) const { return row >= 1 && row <= playerCount_ && ChkGame[row]->isChecked(); }
+QString frmBatStats::homePeriodText(int box) const {
+  return box >= 1 && box <= kPeriodBoxes ? Thome[box]->text() : QString();
+}
+QString frmBatStats::awayPeriodText(int box) const {
+  return box >= 1 && box <= kPeriodBoxes ? taway[box]->text() : QString();
+}
+QString frmBatStats::dateText() const { return Ldate->text(); }
+QString frmBatStats::timeText() const { return Ltime->text(); }
+QString frmBatStats::homeTeamText() const { return Lhome->text(); }
+QString frmBatStats::awayTeamText() const { return Laway->text(); }
+QString frmBatStats::notesText() const { return txtGNotes->toPlainText(); }
+QString frmBatStats::filterDescriptionText() const { return Label5->text(); }
+bool frmBatStats::filterDescriptionShown() const { return !Label5->isHidden(); }
+int frmBatStats::gameItemCount() const { return cboGame->count(); }
+QString frmBatStats::gameItemText(int index) const { return cboGame->itemText(index); }
+int frmBatStats::selectedGameItem() const { return cboGame->currentIndex(); }
+bool frmBatStats::gamePicked() const { return tclick->isHidden(); }
+void frmBatStats::setFilterFields(const QString& from, const QString& to, const QString& opponent,
+                                  const QString& gameKind) {
+  pnlfrom->setText(from);
+  pnlto->setText(to);
+  pnlCall->setText(opponent);
+  Lgametype->setText(gameKind);
+}
+QString frmBatStats::filterFromText() const { return pnlfrom->text(); }
+QString frmBatStats::filterToText() const { return pnlto->text(); }
+QString frmBatStats::filterOpponentText() const { return pnlCall->text(); }
+QString frmBatStats::filterKindText() const { return Lgametype->text(); }
+void frmBatStats::raiseFilteredTotals() { shell::Trigger(Label4); }
+void frmBatStats::showFilterDescription(const QString& text) {
+  Label5->setText(text);
+  Label5->show();
+}
+void frmBatStats::raiseHtmlPage() { shell::Trigger(Label9); }
+void frmBatStats::raiseEmailPage() { shell::Trigger(Label10); }
+
+}  // namespace stats
