@@ -21,7 +21,8 @@ namespace {
 // hears of it, and the box then reports inputRejected, which beeps.
 class FieldValidator : public QValidator {
  public:
-  FieldValidator(QLineEdit* box, int width) : QValidator(box), box_(box), width_(width), shown_(box->text()) {
+  FieldValidator(QLineEdit* box, int width, FieldCheck check)
+      : QValidator(box), box_(box), width_(width), check_(std::move(check)), shown_(box->text()) {
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
     connect(box, &QLineEdit::inputRejected, this, [] { beep(); });
   }
@@ -41,6 +42,7 @@ class FieldValidator : public QValidator {
     int cursor = pos;
     const QString kept = fitEdit(shown_, input, width_, &refused, &cursor);
     if (refused) return Invalid;
+    if (check_ && !check_(kept, shown_)) return Invalid;
     if (kept != input) {
       // Only part of a paste fits: the box takes that part instead, with the
       // cursor after it.
@@ -54,6 +56,7 @@ class FieldValidator : public QValidator {
  private:
   QLineEdit* box_;
   int width_;
+  FieldCheck check_;
   QString shown_;  // the text before the change being judged
   mutable QString fixed_;
 };
@@ -89,8 +92,8 @@ QString fitEdit(const QString& before, const QString& after, int width, bool* re
   return after.left(prefix) + part + after.right(suffix);
 }
 
-void fitToField(QLineEdit* box, int width) {
-  box->setValidator(new FieldValidator(box, width));
+void fitToField(QLineEdit* box, int width, FieldCheck check) {
+  box->setValidator(new FieldValidator(box, width, std::move(check)));
   box->setCursorPosition(0);
 }
 

@@ -20,14 +20,22 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
 namespace platform {
 
-// Fits a one-line box to a record field `width` characters wide. The box gets
-// a validator of its own (replacing any other).
-void fitToField(QLineEdit* box, int width);
+// What a box's text must satisfy besides its width: `after` is the text an
+// edit of the user would leave, `before` the text before it. Used for numbers
+// that must fit their field ("99999" does not fit a 16-bit Integer).
+using FieldCheck = std::function<bool(const QString& after, const QString& before)>;
+
+// Fits a one-line box to a record field `width` characters wide; where `check`
+// is given, an edit it refuses is refused like one too wide (with the beep).
+// The box gets a validator of its own (replacing any other).
+void fitToField(QLineEdit* box, int width, FieldCheck check = {});
 
 // The user's edit of a box holding `before` that produced `after`: the text of
 // the edit when it is allowed, cut to what fits `width` characters; *refused

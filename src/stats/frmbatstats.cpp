@@ -14,7 +14,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
-#include <QValidator>
 
 #include <optional>
 
@@ -23,6 +22,7 @@
 #include "data/datetext.h"
 #include "data/recordfile.h"
 #include "data/textnum.h"
+#include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/graphgames.h"
 #include "shell/help.h"
@@ -46,6 +46,7 @@ constexpr int kHelpTopic = 422;
 constexpr qint16 kStatsScreen = 490;
 constexpr int kPeriodBoxes = 13;
 constexpr int kNotesLength = 600;
+constexpr int kPeriodTyping = 32767;
 
 // --- look ------------------------------------------------------------------
 
@@ -113,53 +114,10 @@ class WrapButton : public QPushButton {
   }
 };
 
-// What the user may type into a cell or box: at most `length` characters
-// (a longer text the program wrote can still be shortened), and, where
-// `accept` is given, only texts it accepts (it gets the text before the
-// edit too). Texts the program writes are never checked.
-class TypingGuard : public QValidator {
- public:
-  using Accept = std::function<bool(const QString& candidate, const QString& before)>;
-  TypingGuard(QLineEdit* edit, int length, Accept accept)
-      : QValidator(edit), length_(length), accept_(std::move(accept)), before_(edit->text()) {
-    edit->setValidator(this);
-    // The line edit holds the candidate text while it asks: the text before
-    // the edit is kept here.
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
-  }
-  State validate(QString& input, int&) const override {
-    if (length_ > 0 && input.size() > length_ && input.size() > before_.size()) return Invalid;
-    if (accept_ && !accept_(input, before_)) return Invalid;
-    return Acceptable;
-  }
-
- private:
-  int length_;
-  Accept accept_;
-  QString before_;
-};
-
 // The path of a file of the open team.
 QString teamFile(const char* name) {
   const QString& folder = shell::shared().TeamPath;
   return folder.isEmpty() ? QString() : folder + QLatin1String(name);
-}
-
-// A record text field as shown: blanks trimmed, cut at the first NUL.
-template <int N>
-QString shown(const data::FixedText<N>& field) {
-  QString s = field.raw();
-  const int nul = s.indexOf(QChar(0));
-  if (nul >= 0) s.truncate(nul);
-  return data::trimBlanks(s);
-}
-
-// The notes as the record keeps them fit its 600 bytes, and every character
-// is one Windows-1252 can hold.
-bool notesFit(const QString& notes) {
-  const QString stored = NotesForRecord(notes);
-  if (stored.size() > kNotesLength) return false;
-  return data::fromCp1252(data::toCp1252(stored)) == stored;
 }
 
 }  // namespace
@@ -212,9 +170,9 @@ void frmBatStats::buildControls() {
   buildHeaderBand();
   buildButtonColumn();
 
-  txtGNotes = new QPlainTextEdit(this);
+  txtGNotes = new platform::NotesBox(kNotesLength, this);
   txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
-  txtGNotes->setAccessibleName(kGameNotes);
+  platform::nameControl(txtGNotes, kGameNotes);
   txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
   txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtGNotes->hide();
@@ -264,7 +222,7 @@ void frmBatStats::buildHeaderBand() {
 
   cboGame = new QComboBox(this);
   cboGame->setObjectName(QStringLiteral("cboGame"));
-  cboGame->setAccessibleName(QStringLiteral("Game"));
+  platform::nameControl(cboGame, QStringLiteral("Click Arrow to select game"));
   cboGame->setGeometry(twips(150, 150, 3615, 315));
   cboGame->setMaxVisibleItems(20);
   cboGame->hide();
@@ -334,7 +292,7 @@ void frmBatStats::buildHeaderBand() {
       e->setEnabled(false);
       if (i >= 1 && i <= 6) {
         e->setGeometry(twips(boxX[i], y, i == 6 ? 510 : 360, 285));
-        e->setAccessibleName(who + QLatin1Char(' ') + Label12[i - 1]->text());
+        platform::nameControl(e, who + QLatin1Char(' ') + Label12[i - 1]->text());
       } else {
         e->hide();
       }
@@ -437,8 +395,8 @@ void frmBatStats::buildGrid() {
       name->setFont(boldCellFont);
     } else {
       const data::PlayerRecord& p = s.PlayerRecs[i];
-      name->setText(shown(p.JerseyNum) + QLatin1String("  ") + shown(p.FirstName) + QLatin1String("  ") +
-                    shown(p.LastName));
+      name->setText(data::shownText(p.JerseyNum) + QLatin1String("  ") + data::shownText(p.FirstName) + QLatin1String("  ") +
+                    data::shownText(p.LastName));
       RowPlayerId[i] = p.PlayerId;
     }
     Lplayer[i] = name;
@@ -447,7 +405,7 @@ void frmBatStats::buildGrid() {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("ChkGame"));
     box->setGeometry(px(150), top, px(195), px(225));
-    box->setAccessibleName(QStringLiteral("Played, ") + rowName);
+    platform::nameControl(box, QStringLiteral("Played, ") + rowName);
     box->setEnabled(false);
     if (isTotals) box->hide();
     ChkGame[i] = box;
@@ -463,21 +421,20 @@ void frmBatStats::buildGrid() {
       e->setFont(sc.bold ? boldCellFont : cellFont);
       setBackground(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
       e->setEnabled(false);
-      e->setAccessibleName(QStringLiteral("%1, %2").arg(
+      platform::nameControl(e, QStringLiteral("%1, %2").arg(
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
                                                                           : QLatin1String("Plus/minus")),
           rowName));
       if (sc.hidden) e->hide();
       cells(c)[i] = e;
       cellAt_.insert(e, QPoint(c, i));
-      if (sc.maxTyped > 0) {
-        if (isTotals)
-          new TypingGuard(e, sc.maxTyped, nullptr);
-        else
-          new TypingGuard(e, sc.maxTyped, [this, c, i](const QString& t, const QString& before) {
-            return rowAccepts(i, c, t, before);
-          });
-      }
+      // Typing is limited to the column's width; on a player row also to
+      // values the record's fields can hold.
+      if (sc.maxTyped > 0 && isTotals) platform::fitToField(e, sc.maxTyped);
+      if (sc.maxTyped > 0 && !isTotals)
+        platform::fitToField(e, sc.maxTyped, [this, c, i](const QString& after, const QString& before) {
+          return rowAccepts(i, c, after, before);
+        });
     }
   }
   // The TOTALS row shows wholly in the colour of the calculated cells.
@@ -497,16 +454,7 @@ void frmBatStats::connectHandlers() {
   connect(cpgraph, &QPushButton::clicked, this, &frmBatStats::cpgraph_Click);
   connect(Command6, &QPushButton::clicked, this, &frmBatStats::Command6_Click);
   connect(cmdGNotes, &QPushButton::clicked, this, &frmBatStats::cmdGNotes_Click);
-  connect(txtGNotes, &QPlainTextEdit::textChanged, this, [this] {
-    // Typing that would not fit the record is taken back at once.
-    const QString notes = txtGNotes->toPlainText();
-    if (!notesFit(notes)) {
-      txtGNotes->undo();
-      platform::beep();
-      return;
-    }
-    shell::shared().ChangesMade = 1;
-  });
+  connect(txtGNotes, &QPlainTextEdit::textChanged, this, [] { shell::shared().ChangesMade = 1; });
   txtGNotes->viewport()->installEventFilter(this);
   connect(Timer1, &QTimer::timeout, this, &frmBatStats::Timer1_Timer);
   Label9->setCommand([this] { WriteStatsHtml(); });
@@ -532,8 +480,9 @@ void frmBatStats::connectHandlers() {
       QLineEdit* e = (*row)[k];
       connect(e, &QLineEdit::textChanged, this, [] { shell::shared().ChangesMade = 1; });
       e->installEventFilter(this);
-      new TypingGuard(e, 0, [this, home, k](const QString& t, const QString&) {
-        return periodAccepts(home ? Thome : taway, k, t);
+      // No width of their own: a period box takes any score its field holds.
+      platform::fitToField(e, kPeriodTyping, [this, home, k](const QString& after, const QString&) {
+        return periodAccepts(home ? Thome : taway, k, after);
       });
     }
   }
@@ -696,8 +645,8 @@ void frmBatStats::pickItem(int index) {
   clearGrid();
   if (entry) {
     CurrentGameId = entry->GameId;
-    Lhome->setText(shown(entry->OwnTeam));
-    Laway->setText(shown(entry->Opponent));
+    Lhome->setText(data::shownText(entry->OwnTeam));
+    Laway->setText(data::shownText(entry->Opponent));
     setSavesEnabled(true);
     // The last record of the game is the one shown (and saved into).
     int found = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/textnum.h"
+#include "platform/fieldmap.h"
 #include "stats/statsrules.h"
 
 namespace stats {
@@ -41,16 +42,6 @@ void storeCell(GameStatsRecord& rec, const StatColumn& c, int element, double va
     (rec.*c.intField)[element] = data::roundToInt16(value);
   else
     (rec.*c.singleField)[element] = static_cast<float>(value);
-}
-
-// A text field's characters up to its first NUL (a field never written holds
-// NULs only).
-template <int N>
-QString upToNul(const data::FixedText<N>& field) {
-  QString s = field.raw();
-  const int nul = s.indexOf(QChar(0));
-  if (nul >= 0) s.truncate(nul);
-  return s;
 }
 
 int slotOf(const GameStatsRecord& rec, qint16 playerId) {
@@ -117,7 +108,7 @@ ShownGame ShowRecord(const GameStatsRecord& rec, const std::vector<qint16>& rowP
   g.hold.assign(s.playerCount + 1, ReservedHold{});
   for (int c : kValueColumns) g.values[c].assign(totals + 1, 0.0f);
 
-  s.notes = data::trimBlanks(NotesForScreen(upToNul(rec.GameNotes)));
+  s.notes = data::trimBlanks(platform::notesForScreen(data::shownText(rec.GameNotes)));
 
   // Period boxes 1-5 with zeros blank; box 6 their sum.
   long long ownSum = 0, oppSum = 0;
@@ -209,7 +200,7 @@ GameStatsRecord NewRecord(qint16 gameId, const GameSheet& sheet) {
     if (!sheet.away[i].isEmpty()) rec.OpponentPeriodScores[i - 1] = data::int16OfText(sheet.away[i]);
   }
   rec.GameId = gameId;
-  rec.GameNotes.set(NotesForRecord(data::trimBlanks(sheet.notes)));
+  rec.GameNotes.set(platform::notesForRecord(data::trimBlanks(sheet.notes)));
   const auto& columns = statColumns();
   const int rows = std::min(sheet.playerCount, GameStatsRecord::Slots);
   for (int r = 1; r <= rows; ++r) {
@@ -225,7 +216,7 @@ std::vector<QString> UpdateRecord(GameStatsRecord& rec, const GameSheet& sheet,
     rec.OwnPeriodScores[i - 1] = data::int16OfText(sheet.home[i]);
     rec.OpponentPeriodScores[i - 1] = data::int16OfText(sheet.away[i]);
   }
-  rec.GameNotes.set(NotesForRecord(data::trimBlanks(sheet.notes)));
+  rec.GameNotes.set(platform::notesForRecord(data::trimBlanks(sheet.notes)));
   const auto& columns = statColumns();
   const auto& held = heldColumns();
   const int rows = std::min(sheet.playerCount, GameStatsRecord::Slots);
@@ -261,19 +252,6 @@ void RemoveRecord(data::Table<GameStatsRecord>& table, qint16& count, int index)
   if (index != count) table[index] = table[count];
   --count;
   table.resize(count + 1);
-}
-
-QString NotesForRecord(const QString& shown) {
-  QString s = shown;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return s;
-}
-
-QString NotesForScreen(const QString& stored) {
-  QString s = stored;
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  return s;
 }
 
 }  // namespace stats

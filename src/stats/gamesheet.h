@@ -103,8 +103,4 @@ std::vector<QString> UpdateRecord(data::GameStatsRecord& rec, const GameSheet& s
 // into its place and the count drops by one.
 void RemoveRecord(data::Table<data::GameStatsRecord>& table, qint16& count, int index);
 
-// The notes as a record keeps them (Windows line ends) and as a box shows them.
-QString NotesForRecord(const QString& shown);
-QString NotesForScreen(const QString& stored);
-
 }  // namespace stats

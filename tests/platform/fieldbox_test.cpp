@@ -35,6 +35,21 @@ TEST_F(FieldBoxTest, TypingStopsAtTheFieldWidth) {
   EXPECT_EQ(prompts.beeps, 1);
 }
 
+TEST_F(FieldBoxTest, AnExtraCheckRefusesEditsLikeTooWideOnes) {
+  QLineEdit box;
+  QStringList seen;
+  platform::fitToField(&box, 5, [&seen](const QString& after, const QString& before) {
+    seen << before + ">" + after;
+    return after.toInt() <= 300;
+  });
+  QTest::keyClicks(&box, "3001");
+  EXPECT_EQ(box.text(), "300");
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_EQ(seen.last(), "300>3001");
+  box.setText(QStringLiteral("99999"));  // the program's text is not checked
+  EXPECT_EQ(box.text(), "99999");
+}
+
 TEST_F(FieldBoxTest, TextTheProgramSetsIsNeverCutAndShowsFromItsStart) {
   QLineEdit box;
   platform::fitToField(&box, 4);
