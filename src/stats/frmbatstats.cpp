@@ -114,6 +114,31 @@ class WrapButton : public QPushButton {
   }
 };
 
+// A label of fixed size whose whole caption stays readable: a caption too
+// wide for it is drawn in a smaller font, down to 6.5 points, and one that is
+// still too wide ends in "..." with the whole caption as its tool tip. Its
+// text() is always the whole caption.
+class FitLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect room = contentsRect().adjusted(1, 0, -1, 0);
+    QFont f = font();
+    QString shown = text();
+    while (QFontMetrics(f).horizontalAdvance(shown) > room.width() && f.pointSizeF() > 6.5)
+      f.setPointSizeF(f.pointSizeF() - 0.25);
+    const QFontMetrics fm(f);
+    if (fm.horizontalAdvance(shown) > room.width()) shown = fm.elidedText(shown, Qt::ElideRight, room.width());
+    setToolTip(shown == text() ? QString() : text());
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(room, static_cast<int>(alignment()), shown);
+  }
+};
+
 // The path of a file of the open team.
 QString teamFile(const char* name) {
   const QString& folder = shell::shared().TeamPath;
@@ -244,7 +269,7 @@ void frmBatStats::buildHeaderBand() {
   Command6->setGeometry(twips(3900, 180, 615, 285));
 
   auto bandLabel = [this](const char* name, const QRect& r) {
-    auto* l = new QLabel(this);
+    auto* l = new FitLabel(this);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(r);
     l->setTextFormat(Qt::PlainText);
@@ -259,7 +284,7 @@ void frmBatStats::buildHeaderBand() {
   Label5->hide();
 
   auto teamLabel = [this](const char* name, const QRect& r) {
-    auto* l = new QLabel(this);
+    auto* l = new FitLabel(this);
     l->setObjectName(QLatin1String(name));
     l->setGeometry(r);
     l->setTextFormat(Qt::PlainText);
@@ -267,8 +292,10 @@ void frmBatStats::buildHeaderBand() {
     setTextColour(l, Qt::white);
     return l;
   };
-  Lhome = teamLabel("Lhome", twips(6090, 330, 1635, 255));
-  Laway = teamLabel("Laway", twips(6090, 600, 1665, 255));
+  // The team names are transparent: they may use the room up to the period
+  // boxes, so a long name stays readable.
+  Lhome = teamLabel("Lhome", twips(6090, 330, 2430, 255));
+  Laway = teamLabel("Laway", twips(6090, 600, 2430, 255));
 
   const struct {
     const char* text;
@@ -339,26 +366,35 @@ void frmBatStats::buildGrid() {
              {"FT", 6120, 6144, 492},            {"FTA", 6540, 6564, 492}, {"FT%", 6996, 7008, 492},
              {"A", 7416, 7428, 492},             {"ORB", 7896, 7908, 468}, {"TO", 8316, 8328, 492}};
   const double bottomRow = RowTop(totals, playerCount_) + 1.2 * 255;
-  auto header = [this](const QString& text, const QRect& r, const QColor& bg, const QColor& fg,
-                       Qt::Alignment align) {
-    auto* l = new QLabel(text, this);
+  // The header labels overlap a little: each row's colour is one strip
+  // behind them, so no label covers the caption of the one before it.
+  auto strip = [this](const QRect& r, const QColor& bg) {
+    auto* w = new QWidget(this);
+    w->setGeometry(r);
+    setBackground(w, bg);
+  };
+  auto header = [this](const QString& text, const QRect& r, const QColor& fg, Qt::Alignment align) {
+    auto* l = new FitLabel(text, this);
     l->setGeometry(r);
     l->setFont(sansFont(8.25, true));
     l->setAlignment(align | Qt::AlignVCenter);
-    setBackground(l, bg);
     setTextColour(l, fg);
     return l;
   };
   Label8.assign(30, nullptr);
-  for (int row = 0; row < 2; ++row)
+  for (int row = 0; row < 2; ++row) {
+    const double y = row == 0 ? 1116 : bottomRow;
+    QRect all;
+    for (const auto& h : off) all |= twips(row == 0 ? h.top : h.bottom, y, h.width, 252);
+    strip(all, kOffHeader);
     for (int i = 0; i < 15; ++i) {
       const auto& h = off[i];
-      const double y = row == 0 ? 1116 : bottomRow;
-      QLabel* l = header(QLatin1String(h.text), twips(row == 0 ? h.top : h.bottom, y, h.width, 252), kOffHeader,
-                         Qt::black, i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+      QLabel* l = header(QLatin1String(h.text), twips(row == 0 ? h.top : h.bottom, y, h.width, 252), Qt::black,
+                         i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
       l->setObjectName(QStringLiteral("Label8"));
       Label8[row * 15 + i] = l;
     }
+  }
   const struct {
     const char* text;
     int x, w;
@@ -368,10 +404,14 @@ void frmBatStats::buildGrid() {
              {"", 10296, 204, Qt::AlignHCenter},           {"ST", 9900, 405, Qt::AlignHCenter},
              {"BS", 9450, 495, Qt::AlignHCenter},          {"DRB", 8940, 525, Qt::AlignHCenter}};
   Label6.assign(8, nullptr);
+  for (int row = 0; row < 2; ++row) {
+    QRect all;
+    for (int i = row * 4; i < row * 4 + 4; ++i) all |= twips(def[i].x, row == 0 ? 1116 : bottomRow, def[i].w, 252);
+    strip(all, kDefHeader);
+  }
   for (int i = 0; i < 8; ++i) {
     const double y = i < 4 ? 1116 : bottomRow;
-    QLabel* l = header(QLatin1String(def[i].text), twips(def[i].x, y, def[i].w, 252), kDefHeader, kDefHeaderText,
-                       def[i].align);
+    QLabel* l = header(QLatin1String(def[i].text), twips(def[i].x, y, def[i].w, 252), kDefHeaderText, def[i].align);
     l->setObjectName(QStringLiteral("Label6"));
     Label6[i] = l;
   }
@@ -386,7 +426,7 @@ void frmBatStats::buildGrid() {
   for (int i = 1; i <= totals; ++i) {
     const bool isTotals = i == totals;
     const int top = px(RowTop(i, playerCount_));
-    auto* name = new QLabel(this);
+    auto* name = new FitLabel(this);
     name->setObjectName(QStringLiteral("Lplayer"));
     name->setTextFormat(Qt::PlainText);
     name->setGeometry(px(420), top, px(2025), px(255));
@@ -625,6 +665,8 @@ void frmBatStats::pickItem(int index) {
   for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
   txtGNotes->clear();
 
+  // A long game text may not fit the closed list: its tool tip shows it whole.
+  cboGame->setToolTip(cboGame->itemText(index));
   const int place = index + 1;
   const bool known = place < static_cast<int>(GameItemIds.size());
   Ldate->setText(known ? data::entryDateText(GameItemDates[place]) : QString());
