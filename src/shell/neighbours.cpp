@@ -11,14 +11,14 @@
 namespace shell {
 
 QWidget* loadTeamManager() { return team::frmTeam::load(); }
+QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
+void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
-QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
 QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
-void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,7 +26,6 @@
 #include "shell/graphgames.h"
 #include "shell/help.h"
 #include "shell/labeltrigger.h"
-#include "shell/mdiform1.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -173,17 +171,8 @@ frmBatStats::~frmBatStats() = default;
 frmBatStats* frmBatStats::load() {
   if (auto* open = qobject_cast<frmBatStats*>(shell::findWindow(kWindowName))) return open;
   auto* w = new frmBatStats;
-  if (shell::MDIForm1* m = shell::MDIForm1::instance()) {
-    m->showChild(w, true);
-    // Only the program closes the Stats Manager: its frame has a title but no
-    // system menu and no minimise, maximise or close buttons.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-      sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-      sub->showMaximized();
-    }
-  } else {
-    w->show();
-  }
+  // Only the program closes the Stats Manager: its frame has no buttons.
+  if (!shell::showChild(w, true, true)) w->show();
   return w;
 }
 
