@@ -410,7 +410,6 @@ void frmBatStats::buildGrid() {
   ChkGame.assign(totals + 1, nullptr);
   Lplayer.assign(totals + 1, nullptr);
   for (int c = 1; c <= col::Count; ++c) cells(c).assign(totals + 1, nullptr);
-  const QFont cellFont = sansFont(8.25, false);
   const QFont boldCellFont = sansFont(8.25, true);
   for (int i = 1; i <= totals; ++i) {
     const bool isTotals = i == totals;
@@ -447,7 +446,7 @@ void frmBatStats::buildGrid() {
       e->setFrame(false);
       e->setAlignment(Qt::AlignCenter);
       e->setTextMargins(0, 0, 0, 0);
-      e->setFont(sc.bold ? boldCellFont : cellFont);
+      if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
       setBackground(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
       e->setEnabled(false);
       platform::nameControl(e, QStringLiteral("%1, %2").arg(

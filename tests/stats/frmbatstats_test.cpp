@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "shell/graphgames.h"
+#include "shell/help.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -489,6 +490,14 @@ TEST_F(StatsWindow, NotesAloneAreSavedButDoNotMakeAPlayedGame) {
   // An update with nothing but the notes keeps the record.
   QTest::mouseClick(w->Command4, Qt::LeftButton);
   EXPECT_EQ(shared().StatsCount, 1);
+  // Showing and hiding the notes is no edit; a double click hides them.
+  QTest::mouseClick(w->cmdGNotes, Qt::LeftButton);
+  EXPECT_FALSE(w->txtGNotes->isHidden());
+  QTest::mouseDClick(w->txtGNotes->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(w->txtGNotes->isHidden());
+  EXPECT_TRUE(w->lblGNotes->isHidden());
+  EXPECT_EQ(w->cmdGNotes->text(), "Game Notes");
+  EXPECT_EQ(shared().ChangesMade, 0);
 }
 
 TEST_F(StatsWindow, ASaveThatCannotWriteSaysSoAndKeepsEverything) {
@@ -503,7 +512,11 @@ TEST_F(StatsWindow, ASaveThatCannotWriteSaysSoAndKeepsEverything) {
   prompts.answer(Answer::Ok);
   QTest::mouseClick(w->Command4, Qt::LeftButton);
   ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text,
+            "The game's statistics could not be saved: \"stats.dah\" could not be written. The statistics are "
+            "still on the screen.");
   EXPECT_EQ(prompts.shown[0].title, "Brellix...Save Error");
+  EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
   EXPECT_EQ(shared().ChangesMade, 1);
   EXPECT_EQ(shared().StatsRecs[1], a);
   EXPECT_EQ(statsBytes(), before);
@@ -610,6 +623,9 @@ TEST_F(StatsWindow, GraphButtonsKeepTheGameShownAndHtmlRequestsNeedAGame) {
   prompts.answer(Answer::Ok, "No Stats Selected.");
   main->mnuemailsch->trigger();
   pick(2);
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  EXPECT_EQ(shell::shownHelpTopic(), 422);
+  shell::closeHelpWindow();
   QTest::mouseClick(w->Command5, Qt::LeftButton);
   EXPECT_EQ(shared().SavedGameIndex, 2);
   pick(1);
