@@ -14,15 +14,16 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 
 #include "data/datetext.h"
 #include "data/recordfile.h"
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
+#include "platform/look.h"
 #include "platform/prompts.h"
+#include "shell/artwork.h"
 #include "shell/graphgames.h"
 #include "shell/help.h"
 #include "shell/labeltrigger.h"
@@ -48,51 +49,22 @@ constexpr int kPeriodTyping = 32767;
 
 // --- look ------------------------------------------------------------------
 
-// Window geometry is kept in twips, 15 to a pixel.
-int px(double twips) { return qRound(twips / 15.0); }
-QRect twips(double x, double y, double w, double h) { return QRect(px(x), px(y), px(w), px(h)); }
+using platform::designColour;
+using platform::setTextColour;
+int px(double twips) { return platform::twipsToPixels(twips); }
+QRect twips(double x, double y, double w, double h) { return platform::twipsRect(x, y, w, h); }
+void setBackground(QWidget* w, const QColor& c) { platform::setBackgroundColour(w, c); }
+QFont sansFont(double points, bool bold) { return platform::designFont(QStringLiteral("MS Sans Serif"), points, bold); }
+QFont arialFont(double points, bool bold) { return platform::designFont(QStringLiteral("Arial"), points, bold); }
 
-// A colour written &H00BBGGRR&.
-QColor vbColor(quint32 bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-const QColor kBand = vbColor(0x00C00000);
-const QColor kInputCell = vbColor(0x00C0E0FF);
-const QColor kCalcCell = vbColor(0x008080FF);
-const QColor kOffHeader = vbColor(0x000000FF);
-const QColor kDefHeader = vbColor(0x00008000);
-const QColor kDefHeaderText = vbColor(0x00C0FFFF);
-const QColor kShadow = vbColor(0x00808080);
-const QColor kSilver = vbColor(0x00C0C0C0);
-
-QFont sansFont(double points, bool bold) {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-QFont arialFont(double points, bool bold) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-void setBackground(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, c);
-  pal.setColor(QPalette::Base, c);
-  pal.setColor(QPalette::Button, c);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
-void setTextColour(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, c);
-  pal.setColor(QPalette::Text, c);
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
-  pal.setColor(QPalette::Disabled, QPalette::Text, c);
-  w->setPalette(pal);
-}
+const QColor kBand = designColour(0x00C00000);
+const QColor kInputCell = designColour(0x00C0E0FF);
+const QColor kCalcCell = designColour(0x008080FF);
+const QColor kOffHeader = designColour(0x000000FF);
+const QColor kDefHeader = designColour(0x00008000);
+const QColor kDefHeaderText = designColour(0x00C0FFFF);
+const QColor kShadow = designColour(0x00808080);
+const QColor kBandEdge = designColour(0x00404040);
 
 // A button whose caption wraps onto a second line where it is too wide, as
 // the narrow buttons of the button column need ("Team Graphs").
@@ -178,7 +150,7 @@ frmBatStats* frmBatStats::load() {
 
 void frmBatStats::buildControls() {
   setObjectName(kWindowName);
-  setBackground(this, kSilver);
+  shell::setSilverBackground(this);
   setFont(sansFont(8.25, false));
   setMinimumSize(px(11880), px(8235));
   buildHeaderBand();
@@ -333,7 +305,7 @@ void frmBatStats::buildButtonColumn() {
   Command1 = button("Command1", "Save", 4410);
   Command4 = button("Command4", "Save", 4410);
   cmdGNotes = button("cmdGNotes", "Game Notes", 5100);
-  setBackground(cmdGNotes, kSilver);
+  setBackground(cmdGNotes, shell::kSilver);
   Command4->hide();
   Command4->setEnabled(false);
   for (QPushButton* b : {Command2, cmdprint, Command5, cpgraph, cmdGNotes}) b->setEnabled(false);
@@ -524,7 +496,7 @@ void frmBatStats::paintEvent(QPaintEvent*) {
   p.drawLine(0, 0, 0, px(960));
   p.setPen(QPen(Qt::black, 4));
   p.drawLine(0, px(960), px(11490), px(960));
-  p.setPen(QPen(vbColor(0x00404040), 4));
+  p.setPen(QPen(kBandEdge, 4));
   p.drawLine(px(11490), px(960), px(11490), px(60));
 }
 
