@@ -40,10 +40,12 @@ const Topic kTopics[] = {
      "default. Deleting a game also deletes its statistics and lineup. The schedule can be printed, shown as a "
      "month calendar, saved as an HTML page or sent by e-mail."},
     {420, "Lineup Manager",
-     "The Lineup Manager sets the starting lineup of a game. Choose the game, then drag players from the roster "
-     "onto the five court positions; mark the players who are on the bench or not available. Save Lineup keeps "
-     "the lineup with the game. A lineup can be copied from another game, and the Lineup Summary shows and "
-     "prints the lineup with the player list."},
+     "The Lineup Manager sets the starting lineup of a game. Choose the game from the list at the top, tick the "
+     "players who are available (they show \"Be\", on the bench), then drag players from the player list onto "
+     "the five court positions. A player dropped on a taken position sends the one there to the bench; a "
+     "double-click on a position does the same, and unticking a player makes him unavailable. Save Lineup keeps "
+     "the lineup with the game and Delete Game Lineup removes it. Copy Lineup From Previous Game takes the "
+     "lineup of another game, and View Summary shows and prints the lineup with the player list."},
     {422, "Stats Manager",
      "The Stats Manager holds the statistics of every player in every game. Choose a game from the list, then "
      "type each player's minutes, field goals, three-pointers, free throws, assists, rebounds, turnovers, "
