@@ -29,6 +29,44 @@ bool readPlayerMimeData(const QMimeData* data, qint16* playerId, int* row) {
   return true;
 }
 
+void runPlayerDrag(QWidget* source, QMimeData* data, const QString& shown) {
+  auto* drag = new QDrag(source);
+  drag->setMimeData(data);
+  // The name follows the mouse.
+  const QFont f = source->font();
+  const QFontMetrics fm(f);
+  QPixmap pix(fm.horizontalAdvance(shown) + 16, fm.height() + 8);
+  pix.fill(Qt::transparent);
+  {
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 224, 230));
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.drawRoundedRect(QRectF(pix.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(pix.rect(), Qt::AlignCenter, shown);
+  }
+  drag->setPixmap(pix);
+  drag->setHotSpot(QPoint(8, pix.height() / 2));
+  const QCursor before = source->cursor();
+  source->setCursor(Qt::ClosedHandCursor);
+  drag->exec(Qt::MoveAction, Qt::MoveAction);
+  source->setCursor(before);
+}
+
+void DragGesture::press(const QMouseEvent* event) {
+  at_ = event->position().toPoint();
+  armed_ = event->button() == Qt::LeftButton;
+}
+
+bool DragGesture::moved(const QMouseEvent* event) {
+  if (!armed_ || !(event->buttons() & Qt::LeftButton)) return false;
+  if ((event->position().toPoint() - at_).manhattanLength() < QApplication::startDragDistance()) return false;
+  armed_ = false;
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -41,14 +79,18 @@ CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
   // Room round the text for the plate a player's name sits on.
   setMargin(5);
   setAcceptDrops(true);
+  startDrag = [this](QMimeData* data) { runPlayerDrag(this, data, text()); };
   QPalette pal = palette();
   // The Point Guard's caption is black, the others dark grey.
   pal.setColor(QPalette::WindowText, slot == 3 ? Qt::black : kSlotText);
   setPalette(pal);
 }
 
-void CourtSlot::showCaption(const QString& text, bool player) {
+void CourtSlot::showCaption(const QString& text, bool player, qint16 playerId, int row) {
   player_ = player;
+  playerId_ = playerId;
+  row_ = player ? row : 0;
+  setCursor(player ? Qt::OpenHandCursor : Qt::ArrowCursor);
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPointSizeF(player ? 8 : 12);
   f.setBold(player);
@@ -119,6 +161,15 @@ void CourtSlot::dropEvent(QDropEvent* event) {
 void CourtSlot::mouseDoubleClickEvent(QMouseEvent* event) {
   if (isEnabled()) emit doubleClicked(slot_);
   event->accept();
+}
+
+void CourtSlot::mousePressEvent(QMouseEvent* event) {
+  gesture_.press(event);
+  event->accept();
+}
+
+void CourtSlot::mouseMoveEvent(QMouseEvent* event) {
+  if (gesture_.moved(event) && player_ && isEnabled()) startDrag(playerMimeData(playerId_, row_));
 }
 
 void CourtSlot::paintEvent(QPaintEvent* event) {
@@ -230,47 +281,17 @@ void CourtPicture::paintEvent(QPaintEvent*) {
 
 PlayerName::PlayerName(int row, QWidget* parent) : QLabel(parent), row_(row) {
   setCursor(Qt::OpenHandCursor);
-  startDrag = [this](QMimeData* data) { runDrag(data); };
+  startDrag = [this](QMimeData* data) { runPlayerDrag(this, data, text().trimmed()); };
 }
 
 void PlayerName::mousePressEvent(QMouseEvent* event) {
-  pressAt_ = event->position().toPoint();
-  dragArmed_ = event->button() == Qt::LeftButton;
+  gesture_.press(event);
   event->accept();
   emit pressed(row_);
 }
 
 void PlayerName::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragArmed_ || !(event->buttons() & Qt::LeftButton)) return;
-  if ((event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
-  dragArmed_ = false;
-  startDrag(playerMimeData(playerId_, row_));
-}
-
-void PlayerName::runDrag(QMimeData* data) {
-  auto* drag = new QDrag(this);
-  drag->setMimeData(data);
-  // The name follows the mouse.
-  const QString shown = text().trimmed();
-  QFont f = font();
-  const QFontMetrics fm(f);
-  QPixmap pix(fm.horizontalAdvance(shown) + 16, fm.height() + 8);
-  pix.fill(Qt::transparent);
-  {
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(255, 255, 224, 230));
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.drawRoundedRect(QRectF(pix.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(pix.rect(), Qt::AlignCenter, shown);
-  }
-  drag->setPixmap(pix);
-  drag->setHotSpot(QPoint(8, pix.height() / 2));
-  setCursor(Qt::ClosedHandCursor);
-  drag->exec(Qt::MoveAction, Qt::MoveAction);
-  setCursor(Qt::OpenHandCursor);
+  if (gesture_.moved(event)) startDrag(playerMimeData(playerId_, row_));
 }
 
 }  // namespace lineup

@@ -18,15 +18,36 @@ QMimeData* playerMimeData(qint16 playerId, int row);
 // False when the data carries no player.
 bool readPlayerMimeData(const QMimeData* data, qint16* playerId, int* row);
 
+// Starts the drag of a player from `source`, with his name following the
+// mouse; returns when the drag ends.
+void runPlayerDrag(QWidget* source, QMimeData* data, const QString& shown);
+
+// A press and a move past the drag distance with the left button: the start
+// of a drag.
+class DragGesture {
+ public:
+  void press(const QMouseEvent* event);
+  // True once, when the move starts the drag.
+  bool moved(const QMouseEvent* event);
+
+ private:
+  QPoint at_;
+  bool armed_ = false;
+};
+
 // A court position: shows its name, or the player standing there, and takes
-// the drop of a player name. A double-click sends its player to the bench.
+// the drop of a player name. A double-click sends its player to the bench; the
+// player on it can be dragged to another position.
 class CourtSlot : public QLabel {
   Q_OBJECT
  public:
   CourtSlot(int slot, QWidget* parent);
   int slot() const { return slot_; }
-  // Shows a player's text (8 points) or the position's name (12 points).
-  void showCaption(const QString& text, bool player);
+  // Shows a player's text (8 points) with his id and row, or the position's
+  // name (12 points, row 0).
+  void showCaption(const QString& text, bool player, qint16 playerId = 0, int row = 0);
+  // Starts the drag; tests replace it, as a drag runs its own event loop.
+  std::function<void(QMimeData*)> startDrag;
   bool showsPlayer() const { return player_; }
   // The design size as fractions of the court's side.
   void setPlace(double fx, double fy, double fw, double fh);
@@ -42,12 +63,17 @@ class CourtSlot : public QLabel {
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void setHighlight(bool on);
   int slot_;
   bool player_ = false;
+  qint16 playerId_ = 0;
+  int row_ = 0;
+  DragGesture gesture_;
   bool highlight_ = false;
   double fx_ = 0, fy_ = 0, fw_ = 0, fh_ = 0;
 };
@@ -91,11 +117,9 @@ class PlayerName : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void runDrag(QMimeData* data);
   int row_;
   qint16 playerId_ = 0;
-  QPoint pressAt_;
-  bool dragArmed_ = false;
+  DragGesture gesture_;
 };
 
 }  // namespace lineup

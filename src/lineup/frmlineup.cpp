@@ -424,9 +424,9 @@ void frmLineup::showBoard() {
     lf1[i]->setText(row.Code);
   }
   for (int s = 0; s < kStoredSlots; ++s) {
-    const bool player = board.slotRow(s) > 0;
-    lbl1[s]->showCaption(board.slotCaption(s), player);
-    lbl1[s]->setAccessibleDescription(player ? board.slotCaption(s) : QString());
+    const int r = board.slotRow(s);
+    lbl1[s]->showCaption(board.slotCaption(s), r > 0, r > 0 ? board.row(r).PlayerId : 0, r);
+    lbl1[s]->setAccessibleDescription(r > 0 ? board.slotCaption(s) : QString());
   }
 }
 

@@ -42,7 +42,7 @@ const Topic kTopics[] = {
     {420, "Lineup Manager",
      "The Lineup Manager sets the starting lineup of a game. Choose the game from the list at the top, tick the "
      "players who are available (they show \"Be\", on the bench), then drag players from the player list onto "
-     "the five court positions. A player dropped on a taken position sends the one there to the bench; a "
+     "the five court positions, or from one position to another. A player dropped on a taken position sends the one there to the bench; a "
      "double-click on a position does the same, and unticking a player makes him unavailable. Save Lineup keeps "
      "the lineup with the game and Delete Game Lineup removes it. Copy Lineup From Previous Game takes the "
      "lineup of another game, and View Summary shows and prints the lineup with the player list."},

@@ -197,6 +197,22 @@ TEST_F(LineupTest, DragsAndDropsOnTheCourt) {
   EXPECT_EQ(slotText(3), "Point Guard");
 }
 
+TEST_F(LineupTest, APlayerIsDraggedFromOnePositionToAnother) {
+  makeTeam(numberedPlayers(3), threeGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  drag(2, 1);
+  const int beeps = prompts->beeps;
+  dragFromSlot(0, 1);
+  EXPECT_EQ(codes(), "PF Be -");
+  EXPECT_EQ(slotText(0), "Center");
+  EXPECT_EQ(slotText(1), "11  F1  P01");
+  EXPECT_EQ(prompts->beeps, beeps);
+  // An empty position carries nobody.
+  EXPECT_EQ(dragOut(w->lbl1[0], w->lbl1[0]->startDrag), nullptr);
+}
+
 TEST_F(LineupTest, TwoPlayersWithTheSameTextStayApart) {
   makeTeam({{4, "Ann", "Lee", ""}, {9, "Ann", "Lee", ""}}, threeGames());
   openLineup();

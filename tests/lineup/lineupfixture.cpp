@@ -111,18 +111,29 @@ void LineupTest::pickGame(int k) {
 
 void LineupTest::pressName(int row) { QTest::mousePress(w->L1[row], Qt::LeftButton); }
 
-void LineupTest::drag(int row, int slot) {
-  // The press, then a move past the drag distance starts the drag; the test
-  // takes the drag's data and drops it where the mouse would be released.
+QMimeData* LineupTest::dragOut(QWidget* source, std::function<void(QMimeData*)>& startDrag) {
+  // A drag runs its own event loop: the test takes the drag's data instead
+  // and drops it where the mouse would be released.
   QMimeData* carried = nullptr;
-  w->L1[row]->startDrag = [&carried](QMimeData* data) { carried = data; };
-  QTest::mousePress(w->L1[row], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QMouseEvent move(QEvent::MouseMove, QPointF(40, 8), w->L1[row]->mapToGlobal(QPointF(40, 8)), Qt::NoButton,
+  startDrag = [&carried](QMimeData* data) { carried = data; };
+  QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 8), source->mapToGlobal(QPointF(40, 8)), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w->L1[row], &move);
-  QTest::mouseRelease(w->L1[row], Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+  QApplication::sendEvent(source, &move);
+  QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+  return carried;
+}
+
+void LineupTest::drag(int row, int slot) {
+  QMimeData* carried = dragOut(w->L1[row], w->L1[row]->startDrag);
   ASSERT_NE(carried, nullptr) << "no drag started from row " << row;
   dropData(slot, carried);
+}
+
+void LineupTest::dragFromSlot(int from, int to) {
+  QMimeData* carried = dragOut(w->lbl1[from], w->lbl1[from]->startDrag);
+  ASSERT_NE(carried, nullptr) << "no drag started from position " << from;
+  dropData(to, carried);
 }
 
 void LineupTest::dropData(int slot, QMimeData* data) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,7 +61,11 @@ class LineupTest : public testing_support::TempEnvTest {
   // The coach's actions, sent to the window's controls.
   void pressName(int row);
   void drag(int row, int slot);  // press the name, drag it, drop it on the position
+  void dragFromSlot(int from, int to);
   void dropData(int slot, QMimeData* data);
+  // Presses `source`, moves past the drag distance and releases; the data
+  // its drag would carry (nullptr when it starts none).
+  QMimeData* dragOut(QWidget* source, std::function<void(QMimeData*)>& startDrag);
   void doubleClickSlot(int slot);
   void clickTick(int row);
   void click(class QAbstractButton* button);
