@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/look.h"
+
 namespace lineup {
 
 QMimeData* playerMimeData(qint16 playerId, int row) {
@@ -70,7 +72,7 @@ bool DragGesture::moved(const QMouseEvent* event) {
 // ---------------------------------------------------------------------------
 
 namespace {
-const QColor kSlotText(0x40, 0x40, 0x40);
+const QColor kSlotText = platform::designColour(0x00404040);
 }
 
 CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
@@ -80,9 +82,11 @@ CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
   setMargin(5);
   setAcceptDrops(true);
   startDrag = [this](QMimeData* data) { runPlayerDrag(this, data, text()); };
+  // The Point Guard's caption is black, the others dark grey; greyed while
+  // no game is chosen.
+  platform::setTextColour(this, slot == 3 ? QColor(Qt::black) : kSlotText);
   QPalette pal = palette();
-  // The Point Guard's caption is black, the others dark grey.
-  pal.setColor(QPalette::WindowText, slot == 3 ? Qt::black : kSlotText);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x70, 0x60));
   setPalette(pal);
 }
 
@@ -91,10 +95,7 @@ void CourtSlot::showCaption(const QString& text, bool player, qint16 playerId, i
   playerId_ = playerId;
   row_ = player ? row : 0;
   setCursor(player ? Qt::OpenHandCursor : Qt::ArrowCursor);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(player ? 8 : 12);
-  f.setBold(player);
-  setFont(f);
+  setFont(platform::designFont(QStringLiteral("MS Sans Serif"), player ? 8 : 12, player));
   setText(text);
   if (parentWidget()) {
     if (auto* court = dynamic_cast<CourtPicture*>(parentWidget())) placeIn(court->courtRect());

@@ -22,6 +22,7 @@
 #include "lineup/courtwidgets.h"
 #include "lineup/lineupfile.h"
 #include "platform/fieldbox.h"
+#include "platform/look.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -42,13 +43,15 @@ const QString kHelpText = QStringLiteral(
     "players available to sub. Copy line-up button imports line-up from a previous game. Double-click player on "
     "court to remove.");
 
-// Colours of the window's design (&H00BBGGRR& values turned round).
-const QColor kDarkGrey(0x40, 0x40, 0x40);
-const QColor kListRed(0xC0, 0x00, 0x00);
-const QColor kHelpBrown(0x80, 0x40, 0x40);
-const QColor kDateGrey(0xE0, 0xE0, 0xE0);
-const QColor kCodeBefore(0xC0, 0xFF, 0xFF);  // the position column before a game is loaded
-const QColor kCodeLoaded(0xFF, 0xFF, 0xC0);  // and once one is
+// Colours of the window's design.
+const QColor kDarkGrey = platform::designColour(0x00404040);
+const QColor kListRed = platform::designColour(0x000000C0);
+const QColor kHelpBrown = platform::designColour(0x00404080);
+const QColor kDateGrey = platform::designColour(0x00E0E0E0);
+const QColor kCodeBefore = platform::designColour(0x00FFFFC0);  // the position column before a game is loaded
+const QColor kCodeLoaded = platform::designColour(0x00C0FFFF);  // and once one is
+// A player name that cannot be used yet is greyed.
+const QColor kGreyed(0x80, 0x80, 0x80);
 
 // Each court position's place and size as fractions of the court picture's
 // side (the design picture is 5430 twips square).
@@ -61,23 +64,9 @@ constexpr SlotPlace kSlotPlaces[kCourtSlots] = {
 };
 constexpr double kPictureTwips = 5430.0;
 
-QFont arial(double points, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
+QFont arial(double points, bool bold = false) { return platform::designFont(QStringLiteral("Arial"), points, bold); }
 QFont sansSerif(double points, bool bold = false) {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  w->setPalette(p);
+  return platform::designFont(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
 // A label with a single border and a background colour.
@@ -85,18 +74,9 @@ QLabel* boxLabel(const QColor& background, QWidget* parent) {
   auto* l = new QLabel(parent);
   l->setAlignment(Qt::AlignCenter);
   l->setFrameShape(QFrame::Box);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, Qt::black);
-  l->setPalette(p);
+  platform::setBackgroundColour(l, background);
+  platform::setTextColour(l, Qt::black);
   return l;
-}
-
-void setBackground(QLabel* l, const QColor& c) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, c);
-  l->setPalette(p);
 }
 
 // The window's grey textured background, one tile drawn once.
@@ -179,7 +159,7 @@ void frmLineup::buildControls() {
   named(lopk, "lopk");
   lopk->setFont(arial(15.75, true));
   lopk->setAlignment(Qt::AlignCenter);
-  setTextColour(lopk, kDarkGrey);
+  platform::setTextColour(lopk, kDarkGrey);
   Image1 = new CourtPicture(this);
   named(Image1, "Image1");
   for (int s = 0; s < kStoredSlots; ++s) {
@@ -268,11 +248,11 @@ void frmLineup::buildControls() {
   QFont listHead = arial(9.75);
   listHead.setUnderline(true);
   Label14->setFont(listHead);
-  setTextColour(Label14, kListRed);
+  platform::setTextColour(Label14, kListRed);
   Label3 = new QLabel(QStringLiteral("Position"), this);
   named(Label3, "Label3");
   Label3->setFont(arial(9.75));
-  setTextColour(Label3, kListRed);
+  platform::setTextColour(Label3, kListRed);
   auto* heads = new QHBoxLayout;
   heads->setContentsMargins(28, 0, 4, 0);
   heads->addWidget(Label14);
@@ -297,12 +277,12 @@ void frmLineup::buildControls() {
   helpHead.setPointSizeF(9);
   helpHead.setBold(true);
   Frame2->setFont(helpHead);
-  setTextColour(Frame2, kHelpBrown);
+  platform::setTextColour(Frame2, kHelpBrown);
   Label38 = new QLabel(kHelpText, Frame2);
   named(Label38, "Label38");
   Label38->setWordWrap(true);
   Label38->setFont(sansSerif(8.25));
-  setTextColour(Label38, kHelpBrown);
+  platform::setTextColour(Label38, kHelpBrown);
   auto* helpBox = new QVBoxLayout(Frame2);
   helpBox->setContentsMargins(8, 4, 8, 6);
   helpBox->addWidget(Label38);
@@ -347,7 +327,10 @@ void frmLineup::buildRows() {
     L1[i]->setPlayerId(row.PlayerId);
     L1[i]->setText(row.Text);
     L1[i]->setFont(sansSerif(8.25, true));
-    setTextColour(L1[i], kDarkGrey);
+    platform::setTextColour(L1[i], kDarkGrey);
+    QPalette greyed = L1[i]->palette();
+    greyed.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
+    L1[i]->setPalette(greyed);
     L1[i]->setMinimumWidth(163);
     L1[i]->setMinimumHeight(18);
     lf1[i] = boxLabel(kCodeBefore, Frame1);
@@ -534,7 +517,7 @@ void frmLineup::Combo1_Click() {
   shell::SharedState& s = shell::shared();
   const int k = Combo1->currentIndex();
   if (k < 0 || k + 1 >= static_cast<int>(GameNos.size()) || loading_) return;
-  for (int i = 1; i <= board.rowCount(); ++i) setBackground(lf1[i], kCodeLoaded);
+  for (int i = 1; i <= board.rowCount(); ++i) platform::setBackgroundColour(lf1[i], kCodeLoaded);
   tclick->hide();
   Label38->show();
 
