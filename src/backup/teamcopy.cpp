@@ -222,8 +222,11 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0 && errno != EEXIST) return fail(to, systemReason(errno));
   }
 
-  // Every file to its temporary name first.
+  // Every file to its temporary name first. A target that already holds the
+  // same bytes stays as it is, so a second backup to the same place writes
+  // only what changed.
   QStringList temps;
+  QList<int> replaced;
   const auto undo = [&temps] {
     for (const QString& t : temps) QFile::remove(t);
   };
@@ -235,20 +238,27 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       return fail(c.temp, reason);
     }
     if (copyFault()) reason = copyFault()(c.source, i + 1);
-    bool sourceFailed = false;
-    if (reason.isEmpty() && !data::copyToNewFile(c.source, c.temp, &reason, &sourceFailed, false)) {
-      undo();
-      return fail(sourceFailed ? c.source : c.target, reason);
-    }
     if (!reason.isEmpty()) {
       undo();
       return fail(c.target, reason);
     }
+    QByteArray bytes;
+    if (!data::readRegularFile(c.source, &bytes, &reason)) {
+      undo();
+      return fail(c.source, reason);
+    }
+    if (data::holdsBytes(c.target, bytes)) continue;
+    if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
+      undo();
+      return fail(c.target, reason);
+    }
+    data::copyModificationTime(c.source, c.temp);
     temps << c.temp;
+    replaced << i;
   }
   // The copies go to the disk together (one sync for the whole team rather
   // than one per lineup file).
-  if (!plan.isEmpty()) {
+  if (!temps.isEmpty()) {
     QString reason;
     if (!data::syncFileSystemOf(to, &reason)) {
       undo();
@@ -256,14 +266,16 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     }
   }
   // All copies are on the disk: each replaces its target in one step.
-  for (int i = 0; i < plan.size(); ++i) {
+  for (int k = 0; k < replaced.size(); ++k) {
+    const FileToCopy& c = plan[replaced[k]];
     QString reason;
-    if (!data::renameOver(plan[i].temp, plan[i].target, &reason)) {
-      temps = temps.mid(i);
+    if (!data::renameOver(c.temp, c.target, &reason)) {
+      temps = temps.mid(k);
       undo();
       data::syncFolder(to);
-      if (i > 0) reason += QStringLiteral(" (%1 of the team's %2 files were replaced already)").arg(i).arg(plan.size());
-      return fail(plan[i].target, reason);
+      if (k > 0)
+        reason += QStringLiteral(" (%1 of the team's %2 changed files were replaced already)").arg(k).arg(replaced.size());
+      return fail(c.target, reason);
     }
   }
   data::syncFolder(to);

@@ -81,7 +81,7 @@ struct TeamCopy {
   QString team;
   QString target;  // the folder copied into
   bool copied = false;
-  int files = 0;   // files copied
+  int files = 0;   // files the target holds from the source (copied or the same already)
   QString file;    // the file or folder that failed
   QString reason;  // the system's reason
 };
@@ -89,7 +89,8 @@ struct TeamCopy {
 // Copies the files of team folder `from` into the folder `to` (made when
 // missing): every file first to a hidden temporary name beside its target,
 // synced to the disk; only when all are copied are they renamed over their
-// targets and the folder synced. On a failure the temporary files are
+// targets and the folder synced. A target that holds the same bytes already
+// is left as it is. On a failure the temporary files are
 // removed and the target files stay as they were. Files only in `to` stay.
 // Links and anything else that is not a regular file are not copied.
 TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take);

@@ -63,31 +63,39 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason,
   return good;
 }
 
-bool copyToNewFile(const QString& source, const QString& target, QString* reason, bool* sourceFailed, bool sync) {
-  if (sourceFailed) *sourceFailed = true;
-  const QFileInfo info(source);
+bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
+  const QFileInfo info(path);
   if (info.isSymLink() || !info.isFile()) {
     setReason(reason, info.exists() ? QStringLiteral("not a regular file") : systemReason(ENOENT));
     return false;
   }
-  QFile in(source);
+  QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
     setReason(reason, in.errorString());
     return false;
   }
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError || bytes.size() != in.size()) {
-    setReason(reason, in.error() != QFileDevice::NoError ? in.errorString() : QStringLiteral("the file changed while it was read"));
+  *bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError) {
+    setReason(reason, in.errorString());
     return false;
   }
-  in.close();
-  if (sourceFailed) *sourceFailed = false;
-  if (!writeNewFile(target, bytes, reason, sync)) return false;
-  // The copy keeps the source's time; a volume that cannot store it keeps the
-  // copy all the same.
-  QFile copy(target);
-  if (copy.open(QIODevice::ReadWrite)) copy.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+  if (bytes->size() != in.size()) {
+    setReason(reason, QStringLiteral("the file changed while it was read"));
+    return false;
+  }
   return true;
+}
+
+bool holdsBytes(const QString& path, const QByteArray& bytes) {
+  const QFileInfo info(path);
+  if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) return false;
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
+}
+
+void copyModificationTime(const QString& source, const QString& path) {
+  QFile f(path);
+  if (f.open(QIODevice::ReadWrite)) f.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
 }
 
 bool syncFileSystemOf(const QString& folder, QString* reason) {

@@ -21,12 +21,16 @@ bool removeLeftover(const QString& path, QString* reason = nullptr);
 // system's reason.
 bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr, bool sync = true);
 
-// Copies the regular file `source` to the new file `target` as writeNewFile
-// does, and gives the copy the source's modification time. On failure nothing
-// is left at `target`; `reason` holds the system's reason and `sourceFailed`
-// tells whether reading the source (rather than writing the copy) failed.
-bool copyToNewFile(const QString& source, const QString& target, QString* reason = nullptr,
-                   bool* sourceFailed = nullptr, bool sync = true);
+// Reads the whole regular file `path` (a link or anything else that is not a
+// regular file is refused). False, with the system's reason, on failure.
+bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason = nullptr);
+
+// True when `path` is a regular file (not a link) holding exactly `bytes`.
+bool holdsBytes(const QString& path, const QByteArray& bytes);
+
+// Gives `path` the modification time of `source`; a volume that cannot store
+// it keeps the file all the same.
+void copyModificationTime(const QString& source, const QString& path);
 
 // Writes everything still held in memory for the file system that holds
 // `folder` to its disk: many new files synced in one step rather than one by

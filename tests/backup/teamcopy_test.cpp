@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include "backup/backupfixture.h"
 #include "backup/teamcopy.h"
 #include "support/testenv.h"
@@ -133,6 +135,25 @@ TEST_F(TeamCopyTest, BackupCopiesEveryVisibleFileAndKeepsFilesOnlyAtTheTarget) {
                                         "playercnt.dah", "schedule.dah", "stats.dah", "teammem.dah"}));
   for (const QString& f : {"admin.dah", "teammem.dah", "stats.dah", " 1.dah"})
     EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
+}
+
+TEST_F(TeamCopyTest, ASecondCopyRewritesOnlyWhatChanged) {
+  const QString lions = makeFullTeam("Lions");
+  const QString to = stick() + "/Lions";
+  ASSERT_TRUE(backup::copyTeam("Lions", lions, to, Take::VisibleFiles).copied);
+  const auto inode = [](const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto adminBefore = inode(to + "/admin.dah");
+  const auto rosterBefore = inode(to + "/teammem.dah");
+  makeFullTeam("Lions", "Zimmer");  // only the roster differs
+  const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied);
+  EXPECT_EQ(r.files, 8);
+  EXPECT_EQ(inode(to + "/admin.dah"), adminBefore);
+  EXPECT_NE(inode(to + "/teammem.dah"), rosterBefore);
+  EXPECT_EQ(readFileBytes(to + "/teammem.dah"), readFileBytes(lions + "/teammem.dah"));
 }
 
 TEST_F(TeamCopyTest, RestoreTakesRecordFilesUnderTheNamesTheProgramReads) {
