@@ -63,7 +63,8 @@ QString TotalsPercentText(double made, double attempts) {
 long long PeriodSum(const std::array<QString, 5>& boxes) {
   double a = 0.0;
   for (const QString& box : boxes) a = roundHalfEven(TextValue(box) + a);
-  return static_cast<long long>(a);
+  // Far beyond any score: kept within what the whole number can hold.
+  return static_cast<long long>(std::clamp(a, -1e15, 1e15));
 }
 
 bool FitsInteger(double value) {

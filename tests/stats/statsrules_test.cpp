@@ -84,6 +84,7 @@ TEST(StatsPeriods, PartialSumsRoundHalfToEven) {
   EXPECT_EQ(PeriodSum({"2.5", "2.5", "", "", ""}), 4);
   EXPECT_EQ(PeriodSum({"", "", "", "", ""}), 0);
   EXPECT_EQ(PeriodSum({"3abc", "x", "-1", "", ""}), 2);
+  EXPECT_EQ(PeriodSum({"1e308", "1e308", "", "", ""}), 1000000000000000LL);  // no overflow
 }
 
 TEST(StatsRanges, SixteenBitAndSingleFields) {
