@@ -92,6 +92,22 @@ QString fitEdit(const QString& before, const QString& after, int width, bool* re
   return after.left(prefix) + part + after.right(suffix);
 }
 
+void sizeToText(QLineEdit* box, const QString& sample) {
+  // A line edit's size hint is 17 "x" wide plus its margins and frame.
+  const QFontMetrics fm = box->fontMetrics();
+  const int chrome = box->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+  // A little room for the cursor after the last character.
+  box->setMinimumWidth(fm.horizontalAdvance(sample) + std::max(chrome, 0) + 4);
+}
+
+void sizeToField(QLineEdit* box, int chars) { sizeToText(box, QString(chars, QLatin1Char('0'))); }
+
+void sizeToText(QLabel* label, const QString& sample) {
+  const QMargins m = label->contentsMargins();
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(sample) + m.left() + m.right() +
+                         2 * label->frameWidth() + 2 * label->margin() + 12);
+}
+
 void fitToField(QLineEdit* box, int width, FieldCheck check) {
   box->setValidator(new FieldValidator(box, width, std::move(check)));
   box->setCursorPosition(0);

@@ -3,6 +3,7 @@
 //
 // Usage, in a window's layout part:
 //   platform::fitToField(Textzip, 20);        // the field's width in characters
+//   platform::sizeToField(Textzip, 20);       // wide enough to show all of it
 //   QLabel* l = platform::labelFor(Textzip, "Postal/Zip:", parent);  // buddy
 //   platform::nameControl(lstTeam, "Player List");  // no visible caption
 // and for a multi-line box create a platform::NotesBox instead of a
@@ -43,6 +44,14 @@ void fitToField(QLineEdit* box, int width, FieldCheck check = {});
 // hold, or no room left). When the edit is cut, *cursor (if given) is the
 // position just after the part taken. Rules of fitToField without a widget.
 QString fitEdit(const QString& before, const QString& after, int width, bool* refused, int* cursor = nullptr);
+
+// Gives a box at least the width that shows `chars` characters of its field
+// (measured in digits, whose width is that of ordinary mixed text), or the
+// whole of `sample`, in its own font, frame and margins included.
+void sizeToField(QLineEdit* box, int chars);
+void sizeToText(QLineEdit* box, const QString& sample);
+// The same for a label the program fills (a date, an age).
+void sizeToText(QLabel* label, const QString& sample);
 
 // A multi-line box fitted to a record field `width` characters wide, where a
 // line break is stored as CR LF and so counts two characters. Typing, pasting

@@ -37,7 +37,9 @@ class FieldMap {
   // Typing is limited to `typingWidth` characters (the field's width when 0).
   template <int N>
   FieldMap& text(QLineEdit* box, data::FixedText<N> R::*field, int typingWidth = 0) {
-    fitToField(box, typingWidth > 0 ? typingWidth : N);
+    const int width = typingWidth > 0 ? typingWidth : N;
+    fitToField(box, width);
+    boxes_.push_back({box, width});
     rows_.push_back({[box, field](const R& r) { box->setText(data::shownText(r.*field)); },
                      [box, field](R& r) { (r.*field).set(data::trimBlanks(box->text())); }});
     return *this;
@@ -77,6 +79,12 @@ class FieldMap {
     return *this;
   }
 
+  // Gives every one-line box at least the width that shows all it may hold
+  // (boxes of more than `atMost` characters get the width of `atMost`).
+  void sizeBoxes(int atMost = 1000) const {
+    for (const auto& [box, width] : boxes_) sizeToField(box, std::min(width, atMost));
+  }
+
   void show(const R& rec) const {
     for (const Row& row : rows_) row.show(rec);
   }
@@ -90,6 +98,7 @@ class FieldMap {
     std::function<void(R&)> store;
   };
   std::vector<Row> rows_;
+  std::vector<std::pair<QLineEdit*, int>> boxes_;
 };
 
 }  // namespace platform

@@ -140,10 +140,6 @@ void frmTeam::buildControls() {
   platform::fitToField(Txtinnings, 3);
   Txtinnings->setAlignment(Qt::AlignCenter);
   Txtinnings->setFixedWidth(48);
-  for (QLineEdit* e : {Textheadphone, Textass1phone, Textass2phone}) e->setMinimumWidth(110);
-  for (QLineEdit* e : {Textteamname, Texthometown, Texthomefield, Textleague, Textheadcoach, Textass1, Textass2,
-                       Textheademail, Textass1email, Textass2email})
-    e->setMinimumWidth(150);
   Cfloat = new QCheckBox(QStringLiteral("Allow Float?"), this);
   Cfloat->setObjectName(QStringLiteral("Cfloat"));
   Cfloat->hide();
@@ -221,7 +217,6 @@ void frmTeam::buildControls() {
   Textnamefirst = line("Textnamefirst");
   Textnamelast = line("Textnamelast");
   Textjerseynum = line("Textjerseynum");
-  Textjerseynum->setFixedWidth(60);
   Textaddress = line("Textaddress");
   Textcity = line("Textcity");
   Textzip = line("Textzip");
@@ -238,7 +233,8 @@ void frmTeam::buildControls() {
   Lblbirth = new platform::CaptionLabel(this);
   Lblbirth->setObjectName(QStringLiteral("Lblbirth"));
   Lblbirth->setAlignment(Qt::AlignCenter);
-  Lblbirth->setMinimumWidth(150);
+  // The longest birth date the calendar writes.
+  platform::sizeToText(Lblbirth, QStringLiteral("September 30, 2000"));
   cmdcal = new QPushButton(QStringLiteral("---"), this);
   cmdcal->setObjectName(QStringLiteral("cmdcal"));
   cmdcal->setFixedWidth(36);
@@ -252,6 +248,9 @@ void frmTeam::buildControls() {
   auto* playerBox = new QVBoxLayout(playerBand);
   playerBox->setContentsMargins(6, 6, 6, 6);
   playerBox->addWidget(bandTitle(QStringLiteral("  Player Information"), playerBand));
+  // Three columns of boxes, each with its labels on the left. The boxes of
+  // 50 characters (address, e-mail, alternate contact) span two columns, so
+  // that every box shows all its field may hold at the window's minimum size.
   auto* g = new QGridLayout;
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(4);
@@ -260,6 +259,13 @@ void frmTeam::buildControls() {
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return l;
   };
+  auto left = [](QWidget* w) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(w);
+    row->addStretch();
+    return row;
+  };
   g->addWidget(small("First"), 0, 1);
   g->addWidget(small("Last"), 0, 3);
   // Two captions name each name box.
@@ -267,45 +273,37 @@ void frmTeam::buildControls() {
   platform::nameControl(Textnamelast, QStringLiteral("Player Name: Last"));
   platform::nameControl(cmdcal, QStringLiteral("Birthdate"));
   g->addWidget(fieldLabel(QStringLiteral("Player Name:"), Textnamefirst, playerBand), 1, 0);
-  g->addWidget(Textnamefirst, 1, 1);
-  g->addWidget(Textnamelast, 1, 3);
-  auto* jersey = new QHBoxLayout;
-  jersey->addWidget(Textjerseynum);
-  jersey->addStretch();
+  g->addLayout(left(Textnamefirst), 1, 1);
+  g->addLayout(left(Textnamelast), 1, 3);
   g->addWidget(fieldLabel(QStringLiteral("Jersy #:"), Textjerseynum, playerBand), 1, 4);
-  g->addLayout(jersey, 1, 5);
+  g->addLayout(left(Textjerseynum), 1, 5);
   g->addWidget(fieldLabel(QStringLiteral("Address:"), Textaddress, playerBand), 2, 0);
   g->addWidget(Textaddress, 2, 1, 1, 3);
-  auto* birth = new QHBoxLayout;
-  birth->setSpacing(2);
-  birth->addWidget(Lblbirth, 1);
-  birth->addWidget(cmdcal);
+  auto* birth = left(Lblbirth);
+  birth->insertWidget(1, cmdcal);
   g->addWidget(fieldLabel(QStringLiteral("Birthdate:"), Lblbirth, playerBand), 2, 4);
   g->addLayout(birth, 2, 5);
   g->addWidget(fieldLabel(QStringLiteral("City:"), Textcity, playerBand), 3, 0);
   g->addWidget(Textcity, 3, 1);
   g->addWidget(fieldLabel(QStringLiteral("Postal/Zip:"), Textzip, playerBand), 3, 2);
   g->addWidget(Textzip, 3, 3);
-  auto* age = new QHBoxLayout;
-  age->addWidget(lblage);
-  age->addStretch();
   g->addWidget(fieldLabel(QStringLiteral("Age"), lblage, playerBand), 3, 4);
-  g->addLayout(age, 3, 5);
+  g->addLayout(left(lblage), 3, 5);
   g->addWidget(fieldLabel(QStringLiteral("Phone:"), Textphone1, playerBand), 4, 0);
   g->addWidget(Textphone1, 4, 1);
   g->addWidget(fieldLabel(QStringLiteral("email:"), textemail, playerBand), 4, 2);
   g->addWidget(textemail, 4, 3, 1, 3);
   g->addWidget(fieldLabel(QStringLiteral("Contact Name:"), Textconfirst, playerBand), 5, 0);
   g->addWidget(Textconfirst, 5, 1);
-  g->addWidget(fieldLabel(QStringLiteral("Alt. Contact:"), Textaltcon, playerBand), 5, 2);
-  g->addWidget(Textaltcon, 5, 3);
-  g->addWidget(fieldLabel(QStringLiteral("Alternate Phone:"), Textphone2, playerBand), 5, 4);
-  g->addWidget(Textphone2, 5, 5);
+  g->addWidget(fieldLabel(QStringLiteral("Alternate Phone:"), Textphone2, playerBand), 5, 2);
+  g->addWidget(Textphone2, 5, 3);
+  g->addWidget(fieldLabel(QStringLiteral("Alt. Contact:"), Textaltcon, playerBand), 6, 0);
+  g->addWidget(Textaltcon, 6, 1, 1, 3);
   auto* notesLabel = fieldLabel(QStringLiteral("Player Notes:"), Textplayernotes, playerBand);
   notesLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  g->addWidget(notesLabel, 6, 0);
-  g->addWidget(Textplayernotes, 6, 1, 1, 5);
-  g->setRowStretch(6, 1);
+  g->addWidget(notesLabel, 7, 0);
+  g->addWidget(Textplayernotes, 7, 1, 1, 5);
+  g->setRowStretch(7, 1);
   g->setColumnStretch(1, 3);
   g->setColumnStretch(3, 3);
   g->setColumnStretch(5, 2);
@@ -443,6 +441,11 @@ void frmTeam::declareFields() {
       .text(Textass2phone, &A::Assist2Phone)
       .text(Textass2email, &A::Assist2Email)
       .flag(Cfloat, &A::FloatFlag);
+
+  // Every player box is wide enough for all its field may hold; the admin
+  // boxes show 25 characters at least and grow with the window.
+  playerFields_.sizeBoxes();
+  adminFields_.sizeBoxes(25);
 }
 
 // ---------------------------------------------------------------------------

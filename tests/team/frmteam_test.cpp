@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <functional>
 
@@ -1187,4 +1190,46 @@ TEST_F(TeamManager, BoxesAreNamedByTheirLabels) {
     ASSERT_TRUE(a) << name;
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), name);
   }
+}
+
+// At the window's minimum size every player box shows the whole of the
+// longest value its field holds, from its first character.
+TEST_F(TeamManager, EveryPlayerBoxShowsItsLongestValueAtTheMinimumSize) {
+  makeTeam("Lions");
+  data::PlayerRecord r;
+  r.FirstName.set("Bartholomew");
+  r.LastName.set("Vanderbilton");
+  r.JerseyNum.set("1234");
+  r.Address.set("12345 North Westminster Boulevard, Apartment 1207");
+  r.City.set("Rancho Santa Margari");
+  r.Zip.set("T2P 1J9 Alberta West");
+  r.Phone1.set("(217) 555-0199");
+  r.BirthDate.set("September 30, 2000");
+  r.ContactName.set("Margaret Anne Worthington");
+  r.AltContact.set("Dr. Christopher Alexander Montgomery-Worthington");
+  r.Phone2.set("(217) 555-0123");
+  r.Email.set("christopher.montgomery@worthington-family.example");
+  r.PlayerId = 1;
+  ASSERT_TRUE(data::writeRecord(file("teammem.dah"), 1, r));
+  loadTeam();
+  team::frmTeam* f = openWindow();
+  auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+  ASSERT_TRUE(frame);
+  frame->showNormal();
+  frame->resize(frame->minimumSizeHint());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f->width(), f->minimumSizeHint().width());
+
+  for (QLineEdit* box : {f->Textnamefirst, f->Textnamelast, f->Textjerseynum, f->Textaddress, f->Textcity, f->Textzip,
+                         f->Textphone1, f->Textconfirst, f->Textaltcon, f->Textphone2, f->textemail}) {
+    ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), text.width() - 4)
+        << box->objectName().toStdString() << ": " << box->text().toStdString();
+  }
+  EXPECT_LE(f->Lblbirth->fontMetrics().horizontalAdvance(f->Lblbirth->text()), f->Lblbirth->contentsRect().width());
 }
