@@ -23,6 +23,7 @@
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
 #include "support/scriptedprompts.h"
+#include "team/frmteam.h"
 
 using namespace shell_testing;
 using platform::Answer;
@@ -126,6 +127,9 @@ TEST_F(MainWindowTest, TeamsDialogOpensOverTheMaximisedTeamManager) {
   main->Load();
   QWidget* team = shell::findWindow("frmTeam");
   ASSERT_TRUE(team);
+  // Its closing of the other windows, 500 ms after it opened, is over (on a
+  // slow run it would otherwise come during the settling below).
+  qobject_cast<team::frmTeam*>(team)->Timer1_Timer();
   shared().NeedTeamSelect = 1;  // as after a restore
   main->mnuSchedule->trigger();
   settle();
