@@ -15,8 +15,13 @@ PrinterFactory& factory() {
   return f;
 }
 
-QPointer<QWidget>& printDialog() {
-  static QPointer<QWidget> d;
+struct PrintDialog {
+  QPointer<QWidget> widget;
+  std::function<void()> close;
+};
+
+PrintDialog& printDialog() {
+  static PrintDialog d;
   return d;
 }
 
@@ -37,10 +42,15 @@ QString printerFailureMessage() {
 
 void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
 
-void setPrintDialog(QWidget* dialog) { printDialog() = dialog; }
+void setPrintDialog(QWidget* dialog, std::function<void()> close) { printDialog() = {dialog, std::move(close)}; }
 
 void ClosePrintDialog() {
-  if (QWidget* d = printDialog()) d->close();
+  PrintDialog& d = printDialog();
+  if (!d.widget || !d.widget->isVisible()) return;
+  if (d.close)
+    d.close();
+  else
+    d.widget->close();
 }
 
 PrintedPage::PrintedPage(Printout printout) : printout_(std::move(printout)), window_(printout_.window) {}

@@ -73,9 +73,10 @@ using PrinterFactory = std::function<std::unique_ptr<Printer>(QPrinter& chosen)>
 // the real printer.
 void setPrinterFactory(PrinterFactory factory);
 
-// The roster print dialog registers itself here while it is open, so that
-// the end of every printout can close it (ClosePrintDialog).
-void setPrintDialog(QWidget* dialog);
+// The roster print dialog registers itself here while it is open, with the
+// way it is closed, so that the end of every printout can close it
+// (ClosePrintDialog). Without `close` the dialog's close() is used.
+void setPrintDialog(QWidget* dialog, std::function<void()> close = {});
 // Closes the registered print dialog if it is open (it is deleted once the
 // event loop is back, so a handler of its own that is still running is safe).
 void ClosePrintDialog();

@@ -26,6 +26,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
+#include "team/frmprint.h"
 #include "team/roster.h"
 
 namespace team {
@@ -990,9 +991,7 @@ void frmTeam::Command8_Click() { showEmailDialog(); }
 
 void frmTeam::cmdcal_Click() { pickBirthDate(); }
 
-void frmTeam::showPrintDialog() {
-  // The contact list and player sheet dialog opens here once it exists.
-}
+void frmTeam::showPrintDialog() { FrmPrint::showDialog(); }
 
 void frmTeam::showEmailDialog() {
   // The e-mail dialog to coaches and players opens here once it exists.

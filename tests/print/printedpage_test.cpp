@@ -102,7 +102,7 @@ TEST(PrintedPage, LandscapeTitleIsCentredOnTheWiderPage) {
   p.title = QStringLiteral("Schedule for  Lions    March 2026");
   print::runPrintout(p, {});
   EXPECT_EQ(printers.last().orientation, print::Orientation::Landscape);
-  EXPECT_DOUBLE_EQ(printers.last().width, 15120);
+  EXPECT_DOUBLE_EQ(printers.last().width, 15440);
   expectHead(printers.last(), p.title, 10);
 }
 

@@ -90,11 +90,11 @@ TEST(PrinterLayer, FontSettersChangeOnlyTheirOwnPart) {
 
 TEST(PrinterLayer, OrientationTurnsThePrintableArea) {
   RecordingPrinter p;
-  EXPECT_DOUBLE_EQ(p.width(), 11520);
-  EXPECT_DOUBLE_EQ(p.height(), 15120);
+  EXPECT_DOUBLE_EQ(p.width(), 11840);
+  EXPECT_DOUBLE_EQ(p.height(), 15440);
   p.setOrientation(print::Orientation::Landscape);
-  EXPECT_DOUBLE_EQ(p.width(), 15120);
-  EXPECT_DOUBLE_EQ(p.height(), 11520);
+  EXPECT_DOUBLE_EQ(p.width(), 15440);
+  EXPECT_DOUBLE_EQ(p.height(), 11840);
 }
 
 // A long text breaks after its last blank that fits and goes on at the X
@@ -109,10 +109,19 @@ TEST(PrinterLayer, TextPastTheRightEdgeWrapsAtABlank) {
 
   const auto& t = p.record().texts;
   ASSERT_GE(t.size(), 2u);
-  EXPECT_EQ(joinedPieces(p, 1200), text);  // nothing is lost
-  // Every break is after a blank.
-  for (size_t i = 0; i + 1 < t.size(); ++i) EXPECT_TRUE(t[i].text.endsWith(' '));
-  for (const auto& piece : t) EXPECT_TRUE(piece.lineEnd);
+  joinedPieces(p, 1200);
+  // Every break is at a blank, and nothing else is lost.
+  QStringList words;
+  for (const auto& piece : t) {
+    EXPECT_TRUE(piece.lineEnd);
+    words << piece.text.trimmed();
+  }
+  EXPECT_EQ(words.join(' '), text);
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    // The next word would not have fitted on the line.
+    const QString next = t[i + 1].text.section(' ', 0, 0);
+    EXPECT_GT(1200 + p.textWidth(t[i].text.trimmed() + ' ' + next), p.width());
+  }
   EXPECT_DOUBLE_EQ(t[1].y, t[0].y + p.textHeight());
   EXPECT_DOUBLE_EQ(p.currentX(), 0);
 }

@@ -8,8 +8,9 @@
 namespace testing_support {
 namespace {
 
-constexpr double kPortraitWidth = 11520;   // 8 inches
-constexpr double kPortraitHeight = 15120;  // 10.5 inches
+// Letter (12240 x 15840 twips) less margins of 10 points (200 twips).
+constexpr double kPortraitWidth = 11840;
+constexpr double kPortraitHeight = 15440;
 
 // Fonts are measured on an image of 1440 dots per inch: one pixel per twip.
 const QPaintDevice* twipDevice() {

@@ -1,8 +1,9 @@
 #pragma once
 // A printer for tests and benchmarks: it draws nothing and records every
 // text with its font, position and page, every line, circle, painting and
-// page break. Its page is fixed (Letter with quarter-inch margins: 11520 x
-// 15120 twips printable, turned for landscape) and fonts are measured at
+// page break. Its page is fixed (Letter with the 10-point margins of a PDF
+// printed through the printer dialog: 11840 x 15440 twips printable, turned
+// for landscape) and fonts are measured at
 // 1440 dots per inch, so positions do not depend on any installed printer.
 //
 // Printouts made through the printed page frame go to recording printers

@@ -39,6 +39,7 @@ ScriptedPrompts& ScriptedPrompts::printerToFile(const QString& pdfPath) {
 platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
                                       const QString& title) {
   shown.push_back({text, buttons, icon, title});
+  if (whileOpen) whileOpen();
   const platform::Answer fallback =
       buttons == platform::Buttons::YesNo ? platform::Answer::No
                                           : (buttons == platform::Buttons::Ok ? platform::Answer::Ok
@@ -57,6 +58,7 @@ platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons but
 
 QString ScriptedPrompts::takeFile(const platform::FileDialog& d) {
   fileDialogs.push_back(d);
+  if (whileOpen) whileOpen();
   if (script_.empty() || script_.front().kind != Step::File) {
     ADD_FAILURE() << "unexpected file dialog: " << d.title.toStdString();
     return QString();
@@ -71,6 +73,7 @@ QString ScriptedPrompts::saveFile(const platform::FileDialog& d) { return takeFi
 
 bool ScriptedPrompts::choosePrinter(QPrinter& printer) {
   ++printerDialogs;
+  if (whileOpen) whileOpen();
   if (script_.empty() || script_.front().kind != Step::Printer) {
     ADD_FAILURE() << "unexpected printer dialog";
     return false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/prompts.h"
@@ -42,6 +43,10 @@ class ScriptedPrompts : public platform::Prompts {
   QString openFile(const platform::FileDialog& d) override;
   QString saveFile(const platform::FileDialog& d) override;
   bool choosePrinter(QPrinter& printer) override;
+
+  // Runs at every prompt, before it is answered: acts as the user would
+  // while the dialog or message is open (activating another window, say).
+  std::function<void()> whileOpen;
 
   std::vector<ShownPrompt> shown;                 // every message box, in order
   std::vector<platform::FileDialog> fileDialogs;  // every file dialog, in order
