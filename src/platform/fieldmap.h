@@ -9,7 +9,8 @@
 //      .text(Textcity, &data::PlayerRecord::City)                 // field width
 //      .notes(Textplayernotes, &data::PlayerRecord::PlayerNotes)
 //      .caption(Lblbirth, &data::PlayerRecord::BirthDate)
-//      .check(Chjersey, &data::PlayerRecord::EqJersey, -1);
+//      .check(Chjersey, &data::PlayerRecord::EqJersey, -1)
+//      .row(showKind, storeKind);   // any other control, with its own rule
 //   map.show(rec);    // each box shows its field (data::shownText)
 //   map.store(rec);   // each field takes its box, blank-trimmed
 // Fields the table does not name are left as they are by store().
@@ -76,6 +77,15 @@ class FieldMap {
   FieldMap& flag(QCheckBox* box, qint16 R::*field) {
     rows_.push_back({[box, field](const R& r) { box->setChecked(r.*field != 0); },
                      [box, field](R& r) { r.*field = box->isChecked() ? 1 : 0; }});
+    return *this;
+  }
+
+  // Any other control (a pair of score boxes, an option group, a date label):
+  // how it shows the record and how it stores into it; either may be empty.
+  FieldMap& row(std::function<void(const R&)> show, std::function<void(R&)> store) {
+    if (!show) show = [](const R&) {};
+    if (!store) store = [](R&) {};
+    rows_.push_back({std::move(show), std::move(store)});
     return *this;
   }
 

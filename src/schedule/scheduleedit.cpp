@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/textnum.h"
-#include "schedule/scheduletext.h"
+#include "data/fields.h"
 
 namespace schedule {
 namespace {
@@ -26,36 +26,19 @@ void StoreScores(const QString& ownScore, const QString& opponentScore, data::Sc
   rec.OpponentScore = data::int16OfText(opponentScore);
 }
 
-void StoreEntry(const EntryValues& v, data::ScheduleRecord& rec) {
-  rec.OwnTeam.set(data::trimBlanks(v.ownTeam));
-  rec.Opponent.set(data::trimBlanks(v.opponent));
-  rec.Location.set(data::trimBlanks(v.location));
-  rec.GameTime.set(data::trimBlanks(v.time));
-  StoreScores(v.ownScore, v.opponentScore, rec);
-  rec.HomeGame = v.home ? 1 : 0;
-  rec.GameDate.setDate(v.date);
-  rec.DefaultWin = v.defaultWin ? 1 : 0;
-  rec.DefaultLoss = !v.defaultWin && v.defaultLoss ? 1 : 0;
-  rec.GameKind = v.kind >= 1 && v.kind <= 4 ? v.kind : 0;
-  rec.ScheduleNotes.set(QString());
+ShownScores ScoresOf(const data::ScheduleRecord& rec) {
+  if (rec.OwnScore == kNoScore && rec.OpponentScore == kNoScore) return {};
+  return {QString::number(rec.OwnScore), QString::number(rec.OpponentScore)};
 }
 
-EntryValues ShownEntry(const data::ScheduleRecord& rec) {
-  EntryValues v;
-  if (!(rec.OwnScore == kNoScore && rec.OpponentScore == kNoScore)) {
-    v.ownScore = QString::number(rec.OwnScore);
-    v.opponentScore = QString::number(rec.OpponentScore);
-  }
-  v.opponent = fieldText(rec.Opponent);
-  v.home = rec.HomeGame == 1;
-  v.away = !v.home;
-  v.defaultWin = rec.DefaultWin == 1;
-  v.defaultLoss = rec.DefaultLoss == 1;
-  v.date = rec.GameDate.date();
-  v.location = fieldText(rec.Location);
-  v.kind = rec.GameKind >= 1 && rec.GameKind <= 4 ? rec.GameKind : 0;
-  v.time = fieldText(rec.GameTime);
-  return v;
+qint16 KindOf(const data::ScheduleRecord& rec) {
+  return rec.GameKind >= 1 && rec.GameKind <= 4 ? rec.GameKind : 0;
+}
+
+void FinishStoredEntry(data::ScheduleRecord& rec) {
+  if (rec.DefaultWin == 1) rec.DefaultLoss = 0;
+  rec.GameKind = KindOf(rec);
+  rec.ScheduleNotes.set(QString());
 }
 
 void SortSchedule(data::Table<data::ScheduleRecord>& recs, int count) {
@@ -90,9 +73,9 @@ PickLists FillPickLists(const data::Table<data::ScheduleRecord>& recs, int count
   auto add = [](QStringList& list, const QString& value) {
     if (!value.isEmpty() && !list.contains(value, Qt::CaseSensitive)) list.append(value);
   };
-  for (int i = 1; i <= count; ++i) add(p.opponents, fieldText(recs[i].Opponent));
-  for (int i = 1; i <= count; ++i) add(p.times, fieldText(recs[i].GameTime));
-  for (int i = 1; i <= count; ++i) add(p.locations, fieldText(recs[i].Location));
+  for (int i = 1; i <= count; ++i) add(p.opponents, data::shownText(recs[i].Opponent));
+  for (int i = 1; i <= count; ++i) add(p.times, data::shownText(recs[i].GameTime));
+  for (int i = 1; i <= count; ++i) add(p.locations, data::shownText(recs[i].Location));
   return p;
 }
 

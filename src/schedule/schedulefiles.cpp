@@ -51,7 +51,7 @@ SaveResult commitSchedule(shell::SharedState& s, ScheduleTable table, qint16 id,
 
 }  // namespace
 
-SaveResult AddScheduleEntry(shell::SharedState& s, const EntryValues& v) {
+SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store) {
   const qint16 id = NextGameId(s.LastGameId);
   if (id == 0 || s.ScheduleCount >= data::MaxCount) {
     SaveResult r;
@@ -60,19 +60,23 @@ SaveResult AddScheduleEntry(shell::SharedState& s, const EntryValues& v) {
   }
   ScheduleTable table = head(s.ScheduleRecs, s.ScheduleCount);
   data::ScheduleRecord rec;
-  StoreEntry(v, rec);
+  store(rec);
+  FinishStoredEntry(rec);
   rec.GameId = id;
   table.push_back(rec);
   return commitSchedule(s, std::move(table), id, id);
 }
 
-SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const EntryValues& v) {
+SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const StoreControls& store) {
   if (index == 0) index = 1;
   ScheduleTable table = head(s.ScheduleRecs, s.ScheduleCount);
   if (index < 1 || index > countOf(table)) return {};
   data::ScheduleRecord& rec = table[index];
-  StoreEntry(v, rec);
-  return commitSchedule(s, std::move(table), rec.GameId, s.LastGameId);
+  const qint16 id = rec.GameId;
+  store(rec);
+  FinishStoredEntry(rec);
+  rec.GameId = id;
+  return commitSchedule(s, std::move(table), id, s.LastGameId);
 }
 
 DeleteResult DeleteScheduleEntry(shell::SharedState& s, int index) {

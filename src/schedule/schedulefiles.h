@@ -9,6 +9,8 @@
 // result names the file that could not be written.
 #include <QString>
 
+#include <functional>
+
 #include "schedule/scheduleedit.h"
 #include "shell/sharedstate.h"
 
@@ -24,14 +26,17 @@ struct SaveResult {
   QString failedFile;     // the file that could not be written
 };
 
-// Stores a new entry with the next game id (LastGameId + 1), sorts the table
-// by date and rewrites "schedule.dah" whole.
-SaveResult AddScheduleEntry(shell::SharedState& s, const EntryValues& v);
+// Fills a record from the entry controls (GameId is kept by the caller).
+using StoreControls = std::function<void(data::ScheduleRecord&)>;
 
-// Stores the values into entry `index` (from 1; 0 counts as 1), keeping its
-// GameId, sorts and rewrites "schedule.dah". Fails without writing when there
-// is no such entry.
-SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const EntryValues& v);
+// Adds a new entry, filled by `store`, with the next game id (LastGameId + 1),
+// sorts the table by date and rewrites "schedule.dah" whole.
+SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store);
+
+// Lets `store` fill entry `index` (from 1; 0 counts as 1) over what it holds,
+// keeps its GameId, sorts and rewrites "schedule.dah". Fails without writing
+// when there is no such entry.
+SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const StoreControls& store);
 
 struct DeleteResult {
   bool ok = false;

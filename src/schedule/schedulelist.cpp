@@ -2,7 +2,7 @@
 
 #include "data/datetext.h"
 #include "data/textnum.h"
-#include "schedule/scheduletext.h"
+#include "data/fields.h"
 
 namespace schedule {
 
@@ -38,8 +38,8 @@ EntryTexts EntryTextsOf(const data::ScheduleRecord& r) {
   }
 
   // The visitor is named first and scores first.
-  const QString own = fieldText(r.OwnTeam);
-  const QString opponent = fieldText(r.Opponent);
+  const QString own = data::shownText(r.OwnTeam);
+  const QString opponent = data::shownText(r.Opponent);
   const bool home = r.HomeGame == 1;
   const QString visitor = home ? opponent : own;
   const QString host = home ? own : opponent;
@@ -70,14 +70,14 @@ EntryTexts EntryTextsOf(const data::ScheduleRecord& r) {
     t.teams = visitor + QStringLiteral(" at ") + host;
   }
   t.date = data::listDateText(r.GameDate.date());
-  t.time = fieldText(r.GameTime);
-  t.location = fieldText(r.Location);
+  t.time = data::shownText(r.GameTime);
+  t.location = data::shownText(r.Location);
   return t;
 }
 
 QString ScheduleLine(const EntryTexts& t) {
   static const std::vector<int> widths(kColumnWidths.begin(), kColumnWidths.end());
-  return Format_Columns({t.date, t.time, t.teams, t.location, t.score, t.result}, widths);
+  return Format_Columns({t.date, t.time, t.teams, t.location, QLatin1Char(' ') + t.score, t.result}, widths);
 }
 
 ScheduleListing FillScheduleLines(const data::Table<data::ScheduleRecord>& recs, int count) {

@@ -21,11 +21,12 @@
 namespace schedule {
 
 // Widths of the columns of a list line: date, time, teams, location, score,
-// result. The score column holds two three-digit scores ("102-100") and a
-// blank before the result.
-inline constexpr std::array<int, 6> kColumnWidths = {12, 10, 40, 19, 8, 10};
+// result. The score column begins with a blank, so that a location that fills
+// its column does not run into the score, and holds two three-digit scores
+// (" 102-100") and a blank before the result.
+inline constexpr std::array<int, 6> kColumnWidths = {12, 10, 40, 19, 9, 10};
 // The length of every list line.
-inline constexpr int kLineLength = 12 + 10 + 40 + 19 + 8 + 10;
+inline constexpr int kLineLength = 12 + 10 + 40 + 19 + 9 + 10;
 
 // Aligns each column's text left in its width (blank-padded, or cut to the
 // width) and joins them with nothing between. An empty text when the number

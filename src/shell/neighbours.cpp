@@ -4,6 +4,8 @@
 #include "backup/restore.h"
 #include "lineup/frmlineup.h"
 #include "print/statdefinitions.h"
+#include "schedule/frmcal.h"
+#include "schedule/frmschedule.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
 #include "team/frmteam.h"
@@ -16,14 +18,14 @@ void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.
-QWidget* loadScheduleManager() { return findWindow(QStringLiteral("frmSchedule")); }
+QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
 QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
 QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }
-QWidget* showCalendar() { return nullptr; }
+QWidget* showCalendar() { return schedule::frmCal::open(); }
 QWidget* showBackup() { return backup::copydat::showWindow(); }
 QWidget* showRestore() { return backup::restore::showWindow(); }
 void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindowName)); }

@@ -39,8 +39,9 @@ QWidget* showStatsPrintDialog();
 QWidget* showTeamGraph();
 QWidget* showPlayerGraph();
 QWidget* showEmailForm();
-// The month calendar "frmCal", here opened for the calendar printout
-// (ScreenMode 999).
+// The month calendar "frmCal", opened for the caller code the caller has put
+// into ScreenMode (1 birth date, 999 calendar printout, ...; see
+// schedule/frmcal.h for where each code puts the picked day).
 QWidget* showCalendar();
 // The Backup Data window "copydat" and the Restore/Import Teams window "restore".
 QWidget* showBackup();

@@ -23,6 +23,7 @@
 #include "platform/fieldbox.h"
 #include "platform/prompts.h"
 #include "shell/help.h"
+#include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
@@ -998,8 +999,9 @@ void frmTeam::showEmailDialog() {
 }
 
 void frmTeam::pickBirthDate() {
-  // The calendar opens here as date picker once it exists; it writes the
-  // picked date into Lblbirth and the age into lblage.
+  // The calendar writes the picked date into Lblbirth and the age into lblage.
+  shell::shared().ScreenMode = 1;
+  shell::showCalendar();
 }
 
 }  // namespace team

@@ -4,7 +4,6 @@
 #include "schedule/scheduleedit.h"
 
 using data::ScheduleRecord;
-using schedule::EntryValues;
 
 namespace {
 
@@ -46,78 +45,38 @@ TEST(ScheduleEntry, ScoresFromTheTwoBoxes) {
   }
 }
 
-TEST(ScheduleEntry, StoreAndShowRoundTrip) {
-  EntryValues v;
-  v.ownTeam = QStringLiteral("Hawks");
-  v.ownScore = QStringLiteral("102");
-  v.opponent = QStringLiteral("Eagles");
-  v.opponentScore = QStringLiteral("100");
-  v.home = false;
-  v.away = true;
-  v.date = QDate(2026, 12, 5);
-  v.time = QStringLiteral("7:00 PM");
-  v.location = QStringLiteral("Central Gym");
-  v.kind = 3;
-  v.defaultLoss = true;
+TEST(ScheduleEntry, ShownScoresAndKind) {
   ScheduleRecord r;
-  r.GameId = 12;
-  r.SpareWord1 = 77;  // reserved: kept
-  schedule::StoreEntry(v, r);
-  EXPECT_EQ(r.GameId, 12);
-  EXPECT_EQ(r.SpareWord1, 77);
-  EXPECT_EQ(r.OwnTeam.raw(), QStringLiteral("Hawks").leftJustified(40));
-  EXPECT_EQ(r.HomeGame, 0);
-  EXPECT_EQ(r.GameDate.typeCode, 7);
-  EXPECT_EQ(r.GameDate.date(), QDate(2026, 12, 5));
-  EXPECT_EQ(r.GameDate.days, 46361.0);
-  EXPECT_EQ(r.GameKind, 3);
-  EXPECT_EQ(r.DefaultWin, 0);
-  EXPECT_EQ(r.DefaultLoss, 1);
-  EXPECT_EQ(r.ScheduleNotes.raw(), QString(200, QLatin1Char(' ')));
-
-  EntryValues shown = schedule::ShownEntry(r);
-  v.ownTeam.clear();  // the own team box shows the open team, not the record
-  EXPECT_EQ(shown, v);
+  r.OwnScore = r.OpponentScore = 1000;
+  EXPECT_TRUE(schedule::ScoresOf(r).own.isEmpty());
+  EXPECT_TRUE(schedule::ScoresOf(r).opponent.isEmpty());
+  r.OwnScore = 0;
+  EXPECT_EQ(schedule::ScoresOf(r).own, "0");
+  EXPECT_EQ(schedule::ScoresOf(r).opponent, "1000");
+  r.OwnScore = 102;
+  r.OpponentScore = -3;
+  EXPECT_EQ(schedule::ScoresOf(r).own, "102");
+  EXPECT_EQ(schedule::ScoresOf(r).opponent, "-3");
+  for (qint16 k : {0, 5, -1, 9}) {
+    r.GameKind = k;
+    EXPECT_EQ(schedule::KindOf(r), 0) << k;
+  }
+  for (qint16 k : {1, 2, 3, 4}) {
+    r.GameKind = k;
+    EXPECT_EQ(schedule::KindOf(r), k);
+  }
 }
 
-TEST(ScheduleEntry, StoreRules) {
-  EntryValues v;
-  v.ownTeam = QString(50, QLatin1Char('T'));  // the admin record allows 50
-  v.opponent = QString(45, QLatin1Char('O'));
-  v.time = QStringLiteral("12345678901");
-  v.defaultWin = true;
-  v.defaultLoss = true;  // a default win comes first
-  v.kind = 0;
+TEST(ScheduleEntry, FinishedEntry) {
   ScheduleRecord r;
-  schedule::StoreEntry(v, r);
-  EXPECT_EQ(r.OwnTeam.raw(), QString(40, QLatin1Char('T')));
-  EXPECT_EQ(r.Opponent.raw(), QString(40, QLatin1Char('O')));
-  EXPECT_EQ(r.GameTime.raw(), "1234567890");
-  EXPECT_EQ(r.HomeGame, 0);  // neither home nor away: stored as away
+  r.DefaultWin = 1;
+  r.DefaultLoss = 1;
+  r.GameKind = 7;
+  schedule::FinishStoredEntry(r);
   EXPECT_EQ(r.DefaultWin, 1);
   EXPECT_EQ(r.DefaultLoss, 0);
   EXPECT_EQ(r.GameKind, 0);
-}
-
-TEST(ScheduleEntry, ShowingClearsWhatTheRecordDoesNotHold) {
-  ScheduleRecord r;
-  r.OwnScore = r.OpponentScore = 1000;
-  r.GameKind = 0;
-  r.HomeGame = 1;
-  const EntryValues v = schedule::ShownEntry(r);
-  EXPECT_TRUE(v.ownScore.isEmpty());
-  EXPECT_TRUE(v.opponentScore.isEmpty());
-  EXPECT_EQ(v.kind, 0);
-  EXPECT_TRUE(v.home);
-  EXPECT_FALSE(v.away);
-  EXPECT_FALSE(v.defaultWin);
-  EXPECT_FALSE(v.defaultLoss);
-  EXPECT_TRUE(v.opponent.isEmpty());  // a field of NULs shows empty
-  r.GameKind = 9;
-  r.OwnScore = 0;
-  EXPECT_EQ(schedule::ShownEntry(r).kind, 0);
-  EXPECT_EQ(schedule::ShownEntry(r).ownScore, "0");
-  EXPECT_EQ(schedule::ShownEntry(r).opponentScore, "1000");
+  EXPECT_EQ(r.ScheduleNotes.raw(), QString(200, QLatin1Char(' ')));
 }
 
 TEST(ScheduleEntry, SortByDateAndFindRows) {

@@ -64,14 +64,15 @@ class ScheduleFiles : public testing_support::TempEnvTest {
     for (size_t i = 1; i < t.size(); ++i) out.push_back(t[i].GameId);
     return out;
   }
-  static schedule::EntryValues values(const QDate& d, const QString& opponent) {
-    schedule::EntryValues v;
-    v.ownTeam = QStringLiteral("Hawks");
-    v.opponent = opponent;
-    v.date = d;
-    v.home = true;
-    v.kind = 2;
-    return v;
+  static schedule::StoreControls values(const QDate& d, const QString& opponent) {
+    return [d, opponent](ScheduleRecord& r) {
+      r.OwnTeam.set(QStringLiteral("Hawks"));
+      r.Opponent.set(opponent);
+      r.GameDate.setDate(d);
+      r.HomeGame = 1;
+      r.GameKind = 2;
+      r.GameId = 999;  // the save keeps the id it gives or finds
+    };
   }
   // Puts a folder where a temporary file must go, so that rewrite fails.
   void blockTemp(const char* name) { ASSERT_TRUE(QDir(path).mkdir(QLatin1String(name))); }

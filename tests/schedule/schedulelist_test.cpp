@@ -47,7 +47,7 @@ TEST(ScheduleList, WorkedExampleLine) {
   // A home game won 54 to 48: the visitor and its score come first.
   const EntryTexts t = EntryTextsOf(record({54, 48}));
   const QString expected = pad("05-Mar-01", 12) + pad("7:00 PM", 10) + pad("Eagles at Hawks", 40) +
-                           pad("Central Gym", 19) + pad("48-54", 8) + pad("WIN", 10);
+                           pad("Central Gym", 19) + pad(" 48-54", 9) + pad("WIN", 10);
   EXPECT_EQ(schedule::ScheduleLine(t).toStdString(), expected.toStdString());
   EXPECT_EQ(schedule::ScheduleLine(t).size(), schedule::kLineLength);
 
@@ -113,6 +113,15 @@ TEST(ScheduleList, RowTextsKeepWhatTheColumnsCut) {
   EXPECT_EQ(l.RowResults[1], "  ");  // not played: two blanks
   EXPECT_EQ(l.ScheduleLines[1].mid(22, 40), (QString(38, QLatin1Char('O')) + " a"));
   EXPECT_EQ(l.ScheduleLines[1].mid(62, 19), "The Long Community ");
+}
+
+TEST(ScheduleList, ThreeDigitScoresStayWholeAndApart) {
+  Rec r;
+  r.location = QStringLiteral("Riverside Community Gym");
+  r.own = 100;
+  r.opp = 102;
+  const QString line = schedule::ScheduleLine(EntryTextsOf(record(r)));
+  EXPECT_EQ(line.mid(62).toStdString(), "Riverside Community 102-100 LOSS      ");
 }
 
 TEST(ScheduleList, DelimiterTypedByUserStaysInItsColumn) {

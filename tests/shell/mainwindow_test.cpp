@@ -229,8 +229,7 @@ TEST_F(MainWindowTest, ExactlyTheCommandsItemIsMarked) {
 
 TEST_F(MainWindowTest, SwitchingWithUnsavedChangesAsksTheClosingManagerFirst) {
   openTeam("Lions", 1, {{1}});
-  main->mnuSchedule_Click();
-  StandInManager* schedule = StandInManager::open("frmSchedule");
+  StandInManager* schedule = StandInManager::open("frmLineup");
   QPointer<StandInManager> guard(schedule);
   shared().ChangesMade = 1;
   {
@@ -245,7 +244,7 @@ TEST_F(MainWindowTest, SwitchingWithUnsavedChangesAsksTheClosingManagerFirst) {
   }
   ASSERT_TRUE(guard);
   EXPECT_EQ(schedule->saves, 1);
-  EXPECT_EQ(shell::findWindow("frmSchedule"), nullptr);
+  EXPECT_EQ(shell::findWindow("frmLineup"), nullptr);
   EXPECT_EQ(shared().ChangesMade, 0);
   EXPECT_EQ(checkedItems(), QStringList{"mnuteam"});
   EXPECT_TRUE(shell::findWindow("frmTeam"));
@@ -403,9 +402,14 @@ TEST_F(MainWindowTest, PrintScheduleHandsTheModeToTheCalendar) {
   mainWindow();
   shared().ScreenMode = 490;
   main->mnupsche_Click();
-  // No calendar yet: the mode is back at once and nothing else happened.
+  QWidget* calendar = shell::findWindow("frmCal");
+  ASSERT_TRUE(calendar);  // no team test
   EXPECT_EQ(shared().SavedMode, 490);
+  EXPECT_EQ(shared().ScreenMode, 999);
+  // Closing the calendar puts the caller's code back.
+  shell::closeWindow(calendar);
   EXPECT_EQ(shared().ScreenMode, 490);
+  EXPECT_EQ(shared().SavedMode, 0);
 }
 
 TEST_F(MainWindowTest, HelpShowsThePageOfTheScreen) {
@@ -479,10 +483,9 @@ struct RequestTargets {
 };
 
 TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
-  openTeam("Lions", 1, {{1}});
+  openTeam("Lions", 1, {});
   main->mnuSchedule_Click();
-  RequestTargets t;
-  t.build(StandInManager::open("frmSchedule"), true);
+  ASSERT_TRUE(shell::findWindow("frmSchedule"));
   {
     ScriptedPrompts prompts;
     main->mnusshtm->trigger();
@@ -493,12 +496,20 @@ TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
     EXPECT_EQ(prompts.beeps, 0);
   }
   EXPECT_EQ(shared().EmailPending, 1);  // stays set after the refusal
-  t.list->addItem("game");
+  shell::closeWindow(shell::findWindow("frmSchedule"));
+  settle();
+
+  openTeam("Lions", 1, {{1}});
+  main->mnuSchedule_Click();
+  QWidget* schedule = shell::findWindow("frmSchedule");
+  ASSERT_TRUE(schedule);
+  auto* html = schedule->findChild<shell::LabelTrigger*>("Label14");
+  auto* email = schedule->findChild<shell::LabelTrigger*>("Label12");
+  ASSERT_TRUE(html && email);
   main->mnusshtm->trigger();
-  EXPECT_EQ(t.htmlRuns, 1);
-  EXPECT_EQ(t.html->text(), "2");
+  EXPECT_EQ(html->text(), "2");
   main->mnuemailsch->trigger();
-  EXPECT_EQ(t.emailRuns, 1);
+  EXPECT_EQ(email->text(), "2");
 }
 
 TEST_F(MainWindowTest, StatsRequestsGoToTheOpenStatsManagerAndEmailNeedsAGameChosen) {

@@ -1,0 +1,378 @@
+#include "schedule/frmcal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+
+#include "data/datetext.h"
+#include "platform/fieldbox.h"
+#include "schedule/frmschedule.h"
+#include "schedule/scheduleedit.h"
+#include "schedule/scheduleprint.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/teamopen.h"
+
+namespace schedule {
+namespace {
+
+const QString kWindowName = QStringLiteral("frmCal");
+
+// Window geometry in pixels (15 twips each).
+constexpr int kWidth = 144;
+constexpr int kHeight = 177;      // 2655 twips
+constexpr int kTallHeight = 207;  // 3105 twips: "Print Schedule" shows
+constexpr int kCellWidth = 19;
+constexpr int kCellHeight = 17;
+constexpr int kCellLeft = 2;
+constexpr int kCellTop = 48;
+constexpr int kCellStepX = 20;
+constexpr int kCellStepY = 18;
+
+// The caller codes of ScreenMode.
+constexpr qint16 kBirthDate = 1;
+constexpr qint16 kEntryDate = 3;
+constexpr qint16 kScheduleView = 99;
+constexpr qint16 kAfterViewPick = 12;
+constexpr qint16 kFilterDate = 490;
+constexpr qint16 kPrintMode = 999;
+
+QFont windowFont(bool bold) {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSizeF(8.25);
+  f.setBold(bold);
+  return f;
+}
+
+QColor colourOf(DayMark mark) {
+  switch (mark) {
+    case DayMark::Practice:
+      return kPracticeColour;
+    case DayMark::Game:
+      return kGameColour;
+    case DayMark::None:
+      break;
+  }
+  return kPlainColour;
+}
+
+// Sets the caption of the label `name` on the open window `windowName`; a
+// caption label reports the change to its window.
+void setCaptionOn(const QString& windowName, const char* name, const QString& text) {
+  QWidget* window = shell::findWindow(windowName);
+  if (!window) return;
+  if (auto* caption = window->findChild<platform::CaptionLabel*>(QLatin1String(name)))
+    caption->setText(text);
+  else if (auto* label = window->findChild<QLabel*>(QLatin1String(name)))
+    label->setText(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Day cells
+
+DayCell::DayCell(QWidget* parent) : QAbstractButton(parent) {
+  setFont(windowFont(false));
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void DayCell::setColour(const QColor& c) {
+  if (colour_ == c) return;
+  colour_ = c;
+  update();
+}
+
+void DayCell::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colour_);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!text().isEmpty()) {
+    p.setPen(kDayTextColour);
+    p.drawText(rect(), Qt::AlignCenter, text());
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Creation and layout
+
+frmCal::frmCal(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  shell::registerWindow(this, kWindowName);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Calendar"));
+  buildControls();
+  connectHandlers();
+}
+
+frmCal::~frmCal() = default;
+
+frmCal* frmCal::instance() { return qobject_cast<frmCal*>(shell::findWindow(kWindowName)); }
+
+frmCal* frmCal::open() {
+  frmCal* cal = instance();
+  if (!cal) cal = new frmCal(shell::findWindow(shell::kMainWindowName));
+  cal->Form_Load();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    cal->move(screen->availableGeometry().center() - cal->rect().center());
+  cal->show();
+  cal->raise();
+  cal->activateWindow();
+  return cal;
+}
+
+void frmCal::buildControls() {
+  setFont(windowFont(true));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(pal);
+
+  Frame1 = new QFrame(this);
+  Frame1->setFrameShape(QFrame::Panel);
+  Frame1->setFrameShadow(QFrame::Raised);
+  Frame1->setGeometry(2, 2, kWidth - 4, 26);
+  panel3d2 = new QLabel(Frame1);
+  panel3d2->setObjectName(QStringLiteral("panel3d2"));
+  panel3d2->setFrameShape(QFrame::Panel);
+  panel3d2->setFrameShadow(QFrame::Sunken);
+  panel3d2->setAlignment(Qt::AlignCenter);
+  panel3d2->setGeometry(3, 3, kWidth - 10, 20);
+
+  Label1 = new QLabel(QStringLiteral(" S    M    T    W    T    F    S"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont dayNames(QStringLiteral("Arial"));
+  dayNames.setPointSizeF(8.25);
+  dayNames.setBold(true);
+  Label1->setFont(dayNames);
+  Label1->setGeometry(kCellLeft, 30, kWidth - 4, 16);
+
+  pnlday.resize(kCells);
+  for (int k = 0; k < kCells; ++k) {
+    auto* cell = new DayCell(this);
+    cell->setObjectName(QStringLiteral("pnlday(%1)").arg(k));
+    cell->setGeometry(kCellLeft + kCellStepX * (k % 7), kCellTop + kCellStepY * (k / 7), kCellWidth, kCellHeight);
+    pnlday[k] = cell;
+  }
+
+  // Right of cells 35 and 36, which begin the sixth row.
+  hscrDate = new QScrollBar(Qt::Horizontal, this);
+  hscrDate->setObjectName(QStringLiteral("hscrDate"));
+  hscrDate->setRange(0, kLastMonthIndex);
+  hscrDate->setSingleStep(1);
+  hscrDate->setPageStep(12);
+  hscrDate->setValue(kLastMonthIndex);
+  hscrDate->setEnabled(false);
+  hscrDate->setGeometry(kCellLeft + 2 * kCellStepX, kCellTop + 5 * kCellStepY, kWidth - 4 - 2 * kCellStepX,
+                        kCellHeight);
+  platform::nameControl(hscrDate, QStringLiteral("Month"));
+
+  cmdtoday = new QPushButton(QStringLiteral("Today"), this);
+  cmdtoday->setObjectName(QStringLiteral("cmdtoday"));
+  cmdtoday->setGeometry(2, 157, 69, 19);
+  Command3d1 = new QPushButton(QStringLiteral("Cancel"), this);
+  Command3d1->setObjectName(QStringLiteral("Command3d1"));
+  Command3d1->setGeometry(73, 157, 69, 19);
+  cmdprint = new QPushButton(QStringLiteral("Print Schedule"), this);
+  cmdprint->setObjectName(QStringLiteral("cmdprint"));
+  cmdprint->setGeometry(2, 184, kWidth - 4, 20);
+  for (QPushButton* b : {cmdtoday, Command3d1, cmdprint}) b->setAutoDefault(false);
+
+  setFixedSize(kWidth, kHeight);
+}
+
+void frmCal::connectHandlers() {
+  connect(hscrDate, &QScrollBar::valueChanged, this, [this](int v) { ShowCalendarMonth(v); });
+  for (int k = 0; k < kCells; ++k)
+    connect(pnlday[k], &QAbstractButton::clicked, this, [this, k] { runHandler([this, k] { PickDate(k); }); });
+  connect(cmdtoday, &QPushButton::clicked, this, [this] { cmdtoday_Click(); });
+  connect(Command3d1, &QPushButton::clicked, this, [this] { Command3d1_Click(); });
+  connect(cmdprint, &QPushButton::clicked, this, [this] { runHandler([this] { cmdprint_Click(); }); });
+}
+
+// ---------------------------------------------------------------------------
+// Opening, months and today
+
+void frmCal::Form_Load() {
+  shell::SharedState& s = shell::shared();
+  closeAfter_ = false;
+  setWindowState(Qt::WindowNoState);
+  // The view and print modes bring "Print Schedule" into view.
+  const bool tall = s.ScreenMode == kScheduleView || s.ScreenMode == kPrintMode;
+  setFixedSize(kWidth, tall ? kTallHeight : kHeight);
+  cmdprint->setVisible(tall);
+
+  const QDate start = s.CalendarDate.isValid() ? s.CalendarDate.date() : QDate::currentDate();
+  const YearMonth ym = BrowsableMonth(start);
+  const int index = MonthIndex(ym.year, ym.month);
+  hscrDate->setEnabled(true);
+  if (hscrDate->value() != index) {
+    hscrDate->setValue(index);  // shows the month
+  } else {
+    ShowCalendarMonth(index);
+  }
+}
+
+void frmCal::ShowCalendarMonth(int index) {
+  shell::SharedState& s = shell::shared();
+  const YearMonth ym = MonthOfIndex(index);
+  s.CalYear = static_cast<qint16>(ym.year);
+  s.CalMonth = static_cast<qint16>(ym.month);
+  panel3d2->setText(data::calendarCaption(QDate(ym.year, ym.month, 1)));
+  month_ = BuildMonth(ym.year, ym.month, s.ScheduleRecs, s.ScheduleCount);
+  showMonthCells();
+}
+
+void frmCal::showMonthCells() {
+  for (int k = 0; k < kCells; ++k) {
+    DayCell* cell = pnlday[k];
+    const int day = month_.day[k];
+    cell->setText(day > 0 ? QString::number(day) : QString());
+    cell->setEnabled(day > 0);
+    cell->setColour(colourOf(month_.mark[k]));
+    cell->setAccessibleName(day > 0 ? data::birthDateText(month_.dateOfCell(k)) : cell->objectName());
+    cell->setAccessibleDescription(month_.mark[k] == DayMark::Practice ? QStringLiteral("Practice")
+                                   : month_.mark[k] == DayMark::Game   ? QStringLiteral("Game")
+                                                                       : QString());
+  }
+}
+
+void frmCal::cmdtoday_Click() { showToday(QDate::currentDate()); }
+
+void frmCal::showToday(const QDate& today) {
+  shell::SharedState& s = shell::shared();
+  const YearMonth ym = BrowsableMonth(today);
+  s.CalDay = static_cast<qint16>(today.day());
+  hscrDate->setEnabled(true);
+  const int index = MonthIndex(ym.year, ym.month);
+  if (hscrDate->value() != index) hscrDate->setValue(index);
+  s.CalYear = static_cast<qint16>(today.year());
+  s.CalMonth = static_cast<qint16>(today.month());
+  // Today's cell turns light red, over a schedule mark.
+  if (month_.year == today.year() && month_.month == today.month()) {
+    const int cell = month_.cellOfDay(today.day());
+    if (cell >= 0) pnlday[cell]->setColour(kTodayColour);
+  }
+}
+
+QColor frmCal::cellColour(int k) const { return k >= 0 && k < kCells ? pnlday[k]->colour() : QColor(); }
+
+QString frmCal::cellCaption(int k) const { return k >= 0 && k < kCells ? pnlday[k]->text() : QString(); }
+
+// ---------------------------------------------------------------------------
+// Picking a day
+
+void frmCal::PickDate(int cell, const QDate& today) {
+  runHandler([this, cell, today] { pickDay(cell, today); });
+}
+
+void frmCal::pickDay(int cell, const QDate& today) {
+  shell::SharedState& s = shell::shared();
+  if (s.ScreenMode == kPrintMode) return;
+  const QDate picked = month_.dateOfCell(cell);
+  if (!picked.isValid()) return;  // a cell without a day
+  s.CalendarDate = QDateTime(picked, QTime(0, 0));
+
+  if (s.ScreenMode == kScheduleView) {
+    if (s.ScheduleCount <= 0) return;  // nothing to show: the calendar stays
+    const int entry = FirstEntryOnOrAfter(s.ScheduleRecs, s.ScheduleCount, picked);
+    s.ScreenMode = kAfterViewPick;
+    if (frmSchedule* schedule = frmSchedule::instance()) schedule->selectEntry(entry - 1);
+    closeWhenDone();
+    return;
+  }
+  switch (s.ScreenMode) {
+    case kEntryDate:
+      if (frmSchedule* schedule = frmSchedule::instance()) schedule->takePickedDate(picked);
+      break;
+    case kBirthDate:
+      setCaptionOn(QStringLiteral("frmTeam"), "Lblbirth", data::birthDateText(picked));
+      setCaptionOn(QStringLiteral("frmTeam"), "lblage", QString::number(shell::ComputeAge(picked, today)));
+      break;
+    case kFilterDate:
+      if (s.FilterDatePick == 1) {
+        s.FilterDateField = 5;
+        s.FilterDatePick = 0;
+        setCaptionOn(QStringLiteral("frmFilter"), "pnlfrom", data::entryDateText(picked));
+      } else if (s.FilterDatePick == 2) {
+        s.FilterDateField = 10;
+        s.FilterDatePick = 0;
+        setCaptionOn(QStringLiteral("frmFilter"), "pnlto", data::entryDateText(picked));
+      }
+      break;
+    default:
+      break;
+  }
+  closeWhenDone();
+}
+
+void frmCal::cmdprint_Click() {
+  runHandler([this] { PrintCalendar(*this); });
+}
+
+void frmCal::Command3d1_Click() { shell::closeWindow(this); }
+
+// ---------------------------------------------------------------------------
+// Closing
+
+void frmCal::runHandler(const std::function<void()>& handler) {
+  const QPointer<frmCal> self(this);
+  ++busy_;
+  handler();
+  if (!self) return;
+  --busy_;
+  if (busy_ == 0 && closeAfter_) {
+    closeAfter_ = false;
+    shell::closeWindow(this);
+  }
+}
+
+void frmCal::Form_Deactivate() {
+  // A handler of the calendar waits in a message box or dialog: closing now
+  // would destroy the window under it.
+  if (busy_ > 0) return;
+  shell::closeWindow(this);
+}
+
+void frmCal::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    wasActive_ = true;
+    return;
+  }
+  // Another window of the program took the activation; a message box shown
+  // over the calendar does not count.
+  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget())
+    QTimer::singleShot(0, this, [this] {
+      if (!isActiveWindow()) Form_Deactivate();
+    });
+}
+
+void frmCal::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    shell::SharedState& s = shell::shared();
+    if (s.ScreenMode == kPrintMode) s.ScreenMode = s.SavedMode;
+    s.SavedMode = 0;
+  }
+  event->accept();
+}
+
+}  // namespace schedule
