@@ -1,6 +1,5 @@
 #include "schedule/frmcal.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,9 +10,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
-#include <QTimer>
 
 #include "data/datetext.h"
+#include "platform/deactivation.h"
 #include "platform/fieldbox.h"
 #include "schedule/frmschedule.h"
 #include "schedule/scheduleedit.h"
@@ -119,6 +118,7 @@ frmCal::frmCal(QWidget* parent)
   setWindowTitle(QStringLiteral("Calendar"));
   buildControls();
   connectHandlers();
+  platform::onDeactivation(this, [this] { Form_Deactivate(); });
 }
 
 frmCal::~frmCal() = default;
@@ -348,21 +348,6 @@ void frmCal::Form_Deactivate() {
   // would destroy the window under it.
   if (busy_ > 0) return;
   shell::closeWindow(this);
-}
-
-void frmCal::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    wasActive_ = true;
-    return;
-  }
-  // Another window of the program took the activation; a message box shown
-  // over the calendar does not count.
-  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget())
-    QTimer::singleShot(0, this, [this] {
-      if (!isActiveWindow()) Form_Deactivate();
-    });
 }
 
 void frmCal::closeEvent(QCloseEvent* event) {

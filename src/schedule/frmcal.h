@@ -95,7 +95,6 @@ class frmCal : public QWidget {
   QString cellCaption(int k) const;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -112,7 +111,6 @@ class frmCal : public QWidget {
   MonthCells month_;
   int busy_ = 0;
   bool closeAfter_ = false;
-  bool wasActive_ = false;
   bool closed_ = false;
 };
 

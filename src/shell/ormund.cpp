@@ -1,16 +1,14 @@
 #include "shell/ormund.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
+#include "platform/deactivation.h"
 #include "shell/artwork.h"
 #include "shell/shellprocs.h"
 
@@ -71,6 +69,7 @@ Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWind
   Command1->setGeometry(365, 312, 83, 24);
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &Ormund::Command1_Click);
+  platform::onDeactivation(this, [this] { Form_Deactivate(); });
 }
 
 Ormund* Ormund::showAbout() {
@@ -90,20 +89,5 @@ Ormund* Ormund::showAbout() {
 void Ormund::Command1_Click() { closeWindow(this); }
 
 void Ormund::Form_Deactivate() { closeWindow(this); }
-
-void Ormund::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    wasActive_ = true;
-    return;
-  }
-  // Another window of the program took the activation; a message box shown
-  // over the box does not count.
-  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget())
-    QTimer::singleShot(0, this, [this] {
-      if (!isActiveWindow()) Form_Deactivate();
-    });
-}
 
 }  // namespace shell

@@ -32,12 +32,8 @@ class Ormund : public QWidget {
   // Another window became active: the box closes.
   void Form_Deactivate();
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   explicit Ormund(QWidget* parent = nullptr);
-  bool wasActive_ = false;
 };
 
 }  // namespace shell

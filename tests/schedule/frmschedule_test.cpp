@@ -30,7 +30,7 @@ using schedule_testing::Entry;
 using shell::shared;
 using testing_support::readFileBytes;
 using testing_support::ScriptedPrompts;
-using testing_support::ShownPrompt;
+using testing_support::expectPrompt;
 
 namespace {
 
@@ -39,13 +39,6 @@ const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");
 const QString kAddAnother = QStringLiteral("Would you like  to add another game/practice?");
 const QString kNeedDate = QStringLiteral("You must select a date before saving.");
 const QString kDelete = QStringLiteral("Are you sure you want to Delete this Game/Practice?");
-
-void expectPrompt(const ShownPrompt& p, const QString& text, Buttons buttons, Icon icon, const QString& title) {
-  EXPECT_EQ(p.text.toStdString(), text.toStdString());
-  EXPECT_EQ(p.buttons, buttons) << text.toStdString();
-  EXPECT_EQ(p.icon, icon) << text.toStdString();
-  EXPECT_EQ(p.title.toStdString(), title.toStdString());
-}
 
 qint16& changes() { return shared().ChangesMade; }
 

@@ -93,4 +93,12 @@ QStringList ScriptedPrompts::texts() const {
   return out;
 }
 
+void expectPrompt(const ShownPrompt& p, const QString& text, platform::Buttons buttons, platform::Icon icon,
+                  const QString& title) {
+  EXPECT_EQ(p.text.toStdString(), text.toStdString());
+  EXPECT_EQ(p.buttons, buttons) << text.toStdString();
+  EXPECT_EQ(p.icon, icon) << text.toStdString();
+  EXPECT_EQ(p.title.toStdString(), title.toStdString());
+}
+
 }  // namespace testing_support

@@ -67,4 +67,8 @@ class ScriptedPrompts : public platform::Prompts {
   QString takeFile(const platform::FileDialog& d);
 };
 
+// Expects the prompt shown to have this text, these buttons, icon and title.
+void expectPrompt(const ShownPrompt& p, const QString& text, platform::Buttons buttons, platform::Icon icon,
+                  const QString& title);
+
 }  // namespace testing_support

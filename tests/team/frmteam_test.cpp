@@ -32,7 +32,7 @@ using platform::Buttons;
 using platform::Icon;
 using team_testing::Player;
 using testing_support::ScriptedPrompts;
-using testing_support::ShownPrompt;
+using testing_support::expectPrompt;
 using testing_support::readFileBytes;
 
 namespace {
@@ -42,13 +42,6 @@ const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");
 const QString kAddAnother = QStringLiteral("Would you like  to add another player?");
 const QString kDelete = QStringLiteral("Are you sure you want to Delete this player?");
 const QString kNameRequired = QStringLiteral("You must enter both a first and last name to save a player.");
-
-void expectPrompt(const ShownPrompt& p, const QString& text, Buttons buttons, Icon icon, const QString& title) {
-  EXPECT_EQ(p.text.toStdString(), text.toStdString());
-  EXPECT_EQ(p.buttons, buttons) << text.toStdString();
-  EXPECT_EQ(p.icon, icon) << text.toStdString();
-  EXPECT_EQ(p.title.toStdString(), title.toStdString());
-}
 
 QString padded(const QString& s, int width) { return s + QString(width - s.size(), QLatin1Char(' ')); }
 
