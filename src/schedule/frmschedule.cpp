@@ -32,6 +32,7 @@
 #include "schedule/scheduleprint.h"
 #include "shell/help.h"
 #include "shell/labeltrigger.h"
+#include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 
@@ -664,7 +665,7 @@ void frmSchedule::reportFailure(const QString& text) {
 
 void frmSchedule::Command1_Click() {
   shell::SharedState& s = shell::shared();
-  shell::closeWindow(shell::findWindow(QStringLiteral("frmFilter")));
+  shell::closeGameFilter();
   lastSaveOk_ = false;
   if (txtdate->text().isEmpty()) {
     platform::beep();
@@ -699,7 +700,7 @@ void frmSchedule::Command1_Click() {
 
 void frmSchedule::Command7_Click() {
   shell::SharedState& s = shell::shared();
-  shell::closeWindow(shell::findWindow(QStringLiteral("frmFilter")));
+  shell::closeGameFilter();
   ccancel->setEnabled(true);
   if (SaveEntry == 0) SaveEntry = 1;
   if (SaveEntrySet != 1) SaveEntry = static_cast<qint16>(lstSchedule->currentRow() + 1);
