@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -88,6 +89,39 @@ QString saveFailureText(const QString& file, bool closing) {
   return QStringLiteral("The game/practice could not be saved: ") + file + QStringLiteral(" could not be written.") +
          (closing ? QString() : QStringLiteral(" Your entry is still on screen."));
 }
+
+// The heading above the list: its words stand above the columns of the
+// list's fixed-pitch lines (Date, Time, Location, Result), whatever font the
+// window uses.
+class ColumnHeading : public QLabel {
+ public:
+  ColumnHeading(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setFont(fixedFont());
+    setMinimumHeight(QFontMetrics(font()).height() + 4);
+  }
+  // Where the list's lines begin, in this label's coordinates.
+  void alignWith(QListWidget* list) { list_ = list; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    static const int kColumnOfWord[] = {0, 1, 3, 5};
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics m(font());
+    int left = 3;
+    if (list_) left = list_->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x() + 3;
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size() && i < 4; ++i) {
+      int chars = 0;
+      for (int c = 0; c < kColumnOfWord[i]; ++c) chars += kColumnWidths[c];
+      p.drawText(QPoint(left + m.horizontalAdvance(QString(chars, QLatin1Char('0'))), m.ascent() + 2), words[i]);
+    }
+  }
+
+ private:
+  QListWidget* list_ = nullptr;
+};
 
 }  // namespace
 
@@ -211,7 +245,6 @@ void frmSchedule::buildControls() {
   txtdate = new platform::CaptionLabel(entryBand);
   boxedLabel(txtdate);
   txtdate->setObjectName(QStringLiteral("txtdate"));
-  txtdate->setMinimumWidth(120);
   Command5 = new QPushButton(QStringLiteral(":::"), entryBand);
   Command5->setObjectName(QStringLiteral("Command5"));
   Command5->setFixedWidth(32);
@@ -267,34 +300,35 @@ void frmSchedule::buildControls() {
   g->addWidget(platform::labelFor(fieldname, QStringLiteral("Location"), entryBand), 3, 4, Qt::AlignRight);
   g->addWidget(fieldname, 3, 5, 1, 2);
 
-  auto* kindColumn = new QVBoxLayout;
-  for (int k = 1; k <= 4; ++k) kindColumn->addWidget(gstate[k]);
-  g->addLayout(kindColumn, 0, 8, 4, 1);
-  auto* defaults = new QVBoxLayout;
-  defaults->addWidget(cwin);
-  defaults->addWidget(cloose);
-  defaults->addStretch();
-  g->addLayout(defaults, 0, 9, 4, 1);
+  auto* kindRow = new QHBoxLayout;
+  kindRow->setSpacing(14);
+  for (int k = 1; k <= 4; ++k) kindRow->addWidget(gstate[k]);
+  kindRow->addStretch();
+  kindRow->addWidget(cwin);
+  kindRow->addWidget(cloose);
+  g->addLayout(kindRow, 4, 1, 1, 6);
   g->setColumnMinimumWidth(3, 16);
-  g->setColumnMinimumWidth(7, 16);
-  g->setColumnStretch(1, 3);
-  g->setColumnStretch(5, 2);
+  g->setColumnStretch(1, 1);
   g->setColumnStretch(6, 1);
-  comteam->setMinimumWidth(220);
-  txtaway->setMinimumWidth(220);
-  ctim->setMinimumWidth(120);
-  fieldname->setMinimumWidth(220);
+  // Wide enough to show all a field holds.
+  for (auto [box, chars] : {std::pair{comteam, 40}, std::pair{ctim, 10}, std::pair{fieldname, 40}}) {
+    box->setMinimumContentsLength(chars);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  }
+  platform::sizeToText(txtaway, QString(40, QLatin1Char('0')));
+  platform::sizeToText(txtdate, QStringLiteral("Sep. 30, 2026"));
   txtaway->setMinimumHeight(txtAScore->sizeHint().height());
   txtdate->setMinimumHeight(txtAScore->sizeHint().height());
 
   // --- the list ---
-  Label6 = new QLabel(kHeading, this);
+  Label6 = new ColumnHeading(kHeading, this);
   Label6->setObjectName(QStringLiteral("Label6"));
   lstSchedule = new QListWidget(this);
   lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
   lstSchedule->setFont(fixedFont());
   lstSchedule->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   Label6->setBuddy(lstSchedule);
+  static_cast<ColumnHeading*>(Label6)->alignWith(lstSchedule);
   platform::nameControl(lstSchedule, QStringLiteral("Schedule"));
   // Room for a whole line.
   lstSchedule->setMinimumWidth(QFontMetrics(fixedFont()).horizontalAdvance(QString(kLineLength + 2, QLatin1Char('0'))) +
