@@ -446,6 +446,7 @@ void frmBatStats::buildGrid() {
 
 void frmBatStats::connectHandlers() {
   connect(cboGame, &QComboBox::activated, this, [this](int index) { pickItem(index); });
+  cboGame->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(Command2, &QPushButton::clicked, this, &frmBatStats::Command2_Click);
@@ -846,6 +847,9 @@ bool frmBatStats::periodAccepts(const std::vector<QLineEdit*>& boxes, int box, c
 }
 
 bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
+  // The wheel turning over the list while the coach scrolls past it does not
+  // pick another game; it does once the list has the focus.
+  if (watched == cboGame && event->type() == QEvent::Wheel && !cboGame->hasFocus()) return true;
   if (watched == txtGNotes->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     cmdGNotes_Click();
     return true;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "shell/graphgames.h"
 #include "shell/help.h"
@@ -169,6 +170,21 @@ TEST_F(StatsWindow, TypingKeepsTotalsPointsAndPercentagesCurrent) {
   EXPECT_EQ(w->T18[1]->text(), "40");
   EXPECT_EQ(w->T19[1]->text(), "75");
   EXPECT_EQ(w->t13[4]->text(), "26");  // 13 + 8 + 5
+}
+
+TEST_F(StatsWindow, TheWheelPicksAGameOnlyInTheFocusedList) {
+  ASSERT_TRUE(openSmallTeam());
+  pick(1);
+  QWheelEvent down(QPointF(5, 5), w->cboGame->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  w->T1[1]->setFocus();
+  ASSERT_FALSE(w->cboGame->hasFocus());
+  QApplication::sendEvent(w->cboGame, &down);
+  EXPECT_EQ(w->cboGame->currentIndex(), 1);
+  w->cboGame->setFocus();
+  QApplication::sendEvent(w->cboGame, &down);
+  EXPECT_EQ(w->cboGame->currentIndex(), 2);
+  EXPECT_EQ(w->Ldate->text(), "Jan. 15, 2027");
 }
 
 TEST_F(StatsWindow, TheTotalsRowCannotBeOverwritten) {
