@@ -6,7 +6,7 @@ PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgif-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation2
   poppler-utils
   imagemagick libmagickcore-6.q16-6-extra

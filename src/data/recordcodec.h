@@ -114,6 +114,13 @@ R decodeRecord(const QByteArray& bytes) {
   return record;
 }
 
+// Decodes a record from `bytes`, which must hold R::DataLength bytes.
+template <class R>
+void decodeRecordFrom(const char* bytes, R& out) {
+  codec::Reader r(bytes);
+  R::describe(out, r);
+}
+
 template <class R>
 bool layoutIsContiguous() {
   R record;

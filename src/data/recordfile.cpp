@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace data {
 
 bool touchFile(const QString& path) {
@@ -124,34 +126,67 @@ QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength
   return bytes;
 }
 
-QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
-                            bool* ok, QString* error) {
-  if (ok) *ok = false;
-  QList<QByteArray> out;
-  if (recordLength <= 0 || dataLength < 0) return out;
+void prefault(void* begin, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Only worth a call for tables of many pages.
+  constexpr uintptr_t kPage = 4096;
+  if (bytes < 16 * kPage) return;
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) & ~(kPage - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  (void)begin;
+  (void)bytes;
+#endif
+}
+
+bool readSlotsInto(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
+                   const std::function<void(int)>& sized, const std::function<void(const char*)>& take,
+                   QString* error) {
+  if (recordLength <= 0 || dataLength < 0 || dataLength > recordLength) return false;
   QFile f(path);
   if (!f.exists() && !touchFile(path)) {
     if (error) *error = QStringLiteral("it could not be created");
-    return out;
+    return false;
   }
-  if (!openForReading(f, error)) return out;
+  if (!openForReading(f, error)) return false;
   const int n = std::min(slotsOfLength(f.size(), recordLength, dataLength, wholeOnly), std::max(limit, 0));
-  if (n > 0) {
-    const qint64 want = std::min<qint64>(f.size(), static_cast<qint64>(n - 1) * recordLength + dataLength);
-    const QByteArray all = f.read(want);
-    if (all.size() != want) {
-      if (error) *error = f.errorString();
-      return out;
+  sized(n);
+  if (n == 0) return true;
+  // Whole slots are read a chunk at a time into one buffer kept for the
+  // program's life (about 64 KB: fresh memory is slow to touch the first time).
+  static std::vector<char> buffer;
+  const int perChunk = std::max(1, 65536 / recordLength);
+  const size_t chunkBytes = static_cast<size_t>(perChunk) * static_cast<size_t>(recordLength);
+  if (buffer.size() < chunkBytes) buffer.resize(chunkBytes);
+  const qint64 wanted = std::min<qint64>(f.size(), static_cast<qint64>(n - 1) * recordLength + dataLength);
+  qint64 done = 0;
+  for (int first = 0; first < n; first += perChunk) {
+    const int count = std::min(perChunk, n - first);
+    const qint64 bytes = std::min<qint64>(static_cast<qint64>(count) * recordLength, wanted - done);
+    qint64 got = 0;
+    while (got < bytes) {
+      const qint64 r = f.read(buffer.data() + got, bytes - got);
+      if (r <= 0) {
+        if (error) *error = f.errorString();
+        return false;
+      }
+      got += r;
     }
-    out.reserve(n);
-    for (int i = 0; i < n; ++i) {
-      QByteArray rec = all.mid(static_cast<qint64>(i) * recordLength, dataLength);
-      if (rec.size() < dataLength) rec.append(QByteArray(dataLength - rec.size(), '\0'));
-      out.append(rec);
+    done += bytes;
+    for (int i = 0; i < count; ++i) {
+      const qint64 start = static_cast<qint64>(i) * recordLength;
+      if (start + dataLength <= bytes) {
+        take(buffer.data() + start);
+      } else {
+        // The short last slot: its missing bytes read as zeros.
+        std::vector<char> padded(static_cast<size_t>(dataLength), '\0');
+        std::memcpy(padded.data(), buffer.data() + start, static_cast<size_t>(bytes - start));
+        take(padded.data());
+      }
     }
   }
-  if (ok) *ok = true;
-  return out;
+  return true;
 }
 
 QByteArray readFileTail(const QString& path, qint64 from, bool* ok, QString* error) {

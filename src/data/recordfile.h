@@ -67,11 +67,15 @@ void setReadFault(ReadFault fault);
 // Empty, with *ok false, when the slot does not begin before the end of the file.
 QByteArray readSlot(const QString& path, int n, int recordLength, int dataLength, bool* ok = nullptr);
 // Reads slots 1..min(count, limit) in one pass (count as countSlots, or as
-// countWholeSlots when wholeOnly); each is dataLength bytes, a short last slot
-// padded with zeros. *ok is false when the file cannot be opened or read, and
-// *error then tells why.
-QList<QByteArray> readSlots(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
-                            bool* ok = nullptr, QString* error = nullptr);
+// countWholeSlots when wholeOnly): first calls sized(n) with the number of
+// slots to come, then take(bytes) for each slot in order, `bytes` pointing at
+// its dataLength bytes (a short last slot padded with zeros). The bytes are
+// read in chunks into one buffer that is used again for every file, so reading
+// a large file takes no fresh memory of its own. False when the file cannot be
+// opened or read, and *error then tells why; take() may have seen some slots.
+bool readSlotsInto(const QString& path, int recordLength, int dataLength, int limit, bool wholeOnly,
+                   const std::function<void(int)>& sized, const std::function<void(const char*)>& take,
+                   QString* error = nullptr);
 // The bytes of an existing file from byte `from` to its end (empty when it is
 // shorter). *ok is false, and *error tells why, when it cannot be read.
 QByteArray readFileTail(const QString& path, qint64 from, bool* ok = nullptr, QString* error = nullptr);
@@ -137,12 +141,25 @@ bool writeRecord(const QString& path, int n, const R& record) {
   return writeSlotAt(path, n, encodeRecord(record), R::RecordLength);
 }
 
+// Makes the pages of [begin, begin + bytes) present in one call, where the
+// system offers it: on virtual machines touching fresh memory one page at a
+// time is slow, and a large table is written through whole anyway.
+void prefault(void* begin, size_t bytes);
+
 namespace detail {
+// Decodes the slots of a file straight into a table counted from 1.
 template <class R>
-Table<R> decodeAll(const QList<QByteArray>& raw) {
+Table<R> readInto(const QString& path, int limit, bool wholeOnly, bool* ok, QString* error) {
   Table<R> table(1);
-  table.reserve(raw.size() + 1);
-  for (const QByteArray& b : raw) table.push_back(decodeRecord<R>(b));
+  const bool good = readSlotsInto(
+      path, R::RecordLength, R::DataLength, limit, wholeOnly,
+      [&](int n) {
+        table.reserve(static_cast<size_t>(n) + 1);
+        prefault(table.data() + 1, static_cast<size_t>(n) * sizeof(R));
+      },
+      [&](const char* bytes) { decodeRecordFrom(bytes, table.emplace_back()); }, error);
+  if (!good) table.resize(1);
+  if (ok) *ok = good;
   return table;
 }
 }  // namespace detail
@@ -150,18 +167,18 @@ Table<R> decodeAll(const QList<QByteArray>& raw) {
 // Reads every record present (creating the file when it is missing) into a
 // table counted from 1, at most `limit` of them: a file with more records than
 // the table may hold is read up to that bound (25 for players). The count is
-// table.size() - 1. `ok` is false when the file could not be opened or read,
-// and `error` then tells why.
+// table.size() - 1. `ok` is false when the file could not be opened or read
+// (the table is then empty), and `error` then tells why.
 template <class R>
 Table<R> readTable(const QString& path, int limit, bool* ok = nullptr, QString* error = nullptr) {
-  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, false, ok, error));
+  return detail::readInto<R>(path, limit, false, ok, error);
 }
 
 // The same, but only whole records: a tail shorter than a record is ignored
 // (lineup files).
 template <class R>
 Table<R> readWholeTable(const QString& path, int limit, bool* ok = nullptr) {
-  return detail::decodeAll<R>(readSlots(path, R::RecordLength, R::DataLength, limit, true, ok));
+  return detail::readInto<R>(path, limit, true, ok, nullptr);
 }
 
 // Records 1..count of a table (fewer when the table holds fewer).

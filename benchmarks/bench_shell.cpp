@@ -1,0 +1,56 @@
+// The shell: the start-up work and the Teams dialog's Apply.
+#include <QListWidget>
+
+#include "benchenv.h"
+#include "shell/filefrm.h"
+#include "shell/mdiform1.h"
+#include "shell/sharedstate.h"
+
+namespace {
+
+// Everything the program does at start but wait: the loader (settings, the
+// team named in "Teams.ini" opened, the main window made with the Team
+// Manager), the main window shown and painted.
+void BM_StartUp(benchmark::State& state) {
+  benchenv::restoreTeam();
+  for (auto _ : state) {
+    benchenv::startProgram();
+    state.PauseTiming();
+    benchenv::closeEverything();
+    state.ResumeTiming();
+  }
+}
+BRELLIX_BENCHMARK(BM_StartUp, 150.0, "Start-up work, without the splash's fixed wait");
+
+// Teams > Select Team, the largest team picked, Apply: the team read again,
+// the Team Manager built and shown on it, the dialog closed.
+void BM_TeamsSelectApply(benchmark::State& state) {
+  benchenv::restoreTeam();
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchenv::startProgram();
+    shell::MDIForm1::instance()->mnuts_Click();
+    shell::MDIForm1::instance()->Timer2();  // the dialog opens when the timer fires
+    benchenv::settle();
+    shell::filefrm* dialog = shell::filefrm::instance();
+    const QList<QListWidgetItem*> items =
+        dialog ? dialog->filelist->findItems(QStringLiteral("Largest"), Qt::MatchExactly) : QList<QListWidgetItem*>();
+    if (items.isEmpty()) {
+      state.SkipWithError("the Teams dialog does not list the largest team");
+      break;
+    }
+    dialog->filelist->setCurrentItem(items.first());
+    dialog->filelist_Click();
+    state.ResumeTiming();
+
+    dialog->Command4_Click();
+    benchenv::settle();
+
+    state.PauseTiming();
+    benchenv::closeEverything();
+    state.ResumeTiming();
+  }
+}
+BRELLIX_BENCHMARK(BM_TeamsSelectApply, 16.0, "Teams > Select > Apply on the largest team");
+
+}  // namespace

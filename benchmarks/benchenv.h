@@ -1,0 +1,67 @@
+#pragma once
+// What every benchmark of brellix_bench shares: a temporary data root holding
+// the largest team ("Largest", see largeteam.h) and named in "Teams.ini" as the
+// team to open at start, prompts that answer by themselves, and the targets
+// the results are set beside in the table printed at the end.
+//
+// Adding a benchmark: put it in the file of its subsystem under benchmarks/ (one
+// file per subsystem: bench_team.cpp, bench_schedule.cpp, ...; CMake picks up
+// every benchmarks/bench_*.cpp), written as a Google Benchmark function, and
+// register it with
+//   BRELLIX_BENCHMARK(BM_Something, 16.0, "What the user does");
+// where 16.0 is the target in milliseconds (16 for a single user action). Time
+// only the action: set up and tear down under state.PauseTiming(). Start from
+// the team as generated with benchenv::restoreTeam() when the action writes
+// files, and open it with benchenv::openTeam() as the program does. Then run
+// ./bench and copy the printed table into docs/performance.md.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <vector>
+
+#include "largeteam.h"
+
+namespace benchenv {
+
+// The team folder of the largest team (ending in "/") and the data root.
+QString teamPath();
+QString dataRoot();
+// The team as generated (the bytes every benchmark starts from).
+const largeteam::Team& team();
+// Writes the generated team's files again, undoing what a benchmark changed.
+void restoreTeam();
+// Opens the largest team as the Teams dialog's Apply does, without the
+// window: TeamPath, the tables, TeamName and LastPlayerId.
+void openTeam();
+// Closes every window and empties the shared state.
+void closeEverything();
+// Delivers posted events and deferred deletions, as the event loop would
+// between two user actions.
+void settle();
+
+// Runs the program's start-up as its two timers do, without the splash's
+// fixed waits: the loader (opens the team named in "Teams.ini", makes the main
+// window and loads the Team Manager), then the main window shown and the
+// splash closed; posted events delivered.
+void startProgram();
+
+// Steps run after startProgram() when the peak memory is measured: a window
+// each subsystem opens on the largest team (register with
+// BRELLIX_MEMORY_STEP(name) { ...open the window... }).
+std::vector<void (*)()>& memorySteps();
+int registerMemoryStep(void (*step)());
+
+// Records the target and description of a registered benchmark.
+int registerTarget(const char* name, double targetMs, const char* action);
+
+}  // namespace benchenv
+
+#define BRELLIX_BENCHMARK(fn, targetMs, action)                                           \
+  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime(); \
+  static const int fn##_target = benchenv::registerTarget(#fn, targetMs, action)
+
+#define BRELLIX_MEMORY_STEP(name)                                          \
+  static void name();                                                      \
+  static const int name##_step = benchenv::registerMemoryStep(&name);      \
+  static void name()
