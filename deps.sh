@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is
-# missing, so a second run costs a few dpkg queries.
+# missing, so a second run costs a few dpkg queries. "./deps.sh fuzz" also
+# installs clang and its sanitizer and libFuzzer runtime, for the fuzz build
+# (-DBRELLIX_FUZZ=ON, see fuzz/CMakeLists.txt).
 set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build
@@ -11,6 +13,9 @@ PACKAGES=(
   poppler-utils
   imagemagick libmagickcore-6.q16-6-extra
 )
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -18,7 +18,21 @@ void setReason(QString* reason, const QString& text) {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// The write-fault seam: the number of steps taken and the one that fails.
+int stepsTaken = 0;
+int failingStep = 0;
+
+// Counts a step; true when it is the one that must fail.
+bool stepFails(WriteStep) { return ++stepsTaken == failingStep; }
+
 }  // namespace
+
+void failWriteStep(int n) {
+  failingStep = n;
+  stepsTaken = 0;
+}
+
+int writeStepsTaken() { return stepsTaken; }
 
 void syncFolder(const QString& dir) {
   const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
@@ -44,12 +58,29 @@ bool removeLeftover(const QString& path, QString* reason) {
 bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason, bool sync) {
   QFile out(path);
   // NewOnly: created here, never an existing file or the target of a link.
+  if (stepFails(WriteStep::Open)) {
+    setReason(reason, systemReason(EACCES));
+    return false;
+  }
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
     setReason(reason, out.errorString());
     return false;
   }
-  bool good = out.write(bytes) == bytes.size() && out.flush();
-  if (!good) setReason(reason, out.errorString());
+  bool good = true;
+  if (stepFails(WriteStep::Write)) {
+    // A disk that fills up takes part of the bytes, then fails.
+    out.write(bytes.left(bytes.size() / 2));
+    out.flush();
+    good = false;
+    setReason(reason, systemReason(ENOSPC));
+  }
+  good = good && out.write(bytes) == bytes.size();
+  if (good && stepFails(WriteStep::Flush)) {
+    good = false;
+    setReason(reason, systemReason(EIO));
+  }
+  good = good && out.flush();
+  if (!good && reason && reason->isEmpty()) setReason(reason, out.errorString());
   if (good && sync && ::fsync(out.handle()) != 0) {
     good = false;
     setReason(reason, systemReason(errno));
@@ -111,6 +142,10 @@ bool syncFileSystemOf(const QString& folder, QString* reason) {
 }
 
 bool renameOver(const QString& from, const QString& to, QString* reason) {
+  if (stepFails(WriteStep::Rename)) {
+    setReason(reason, systemReason(EIO));
+    return false;
+  }
   if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
   setReason(reason, systemReason(errno));
   return false;

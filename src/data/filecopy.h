@@ -41,4 +41,18 @@ bool syncFileSystemOf(const QString& folder, QString* reason = nullptr);
 // with the system's reason, when the rename fails.
 bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);
 
+// --- a test seam: failing writes ---
+// Every whole-file write of the program (record files rewritten or written in
+// place, lineup copies, backups) goes through writeNewFile and renameOver, in
+// the steps below. The write-fault test makes each step fail in turn and checks
+// that the data file is then either as it was or as intended.
+enum class WriteStep { Open, Write, Flush, Rename };
+// From this call on, the n-th step (counted from 1) fails as a full or failing
+// disk would: a failing Write puts the first half of its bytes on the disk
+// before it reports the failure. n = 0 turns failures off. Either way the
+// count of steps starts again from 0.
+void failWriteStep(int n);
+// The steps taken since the last failWriteStep() call.
+int writeStepsTaken();
+
 }  // namespace data

@@ -211,39 +211,39 @@ QByteArray readFileTail(const QString& path, qint64 from, bool* ok, QString* err
 
 namespace {
 
-bool writeInto(QFile& f, const QList<QByteArray>& records, int recordLength, int firstSlot) {
+// Writing in place goes through the same atomic replace as the rewrites: the
+// new file is the old one with the records' own bytes put into their slots
+// (it never gets shorter; a gap up to a slot past the end is zero bytes),
+// written as "<name>.tmp" beside it, flushed and renamed over it. A write that
+// fails half-way (a full disk) can then never leave a torn record behind.
+bool writeSlotsFrom(const QString& path, int firstSlot, const QList<QByteArray>& records, int recordLength) {
+  if (firstSlot < 1 || recordLength <= 0 || path.isEmpty()) return false;
+  const QFileInfo info(path);
+  if (info.isDir()) return false;
+  QByteArray image;
+  if (info.exists()) {
+    QFile f(path);
+    if (!openForReading(f, nullptr)) return false;
+    image = f.readAll();
+    if (f.error() != QFileDevice::NoError || image.size() != f.size()) return false;
+  }
   for (int i = 0; i < records.size(); ++i) {
     const qint64 pos = static_cast<qint64>(firstSlot - 1 + i) * recordLength;
-    if (!f.seek(pos)) return false;
-    if (f.write(records[i]) != records[i].size()) return false;
+    const qint64 end = pos + records[i].size();
+    if (image.size() < end) image.append(QByteArray(end - image.size(), '\0'));
+    std::memcpy(image.data() + pos, records[i].constData(), static_cast<size_t>(records[i].size()));
   }
-  return f.flush();
-}
-
-bool openForWriting(QFile& f) {
-  if (QFileInfo(f.fileName()).isDir()) return false;
-  // ReadWrite neither truncates nor appends: writing never shortens the file.
-  return f.open(QIODevice::ReadWrite);
+  return replaceFileBytes(path, path + QStringLiteral(".tmp"), image);
 }
 
 }  // namespace
 
 bool writeSlots(const QString& path, const QList<QByteArray>& records, int recordLength) {
-  if (recordLength <= 0) return false;
-  QFile f(path);
-  if (!openForWriting(f)) return false;
-  const bool good = writeInto(f, records, recordLength, 1);
-  f.close();
-  return good && f.error() == QFileDevice::NoError;
+  return writeSlotsFrom(path, 1, records, recordLength);
 }
 
 bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength) {
-  if (n < 1 || recordLength <= 0) return false;
-  QFile f(path);
-  if (!openForWriting(f)) return false;
-  const bool good = writeInto(f, {record}, recordLength, n);
-  f.close();
-  return good && f.error() == QFileDevice::NoError;
+  return writeSlotsFrom(path, n, {record}, recordLength);
 }
 
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,

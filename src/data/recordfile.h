@@ -7,7 +7,8 @@
 //   divided by L, rounded up. Only the last slot of "schedule.dah" is short:
 //   its record fills 387 of 393 bytes, so n schedule records take 393n - 6 bytes.
 // - Writing in place writes only the record's own bytes into each slot and
-//   never shortens a file.
+//   never shortens a file. It too replaces the file in one step (through
+//   "<name>.tmp" beside it), so that a failed write leaves the file as it was.
 // - A writer whose table can have shrunk rewrites the file through a named
 //   temporary file in the same folder: the temporary file is written afresh
 //   (nothing of an older leftover survives), flushed to disk and renamed over
