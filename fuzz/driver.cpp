@@ -5,10 +5,11 @@
 // 0x7F or 0x80, runs inserted, removed, repeated or cut off, two inputs
 // spliced), then a few edge inputs (empty, one byte, blocks of zeros and of
 // 0xFF). The same arguments always run the same inputs. A crash, a failed
-// check or a hang (CTest's timeout) fails the run; the input being run is
-// written to "<target>-crash-input" first so that it can be replayed by
-// passing that file alone.
+// check or a hang (CTest's timeout) fails the run; on a crash or failed check
+// the input is written to "<target>-crash-input", to be replayed by passing
+// that file alone.
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -88,13 +92,25 @@ void mutate(Bytes& b, Random& r, const std::vector<Bytes>& seeds) {
 }
 
 std::string crashFile = "fuzz-crash-input";
+const Bytes* current = nullptr;
+
+// On a crash or a failed check, the input being run is written out.
+void saveInput(int sig) {
+  if (current) {
+    const int fd = ::open(crashFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+      (void)!::write(fd, current->data(), current->size());
+      ::close(fd);
+    }
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
 
 void run(const Bytes& input) {
-  {
-    std::ofstream out(crashFile, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-  }
+  current = &input;
   LLVMFuzzerTestOneInput(input.data(), input.size());
+  current = nullptr;
 }
 
 }  // namespace
@@ -104,6 +120,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   std::vector<Bytes> seeds;
   crashFile = std::filesystem::path(argv[0]).filename().string() + "-crash-input";
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, saveInput);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--runs=", 0) == 0 || arg.rfind("-runs=", 0) == 0) {
@@ -133,7 +150,6 @@ int main(int argc, char** argv) {
       run(Bytes(n, 0x00));
       run(Bytes(n, 0xFF));
     }
-  std::remove(crashFile.c_str());
   std::printf("%zu seeds and %ld mutations run\n", seeds.size(), runs);
   return 0;
 }

@@ -34,9 +34,9 @@ void readAs(const char* name, const char* bytes, qsizetype size, int limit, bool
   const data::Table<R> table =
       wholeOnly ? data::readWholeTable<R>(path, limit, &ok) : data::readTable<R>(path, limit, &ok);
   FUZZ_CHECK(ok);
-  const int slots = wholeOnly ? data::countWholeRecords<R>(path) : data::countRecords<R>(path);
+  const int present = wholeOnly ? data::countWholeRecords<R>(path) : data::countRecords<R>(path);
   const int count = static_cast<int>(table.size()) - 1;
-  FUZZ_CHECK(count == std::min(slots, limit));
+  FUZZ_CHECK(count == std::min(present, limit));
   const QByteArray file(bytes, size);
   for (int i = 1; i <= count; ++i) {
     QByteArray slot = file.mid(static_cast<qsizetype>(i - 1) * R::RecordLength, R::DataLength);

@@ -68,19 +68,22 @@ class WriteFaults : public testing_support::TempEnvTest {
     TempEnvTest::TearDown();
   }
 
-  // A small team (5 players, 3 games with statistics and lineups) in the team
-  // folder "Lions", named in "Teams.ini", started as the program starts.
-  team::frmTeam* start(bool emptyAdmin = false) {
+  // A small team (5 players, games 1 to 3 with statistics and lineups) in the
+  // team folder "Lions", named in "Teams.ini".
+  void prepare(bool emptyAdmin) {
     stop();
     QDir(root() + "/Lions").removeRecursively();
     largeteam::Size size;
     size.players = 5;
     size.games = 3;
-    size.practices = 1;
+    size.practices = 0;
     size.fields = 2;
     EXPECT_TRUE(largeteam::writeFolder(teamPath(), largeteam::generate(3, size)));
     if (emptyAdmin) QFile(teamPath() + "admin.dah").resize(0);
     data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
+  }
+  // Starts the program as its timers do; the Team Manager it shows.
+  team::frmTeam* launch() {
     auto* splash = new shell::Form2;
     splash->LoadStartupTeam();
     splash->Timer1();
@@ -109,6 +112,29 @@ class WriteFaults : public testing_support::TempEnvTest {
     return out;
   }
   QStringList folderListing() const { return QDir(teamPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+  // Runs the case with its n-th write step failing (0: none): the files as
+  // they were before the action go into *before (and the folder's files into
+  // *listing); returns the Team Manager.
+  template <class Case>
+  team::frmTeam* run(const Case& rw, int n, std::map<QString, QByteArray>* before, QStringList* listing) {
+    team::frmTeam* f = nullptr;
+    if (!rw.act) {
+      *before = snapshot(rw.files);
+      if (listing) *listing = folderListing();
+      data::failWriteStep(n);
+      f = launch();
+    } else {
+      f = launch();
+      if (!f) return nullptr;
+      *before = snapshot(rw.files);
+      if (listing) *listing = folderListing();
+      data::failWriteStep(n);
+      rw.act(f, teamPath());
+    }
+    settle();
+    return f;
+  }
 };
 
 void clickRow(team::frmTeam* f, int row) {
@@ -126,12 +152,14 @@ void typeInto(QLineEdit* box, const QString& text) {
 struct Rewrite {
   const char* name;
   QStringList files;  // the files of the team folder it writes
-  bool emptyAdmin;    // start on a team whose "admin.dah" is empty
+  bool emptyAdmin;    // the team's "admin.dah" is empty (a team just added)
   bool told;          // the user gets a message when it fails
-  // Runs the action once the program has started; the write faults count from
-  // its first step.
+  // Runs the action once the program has started (the write faults count from
+  // its first step); no action means the start itself is the action.
   std::function<void(team::frmTeam*, const QString& teamPath)> act;
 };
+
+void PrintTo(const Rewrite& r, std::ostream* os) { *os << r.name; }
 
 const std::vector<Rewrite> kRewrites = {
     {"SaveAPlayer", {"teammem.dah", "admin.dah"}, false, true,
@@ -154,13 +182,8 @@ const std::vector<Rewrite> kRewrites = {
        clickRow(f, 1);
        QTest::mouseClick(f->Command4, Qt::LeftButton);
      }},
-    {"OpenANewTeam", {"admin.dah"}, true, true,
-     [](team::frmTeam* f, const QString&) {
-       // The opening stores the administration defaults: open it again.
-       shell::closeWindow(f);
-       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-       shell::MDIForm1::instance()->mnuteam_Click();
-     }},
+    // Opening a team just added stores the administration defaults.
+    {"StartOnANewTeam", {"admin.dah"}, true, true, nullptr},
     {"CopyALineup", {" 2.dah"}, false, false,
      [](team::frmTeam*, const QString& teamPath) {
        data::replaceWithCopy(data::lineupFileName(teamPath, 1), data::lineupFileName(teamPath, 2),
@@ -182,14 +205,9 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   int steps = 0;
   {
     RecordingPrompts prompts;
-    team::frmTeam* f = start(rw.emptyAdmin);
+    prepare(rw.emptyAdmin);
+    team::frmTeam* f = run(rw, 0, &before, &listing);
     ASSERT_TRUE(f);
-    before = snapshot(rw.files);
-    listing = folderListing();
-    prompts.titles.clear();
-    data::failWriteStep(0);
-    rw.act(f, teamPath());
-    settle();
     steps = data::writeStepsTaken();
     intended = snapshot(rw.files);
     EXPECT_FALSE(prompts.titles.contains(kSaveErrorTitle)) << prompts.texts.join(" | ").toStdString();
@@ -202,13 +220,10 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   for (int n = 1; n <= steps; ++n) {
     SCOPED_TRACE("failing step " + std::to_string(n) + " of " + std::to_string(steps));
     RecordingPrompts prompts;
-    team::frmTeam* f = start(rw.emptyAdmin);
-    ASSERT_TRUE(f);
-    ASSERT_EQ(snapshot(rw.files), before);
-    prompts.titles.clear();
-    data::failWriteStep(n);
-    rw.act(f, teamPath());
-    settle();
+    prepare(rw.emptyAdmin);
+    std::map<QString, QByteArray> again;
+    ASSERT_TRUE(run(rw, n, &again, nullptr));
+    ASSERT_EQ(again, before);
     ASSERT_GE(data::writeStepsTaken(), n) << "the failing step was never reached";
     data::failWriteStep(0);
 
