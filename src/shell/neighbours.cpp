@@ -4,6 +4,7 @@
 #include "backup/restore.h"
 #include "lineup/frmlineup.h"
 #include "print/statdefinitions.h"
+#include "reports/statprint.h"
 #include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
 #include "shell/shellprocs.h"
@@ -14,6 +15,7 @@ namespace shell {
 
 QWidget* loadTeamManager() { return team::frmTeam::load(); }
 QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
+QWidget* showStatsPrintDialog() { return reports::statprint::showDialog(); }
 void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 
 // Not built yet: each of these becomes one call of its window's loader. Until
@@ -21,7 +23,6 @@ void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
 QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
-QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }

@@ -1,0 +1,366 @@
+#include "reports/statprintouts.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "data/fields.h"
+#include "print/printedpage.h"
+#include "print/printer.h"
+#include "shell/sharedstate.h"
+#include "shell/statsview.h"
+
+namespace reports {
+namespace {
+
+using print::LineEnd;
+using print::Printer;
+
+const QString kOffensiveStatsFor = QStringLiteral(" Offensive Stats for  ");
+
+// A whole number as the printer prints a number: the place of the sign (a
+// blank), the digits, a blank.
+QString printedNumber(int n) { return QStringLiteral(" %1 ").arg(n); }
+
+// The title of both printouts for one game: the game's list text, its date
+// and, when it has one, " at " and its time.
+QString oneGameTitle(const QString& teamName, const QString& gameText, const QString& dateText,
+                     const QString& timeText) {
+  QString title = teamName + kOffensiveStatsFor + data::trimBlanks(gameText) + QStringLiteral("  ") + dateText;
+  if (!data::trimBlanks(timeText).isEmpty()) title += QStringLiteral(" at ") + timeText;
+  return data::trimBlanks(title);
+}
+
+// One page in the printed page frame, titled `title` at `titleSize` points.
+void runStatsPrintout(QWidget* window, const QString& title, double titleSize,
+                      const std::function<void(Printer&)>& body) {
+  print::Printout printout;
+  printout.window = window;
+  printout.title = title;
+  printout.titleSize = titleSize;
+  print::runPrintout(printout, body);
+}
+
+// Ends the line the print position is on (an empty text that ends it).
+void endLine(Printer& p) { p.print(); }
+
+// Prints `text` at x, keeping the line.
+void printAt(Printer& p, double x, const QString& text) {
+  p.setCurrentX(x);
+  p.print(text, LineEnd::Keep);
+}
+
+// --- game statistics ---------------------------------------------------------
+
+constexpr int kGameNameX = 800;
+constexpr int kPeriodStep = 500;  // period k stands at 4000 + 500 k
+constexpr int kNotesX = 1200;
+// The notes lines stand at character column 11 of their font.
+constexpr int kNotesColumn = 11;
+constexpr int kNotesLimit = 600;
+constexpr int kNotesLineLength = 76;
+
+QString hyphens(int n) { return QString(n, QLatin1Char('-')); }
+
+void printColumnHeadings(Printer& p) {
+  p.setFontSize(9);
+  p.setFontBold(false);
+  for (int n = 1; n <= kGameStatsColumns; ++n) {
+    const GameStatsColumn& c = kGameStatsColumnTable[n - 1];
+    printAt(p, gameStatsColumnX(n) + c.headingShift, QString::fromLatin1(c.heading));
+  }
+  endLine(p);
+}
+
+void printHyphenLine(Printer& p, int count) {
+  p.setCurrentX(kGameNameX);
+  p.print(hyphens(count));
+}
+
+void printPeriodRow(Printer& p, const QString& name, const std::array<QString, 6>& boxes) {
+  printAt(p, kGameNameX, name);
+  for (int k = 1; k <= 6; ++k) printAt(p, 4000 + kPeriodStep * k, boxes[k - 1]);
+  endLine(p);
+}
+
+// --- blank worksheet ---------------------------------------------------------
+
+constexpr int kPitch = 450;  // w: the column pitch
+constexpr int kBaseX = 3000;  // x0
+constexpr int kPeriodBoxTop = 1380;
+constexpr int kPeriodRowHeight = 300;
+constexpr int kGridTop = 2600;
+constexpr int kGridRowHeight = 456;
+constexpr int kRuleLeft = 1180;
+constexpr int kPeriodBoxRight = 5650;
+constexpr int kGridRight = 11050;
+constexpr int kJerseyX = 800;
+constexpr int kNameX = 1200;
+
+// The heads row, x = x0 + w (2 + i).
+const char* const kWorksheetHeads[16] = {"Pts", "Min", " FG", "FGa", " 3m", "3a ", " FT", "FTa",
+                                         " A ", "ORB", "TO ", "  ",  "DRB", "BS ", "ST ", "   "};
+
+void printWorksheetHeads(Printer& p) {
+  p.setFontSize(9);
+  p.setFontBold(false);
+  for (int i = 0; i < 16; ++i) {
+    p.setCurrentX(kBaseX + kPitch * (2 + i));
+    p.print(QString::fromLatin1(kWorksheetHeads[i]), i < 15 ? LineEnd::Keep : LineEnd::End);
+  }
+}
+
+void printWorksheetRules(Printer& p, int players) {
+  const int bottom = worksheetGridBottom(players);
+  const int periodBottom = kPeriodBoxTop + 2 * kPeriodRowHeight;
+  for (int k = 0; k <= 2; ++k) {
+    const int y = kPeriodBoxTop + kPeriodRowHeight * k;
+    p.line(kRuleLeft, y, kPeriodBoxRight, y);
+  }
+  p.line(kRuleLeft, kPeriodBoxTop, kRuleLeft, periodBottom);
+  for (int k = 0; k <= 5; ++k) {
+    const int x = kBaseX + kPitch - 50 + kPitch * k;
+    p.line(x, kPeriodBoxTop, x, periodBottom);
+  }
+  for (int k = 0; k <= players; ++k) {
+    const int y = kGridTop + kGridRowHeight * k;
+    p.line(kRuleLeft, y, kGridRight, y);
+  }
+  p.line(kRuleLeft, kGridTop, kRuleLeft, bottom);
+  for (int k = 0; k <= 16; ++k) {
+    const int x = kBaseX + 2 * kPitch - 50 + kPitch * k;
+    p.line(x, kGridTop, x, bottom);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Game statistics
+
+const std::array<GameStatsColumn, kGameStatsColumns> kGameStatsColumnTable = {{
+    {"Pts", shell::statscol::Pts, 0},
+    {"Min", shell::statscol::Min, -50},
+    {" FG", shell::statscol::FG, -20},
+    {"FGa", shell::statscol::FGA, -50},
+    {"FG%", shell::statscol::FGPct, 20},
+    {"3m", shell::statscol::ThreeM, -20},
+    {"3a", shell::statscol::ThreeA, 0},
+    {"3%", shell::statscol::ThreePct, 0},
+    {"FT", shell::statscol::FT, 0},
+    {"FTa", shell::statscol::FTA, 0},
+    {"FT%", shell::statscol::FTPct, 0},
+    {"A", shell::statscol::A, 0},
+    {"ORB", shell::statscol::ORB, -50},
+    {"TO", shell::statscol::TO, -50},
+    {"DRB", shell::statscol::DRB, -50},
+    {"BS", shell::statscol::BS, 0},
+    {"ST", shell::statscol::ST, 0},
+}};
+
+int gameStatsColumnX(int n) { return 3000 + 410 * (n - 1); }
+
+GameStatsSheet gameStatsShown(const shell::StatsView& view) {
+  const shell::SharedState& s = shell::shared();
+  GameStatsSheet sheet;
+  sheet.teamName = s.TeamName;
+  sheet.filtered = s.FilterView != 0;
+  sheet.gameText = view.gameItemText(view.selectedGameItem());
+  sheet.dateText = view.dateText();
+  sheet.timeText = view.timeText();
+  sheet.filterText = view.filterDescriptionText();
+  sheet.homeName = view.homeTeamText();
+  sheet.awayName = view.awayTeamText();
+  for (int k = 1; k <= 6; ++k) {
+    sheet.home[k - 1] = view.homePeriodText(k);
+    sheet.away[k - 1] = view.awayPeriodText(k);
+  }
+  for (int r = 1; r <= view.totalsRow(); ++r) {
+    GameStatsSheet::Row row;
+    row.caption = view.playerLabel(r);
+    for (int n = 0; n < kGameStatsColumns; ++n) row.cells[n] = view.cellText(r, kGameStatsColumnTable[n].gridColumn);
+    sheet.rows.push_back(std::move(row));
+  }
+  sheet.notes = view.notesText();
+  return sheet;
+}
+
+QString gameStatsTitle(const GameStatsSheet& sheet) {
+  if (sheet.filtered)
+    return data::trimBlanks(sheet.teamName + kOffensiveStatsFor + data::trimBlanks(sheet.filterText));
+  return oneGameTitle(sheet.teamName, sheet.gameText, sheet.dateText, sheet.timeText);
+}
+
+QStringList gameNotesLines(const QString& notes) {
+  const QString text = data::trimBlanks(notes);
+  QStringList lines;
+  auto complete = [&lines](QString& line) {
+    if (!data::trimBlanks(line).isEmpty()) lines << line;
+    line.clear();
+  };
+  QString line;
+  const int end = std::min<int>(kNotesLimit, int(text.size()));
+  for (int pos = 0; pos < end; ++pos) {
+    QChar c = text.at(pos);
+    if (c == QChar(13) || c == QChar(10) || c == QChar(8) || c == QChar(9)) c = QLatin1Char(' ');
+    line += c;
+    if (line.size() >= kNotesLineLength && c == QLatin1Char(' ')) complete(line);
+  }
+  // Positions past the end of the text add nothing: the last line is complete
+  // at position 600.
+  complete(line);
+  return lines;
+}
+
+void printGameStatsBody(Printer& p, const GameStatsSheet& sheet) {
+  // Two empty lines under the title.
+  p.setFontSize(10);
+  endLine(p);
+  p.setFontBold(false);
+  endLine(p);
+
+  // Period heads and the two period rows.
+  p.setFontSize(11);
+  p.setFontBold(false);
+  for (int k = 1; k <= 4; ++k) printAt(p, 4000 + kPeriodStep * k, printedNumber(k));
+  printAt(p, 4000 + kPeriodStep * 5, QStringLiteral("OT"));
+  printAt(p, 4000 + kPeriodStep * 6, QStringLiteral("Total"));
+  endLine(p);
+  endLine(p);
+  p.setFontSize(10);
+  printPeriodRow(p, sheet.homeName, sheet.home);
+  printPeriodRow(p, sheet.awayName, sheet.away);
+  printHyphenLine(p, 157);
+  for (int i = 0; i < 3; ++i) endLine(p);
+
+  // The grid: headings, one row per player, the TOTALS row.
+  printColumnHeadings(p);
+  printHyphenLine(p, 173);
+  const int rows = int(sheet.rows.size());
+  int counter = 0;
+  for (int l = 1; l <= rows; ++l) {
+    if (l == rows) printHyphenLine(p, 173);
+    if (++counter == 2) {
+      counter = 0;
+      endLine(p);
+    }
+    const GameStatsSheet::Row& row = sheet.rows[l - 1];
+    p.setFontBold(true);
+    printAt(p, kGameNameX, data::trimBlanks(row.caption));
+    p.setFontBold(false);
+    for (int n = 1; n <= kGameStatsColumns; ++n) {
+      const QString cell = data::trimBlanks(row.cells[n - 1]);
+      if (!cell.isEmpty()) printAt(p, gameStatsColumnX(n), cell);
+    }
+    endLine(p);
+  }
+  printHyphenLine(p, 173);
+  printColumnHeadings(p);
+  p.setFontBold(false);
+  endLine(p);
+
+  // The notes of the game shown; filtered totals are no game and have none.
+  p.setCurrentX(kNotesX);
+  p.setFontSize(9);
+  p.setFontBold(false);
+  if (sheet.filtered) return;
+  const double notesX = (kNotesColumn - 1) * p.textWidth(QStringLiteral("0"));
+  for (const QString& line : gameNotesLines(sheet.notes)) {
+    // A line that already stands past the column starts on the next one.
+    if (p.currentX() > notesX + 0.5) endLine(p);
+    p.setCurrentX(notesX);
+    p.print(line);
+  }
+}
+
+void PrintGameStats(QWidget* printingWindow) {
+  const shell::StatsView* view = shell::statsView();
+  if (!view) return;
+  const GameStatsSheet sheet = gameStatsShown(*view);
+  runStatsPrintout(printingWindow, gameStatsTitle(sheet), 12, [&sheet](Printer& p) { printGameStatsBody(p, sheet); });
+}
+
+// ---------------------------------------------------------------------------
+// Blank stat worksheet
+
+WorksheetSheet worksheetShown(const shell::StatsView& view) {
+  const shell::SharedState& s = shell::shared();
+  WorksheetSheet sheet;
+  sheet.teamName = s.TeamName;
+  sheet.gameText = view.gameItemText(view.selectedGameItem());
+  sheet.dateText = view.dateText();
+  sheet.timeText = view.timeText();
+  sheet.homeName = view.homeTeamText();
+  sheet.awayName = view.awayTeamText();
+  const int count = std::min<int>(s.PlayerCount, int(s.PlayerRecs.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
+    const data::PlayerRecord& r = s.PlayerRecs[i];
+    // The jersey number as stored, all four characters; a field never
+    // written holds NULs, which print as blanks.
+    QString jersey = r.JerseyNum.raw();
+    jersey.replace(QChar(0), QLatin1Char(' '));
+    sheet.players.push_back({jersey, data::shownText(r.FirstName), data::shownText(r.LastName)});
+  }
+  return sheet;
+}
+
+QString worksheetTitle(const WorksheetSheet& sheet) {
+  return oneGameTitle(sheet.teamName, sheet.gameText, sheet.dateText, sheet.timeText);
+}
+
+int worksheetGridBottom(int players) { return kGridTop + kGridRowHeight * players; }
+
+void printWorksheetBody(Printer& p, const WorksheetSheet& sheet) {
+  // One empty line under the title.
+  p.setFontSize(10);
+  endLine(p);
+  p.setFontBold(false);
+
+  // Period heads over the period box: 1, 2 and 3 as numbers, then "4" moved
+  // 60 twips to the left, then "OT  Total".
+  p.setFontSize(11);
+  for (int n = 1; n <= 3; ++n) printAt(p, 3100 + kPitch * n, printedNumber(n));
+  printAt(p, 3100 + kPitch * 4 - 60, QStringLiteral("4"));
+  p.setCurrentX(3100 + kPitch * 5);
+  p.print(QStringLiteral("OT  Total"));
+
+  // The two team names; the second stands 100 twips above its line.
+  p.setFontSize(10);
+  p.setCurrentX(kNameX);
+  p.print(sheet.homeName);
+  endLine(p);
+  const double kept = std::round(p.currentY());
+  p.setCurrentY(kept - 100);
+  printAt(p, kNameX, sheet.awayName);
+  p.setCurrentY(kept);
+  endLine(p);
+  endLine(p);
+
+  printWorksheetHeads(p);
+  p.setFontSize(10);
+  p.setFontBold(false);
+  endLine(p);
+
+  for (const WorksheetSheet::Player& player : sheet.players) {
+    printAt(p, kJerseyX, player.jersey);
+    p.setCurrentX(kNameX);
+    p.print(player.firstName + QStringLiteral("  ") + player.lastName);
+    endLine(p);
+  }
+  printWorksheetHeads(p);
+  p.setFontSize(10);
+  p.setFontBold(false);
+
+  printWorksheetRules(p, int(sheet.players.size()));
+}
+
+void PrintBlankWorksheet(QWidget* printingWindow) {
+  const shell::StatsView* view = shell::statsView();
+  if (!view) return;
+  const WorksheetSheet sheet = worksheetShown(*view);
+  runStatsPrintout(printingWindow, worksheetTitle(sheet), 10, [&sheet](Printer& p) { printWorksheetBody(p, sheet); });
+}
+
+}  // namespace reports

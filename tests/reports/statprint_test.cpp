@@ -1,0 +1,672 @@
+// The Print Stats dialog opened from the Stats Manager's Print, its three
+// printouts on the recording printer, and when it closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "print/printedpage.h"
+#include "reports/statprint.h"
+#include "reports/statprintouts.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/statsview.h"
+#include "stats/statsfixture.h"
+#include "support/recordingprinter.h"
+
+using namespace stats_testing;
+using reports::statprint;
+using shell::shared;
+using testing_support::PrintRecord;
+using testing_support::RecordedText;
+using testing_support::RecordingPrinters;
+
+namespace {
+
+// Game 1 (Hawks at Eagles, 7:30 PM) with figures for Ann and Bea; Cy did not
+// play, so his row is empty.
+data::GameStatsRecord gameOne(const QString& notes = QString()) {
+  data::GameStatsRecord r = statsRecord(1, {11, 12, 13});
+  r.Minutes[0] = 20;
+  r.FieldGoals[0] = 4;
+  r.FieldGoalsAttempted[0] = 8;
+  r.FGPercent[0] = 50;
+  r.FreeThrows[0] = 1;
+  r.FreeThrowsAttempted[0] = 2;
+  r.FTPercent[0] = 50;
+  r.Points[0] = 9;
+  r.Played[0] = 1;
+  r.Assists[1] = 3;
+  r.Steals[1] = 2;
+  r.Played[1] = 1;
+  for (int k = 0; k < 4; ++k) {
+    r.OwnPeriodScores[k] = qint16(10 + k);
+    r.OpponentPeriodScores[k] = qint16(8 + k);
+  }
+  r.GameNotes.set(notes);
+  return r;
+}
+
+std::vector<PlayerSpec> roster(int players) {
+  std::vector<PlayerSpec> out;
+  for (int i = 1; i <= players; ++i)
+    out.push_back({QStringLiteral("F%1").arg(i), QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')),
+                   QString::number(i), qint16(i)});
+  return out;
+}
+
+// The lines of the grid: from the line after the first hyphen line under the
+// column headings to the hyphen line before the headings again. A row is
+// given by its caption, a hyphen line as "-", an empty line as "".
+QStringList gridLines(const PrintRecord& doc) {
+  // The first text of every printed line.
+  QStringList lines;
+  bool lineStart = true;
+  for (const RecordedText& t : doc.texts) {
+    if (lineStart) lines << t.text;
+    lineStart = t.lineEnd;
+  }
+  const QString rule = QString(173, QLatin1Char('-'));
+  const int first = int(lines.indexOf(rule));
+  int last = first + 1;
+  while (last < lines.size() && lines[last] != QStringLiteral("Pts")) ++last;
+  QStringList out;
+  for (int i = first + 1; i < last - 1; ++i) out << (lines[i] == rule ? QStringLiteral("-") : lines[i]);
+  return out;
+}
+
+// Expected grid lines for these captions (players then "TOTALS"): an empty
+// line before every second row, the TOTALS row after a hyphen line.
+QStringList expectedGrid(const QStringList& captions) {
+  QStringList out;
+  for (int l = 1; l <= captions.size(); ++l) {
+    if (l == captions.size()) out << QStringLiteral("-");
+    if (l % 2 == 0) out << QString();
+    out << captions[l - 1];
+  }
+  return out;
+}
+
+// The texts of the document printed on the line of `t` (same page and y).
+std::vector<RecordedText> sameLine(const PrintRecord& doc, const RecordedText& t) {
+  std::vector<RecordedText> out;
+  for (const RecordedText& o : doc.texts)
+    if (o.page == t.page && o.y == t.y && !o.text.isEmpty()) out.push_back(o);
+  return out;
+}
+
+class PrintStats : public StatsManagerTest {
+ protected:
+  static statprint* dialog() { return qobject_cast<statprint*>(shell::findWindow(QStringLiteral("statprint"))); }
+  // The Stats Manager's Print.
+  statprint* openDialog() {
+    QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+    statprint* d = dialog();
+    if (d) QApplication::setActiveWindow(d);
+    return d;
+  }
+  // Selects option `n`, accepts the printer dialog and presses Print.
+  const PrintRecord& printOption(statprint* d, int n) {
+    d->Option1[n]->click();
+    prompts.printer(true);
+    d->Command1->click();
+    return printers.last();
+  }
+  // Opens the small team on game 1 and the dialog.
+  statprint* openOnGameOne(const QString& notes = QString()) {
+    if (!openSmallTeam({gameOne(notes)})) return nullptr;
+    w->Timer1_Timer();
+    settle();
+    pick(1);
+    return openDialog();
+  }
+
+  RecordingPrinters printers;
+};
+
+// --- the dialog --------------------------------------------------------------
+
+TEST_F(PrintStats, PrintOpensTheDialogOnOffensiveStats) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Print Stats"));
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_FALSE(d->isModal());
+  ASSERT_EQ(d->Option1.size(), 3u);
+  EXPECT_EQ(d->Option1[0]->text(), QStringLiteral("Print Offensive Stats"));
+  EXPECT_EQ(d->Option1[1]->text(), QStringLiteral("Print Blank Player Worksheet"));
+  EXPECT_EQ(d->Option1[2]->text(), QStringLiteral("Print Stats Definitions"));
+  EXPECT_TRUE(d->Option1[0]->isChecked());
+  EXPECT_FALSE(d->Option1[1]->isChecked());
+  EXPECT_FALSE(d->Option1[2]->isChecked());
+  EXPECT_EQ(d->Command1->text(), QStringLiteral("Print"));
+  EXPECT_EQ(d->Command2->text(), QStringLiteral("Exit"));
+  EXPECT_EQ(d->Option1[0]->nextInFocusChain(), d->Option1[1]);
+  EXPECT_EQ(d->Option1[1]->nextInFocusChain(), d->Command1);
+  EXPECT_EQ(d->Command2->nextInFocusChain(), d->Option1[2]);
+  // Every caption whole inside the dialog; no two controls overlap.
+  std::vector<QWidget*> controls{d->Option1[0], d->Option1[1], d->Option1[2], d->Command1, d->Command2};
+  for (QWidget* c : controls) {
+    EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+    EXPECT_TRUE(d->rect().contains(c->geometry())) << c->objectName().toStdString();
+    for (QWidget* o : controls)
+      if (o != c) {
+        EXPECT_FALSE(c->geometry().intersects(o->geometry()));
+      }
+  }
+  // A second Print raises the same dialog.
+  QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+  EXPECT_EQ(dialog(), d);
+}
+
+TEST_F(PrintStats, EachPrintPrintsTheSelectedPageAndTheDialogStays) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();  // at once: the offensive stats
+  ASSERT_EQ(printers.documents.size(), 1u);
+  EXPECT_NE(printers.last().findStarting(QStringLiteral("Eagles Offensive Stats for")), nullptr);
+  EXPECT_EQ(printOption(d, 1).texts.empty(), false);
+  EXPECT_EQ(printers.documents.size(), 2u);
+  EXPECT_NE(printers.last().find(QStringLiteral("OT  Total")), nullptr);
+  EXPECT_NE(printOption(d, 2).find(QStringLiteral("STAT DEFINITIONS")), nullptr);
+  EXPECT_EQ(printers.documents.size(), 3u);
+  EXPECT_TRUE(prompts.shown.empty());
+  settle();
+  EXPECT_EQ(dialog(), d);
+  EXPECT_TRUE(d->Option1[2]->isChecked());
+}
+
+TEST_F(PrintStats, PrintWithNoOptionSelectedPrintsNothing) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  for (QRadioButton* o : d->Option1) {
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+  }
+  d->Command1->click();
+  EXPECT_EQ(prompts.printerDialogs, 0);
+  EXPECT_TRUE(printers.documents.empty());
+}
+
+TEST_F(PrintStats, CancelPrintsNothingSaysNothingAndLeavesTheDialogOpen) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  for (int n : {0, 1, 2}) {
+    SCOPED_TRACE(n);
+    d->Option1[n]->click();
+    prompts.printer(false);
+    d->Command1->click();
+    EXPECT_TRUE(printers.documents.empty());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(d->cursor().shape(), Qt::ArrowCursor);
+    settle();
+    EXPECT_EQ(dialog(), d);
+    EXPECT_TRUE(d->Option1[n]->isChecked());
+  }
+}
+
+TEST_F(PrintStats, APrinterFailureSaysSoAndLeavesTheDialogOpen) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  printers.failAfterTexts = 3;
+  prompts.printer(true);
+  prompts.answer(platform::Answer::Ok, print::printerFailureMessage());
+  d->Option1[1]->click();
+  d->Command1->click();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::Ok);
+  EXPECT_TRUE(prompts.shown[0].title.isEmpty());
+  EXPECT_TRUE(printers.last().ended);  // what was drawn still goes out
+  EXPECT_EQ(d->cursor().shape(), Qt::ArrowCursor);
+  settle();
+  EXPECT_EQ(dialog(), d);
+}
+
+TEST_F(PrintStats, ExitEnablesTheMainWindowAndCloses) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  // (A disabled main window disables the dialog over it too: the handler is
+  // called as Exit's click would.)
+  main->setEnabled(false);
+  d->Command2_Click();
+  EXPECT_TRUE(main->isEnabled());
+  EXPECT_EQ(dialog(), nullptr);
+  settle();
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(PrintStats, ActivatingAnotherWindowClosesTheDialog) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  main->setEnabled(false);
+  QApplication::setActiveWindow(main);
+  settle();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(main->isEnabled());  // the main window is not touched
+}
+
+// The printer dialog and the failure message take the activation from the
+// dialog while its Print waits in them: the dialog stays.
+TEST_F(PrintStats, StaysOpenWhileItsPrintWaitsInThePrinterDialogOrAMessage) {
+  QPointer<statprint> d = openOnGameOne();
+  ASSERT_TRUE(d);
+  int openDuringPrompt = 0;
+  prompts.whileOpen = [&] {
+    QApplication::setActiveWindow(main);
+    settle();
+    if (d && d->isVisible()) ++openDuringPrompt;
+  };
+  prompts.printer(true);
+  d->Command1->click();
+  printers.failAfterTexts = 3;
+  prompts.printer(true);
+  prompts.answer(platform::Answer::Ok, print::printerFailureMessage());
+  d->Command1->click();
+  EXPECT_EQ(openDuringPrompt, 3);
+  EXPECT_EQ(printers.documents.size(), 2u);
+  settle();
+  EXPECT_TRUE(d);
+}
+
+// The managers' closing of the other windows may come while Print waits in
+// the printer dialog: the dialog closes once Print has returned.
+TEST_F(PrintStats, AClosingThatComesWhilePrintWaitsHappensAfterIt) {
+  QPointer<statprint> d = openOnGameOne();
+  ASSERT_TRUE(d);
+  bool openAfterClosing = false;
+  prompts.whileOpen = [&] {
+    shell::UnloadAllBut(QStringLiteral("frmBatStats"));
+    settle();
+    openAfterClosing = bool(d);
+  };
+  prompts.printer(true);
+  d->Command1->click();
+  EXPECT_TRUE(openAfterClosing);
+  EXPECT_EQ(printers.documents.size(), 1u);
+  settle();
+  EXPECT_FALSE(d);
+  EXPECT_EQ(dialog(), nullptr);
+}
+
+// --- the game statistics page --------------------------------------------------
+
+TEST_F(PrintStats, GameStatsPageCopiesTheGameAsShown) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();
+  const PrintRecord& doc = printers.last();
+  EXPECT_EQ(doc.orientation, print::Orientation::Portrait);
+  EXPECT_EQ(doc.pages, 1);
+
+  // The frame and the title.
+  EXPECT_TRUE(doc.texts[0].text.startsWith(print::kHeadText));
+  const QString title = QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+  const RecordedText* t = doc.find(title);
+  ASSERT_NE(t, nullptr) << doc.textLines().join('\n').toStdString();
+  EXPECT_EQ(t->font.size, 12);
+  EXPECT_TRUE(t->font.bold);
+  EXPECT_GT(t->x, 0);  // centred by the frame
+
+  // Period heads and rows.
+  const RecordedText* one = doc.find(QStringLiteral(" 1 "));
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->x, 4500);
+  EXPECT_EQ(one->font.size, 11);
+  EXPECT_FALSE(one->font.bold);
+  EXPECT_EQ(doc.find(QStringLiteral("OT"))->x, 6500);
+  EXPECT_EQ(doc.find(QStringLiteral("Total"))->x, 7000);
+  const RecordedText* home = doc.find(w->Lhome->text());
+  const RecordedText* away = doc.find(w->Laway->text());
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(away, nullptr);
+  EXPECT_EQ(home->x, 800);
+  EXPECT_EQ(home->font.size, 10);
+  // Each period box as shown at its x (an empty box prints nothing).
+  auto boxAt = [&](const RecordedText& name, int k) {
+    for (const RecordedText& o : sameLine(doc, name))
+      if (o.x == 4000 + 500 * k) return o.text;
+    return QString();
+  };
+  for (int k = 1; k <= 6; ++k) {
+    EXPECT_EQ(boxAt(*home, k), w->Thome[k]->text()) << k;
+    EXPECT_EQ(boxAt(*away, k), w->taway[k]->text()) << k;
+  }
+  EXPECT_EQ(boxAt(*home, 1), QStringLiteral("10"));
+  EXPECT_EQ(boxAt(*away, 6), QStringLiteral("38"));
+  EXPECT_GT(away->y, home->y);
+  EXPECT_NE(doc.find(QString(157, QLatin1Char('-'))), nullptr);
+
+  // Column headings, twice, at the column x plus their shift.
+  std::vector<const RecordedText*> pts;
+  for (const RecordedText& x : doc.texts)
+    if (x.text == QStringLiteral("Pts")) pts.push_back(&x);
+  ASSERT_EQ(pts.size(), 2u);
+  for (const RecordedText* h : pts) {
+    const std::vector<RecordedText> heads = sameLine(doc, *h);
+    ASSERT_EQ(heads.size(), 17u);
+    for (int n = 1; n <= 17; ++n) {
+      const reports::GameStatsColumn& c = reports::kGameStatsColumnTable[n - 1];
+      EXPECT_EQ(heads[n - 1].text, QString::fromLatin1(c.heading));
+      EXPECT_EQ(heads[n - 1].x, 3000 + 410 * (n - 1) + c.headingShift);
+      EXPECT_EQ(heads[n - 1].font.size, 9);
+    }
+  }
+  EXPECT_EQ(sameLine(doc, *pts[0])[1].x, 3360);  // "Min"
+  EXPECT_EQ(sameLine(doc, *pts[0])[4].x, 4660);  // "FG%"
+
+  // The rows: the caption bold at 800, each cell not bold at its column as
+  // the grid shows it; an empty cell prints nothing.
+  EXPECT_EQ(gridLines(doc), expectedGrid({"7  Ann  Lee", "12  Bea  Moss", "Cy  Nash", "TOTALS"}));
+  for (int r = 1; r <= 4; ++r) {
+    SCOPED_TRACE(r);
+    const RecordedText* caption = doc.find(w->Lplayer[r]->text().trimmed());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->x, 800);
+    EXPECT_TRUE(caption->font.bold);
+    EXPECT_EQ(caption->font.size, 9);
+    const std::vector<RecordedText> row = sameLine(doc, *caption);
+    size_t next = 1;
+    for (int n = 1; n <= 17; ++n) {
+      const QString shown = w->cells(reports::kGameStatsColumnTable[n - 1].gridColumn)[r]->text().trimmed();
+      if (shown.isEmpty()) continue;
+      ASSERT_LT(next, row.size());
+      EXPECT_EQ(row[next].text, shown);
+      EXPECT_EQ(row[next].x, 3000 + 410 * (n - 1));
+      EXPECT_FALSE(row[next].font.bold);
+      ++next;
+    }
+    EXPECT_EQ(next, row.size());
+  }
+  const std::vector<RecordedText> ann = sameLine(doc, *doc.find(QStringLiteral("7  Ann  Lee")));
+  ASSERT_GE(ann.size(), 3u);
+  EXPECT_EQ(ann[1].text, QStringLiteral("9"));  // Pts
+  EXPECT_EQ(ann[1].x, 3000);
+  EXPECT_EQ(ann[2].text, QStringLiteral("20"));  // Min
+  EXPECT_EQ(sameLine(doc, *doc.find(QStringLiteral("Cy  Nash"))).size(), 1u);  // no figures: the caption alone
+  EXPECT_TRUE(doc.textLines().contains(QString()));
+}
+
+TEST_F(PrintStats, TwentyFivePlayersGiveTwentySixRowsOnOnePageAndAWorksheetOfTwentySixRules) {
+  std::vector<PlayerSpec> players = roster(25);
+  writeTeamFiles(players, {{1, QDate(2026, 12, 4)}});
+  startProgram();
+  ASSERT_TRUE(openStats());
+  pick(1);
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();
+  const PrintRecord& doc = printers.last();
+  QStringList captions;
+  for (int i = 1; i <= 25; ++i) captions << QStringLiteral("%1  F%1  L%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+  captions << QStringLiteral("TOTALS");
+  EXPECT_EQ(gridLines(doc), expectedGrid(captions));
+  EXPECT_EQ(doc.pages, 1);
+  EXPECT_EQ(doc.pageBreaks.size(), 0u);
+
+  const PrintRecord& sheet = printOption(d, 1);
+  std::vector<double> horizontal;
+  for (const auto& l : sheet.lines)
+    if (l.from.y() == l.to.y() && l.from.x() == 1180 && l.to.x() == 11050) horizontal.push_back(l.from.y());
+  ASSERT_EQ(horizontal.size(), 26u);
+  EXPECT_EQ(horizontal.front(), 2600);
+  EXPECT_EQ(horizontal.back(), 14000);
+  for (const auto& l : sheet.lines)
+    if (l.from.x() == l.to.x() && l.from.y() == 2600) {
+      EXPECT_EQ(l.to.y(), 14000);
+    }
+  // Every player on the sheet, the last one above the grid's bottom heads.
+  EXPECT_NE(sheet.find(QStringLiteral("F25  L25")), nullptr);
+  EXPECT_EQ(sheet.pages, 1);
+}
+
+TEST_F(PrintStats, OnePlayerRowThenTheHyphensAnEmptyLineAndTotalsAndAWorksheetOfTwoRules) {
+  writeTeamFiles({{"Ann", "Lee", "7", 11}}, {{1, QDate(2026, 12, 4), "Hawks", 1, data::ScheduleRecord::Game, ""}});
+  startProgram();
+  ASSERT_TRUE(openStats());
+  pick(1);
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();
+  const PrintRecord& doc = printers.last();
+  EXPECT_EQ(gridLines(doc), QStringList({"7  Ann  Lee", "-", "", "TOTALS"}));
+  // A blank time: the title ends with the date.
+  EXPECT_NE(doc.find(QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026")), nullptr);
+
+  const PrintRecord& sheet = printOption(d, 1);
+  EXPECT_NE(sheet.find(QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026")),
+            nullptr);
+  std::vector<double> horizontal;
+  int columnEdges = 0;
+  for (const auto& l : sheet.lines) {
+    if (l.from.y() == l.to.y() && l.to.x() == 11050) horizontal.push_back(l.from.y());
+    if (l.from.x() == l.to.x() && l.from.y() == 2600) {
+      ++columnEdges;
+      EXPECT_EQ(l.to.y(), 3056);
+    }
+  }
+  EXPECT_EQ(horizontal, (std::vector<double>{2600, 3056}));
+  EXPECT_EQ(columnEdges, 18);  // the left edge and 17 column edges
+}
+
+TEST_F(PrintStats, NotesPrintInLinesUnderTheGrid) {
+  // 100 characters: "word" groups of ten with blanks; the 76th character
+  // is not a blank, the first blank after it is the 80th.
+  QString notes;
+  for (int i = 0; i < 10; ++i) notes += QStringLiteral("abcdefghi ");
+  notes = notes.trimmed();
+  statprint* d = openOnGameOne(notes);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(w->txtGNotes->toPlainText(), notes);
+  prompts.printer(true);
+  d->Command1->click();
+  const PrintRecord& doc = printers.last();
+  const QString first = notes.left(80);
+  const RecordedText* l1 = doc.find(first);
+  const RecordedText* l2 = doc.find(notes.mid(80));
+  ASSERT_NE(l1, nullptr) << doc.textLines().join('\n').toStdString();
+  ASSERT_NE(l2, nullptr);
+  EXPECT_EQ(l1->font.size, 9);
+  EXPECT_FALSE(l1->font.bold);
+  EXPECT_EQ(l1->x, l2->x);  // both at character column 11
+  EXPECT_GT(l1->x, 0);
+  EXPECT_LT(l1->x, 1200);
+  EXPECT_GT(l2->y, l1->y);
+  // The notes follow the headings under the grid.
+  const QStringList lines = doc.textLines();
+  EXPECT_EQ(lines.last(), notes.mid(80));
+}
+
+TEST_F(PrintStats, BlankNotesPrintNoNotesLine) {
+  statprint* d = openOnGameOne(QStringLiteral("     "));
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();
+  const QStringList lines = printers.last().textLines();
+  // The page ends with the headings and the empty line after them.
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines.last(), QString());
+  EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("PtsMin")));
+}
+
+// Filtered totals: the title carries the filter description, and the notes
+// of the game shown before are not printed under the totals.
+TEST_F(PrintStats, FilteredTotalsTakeTheFilterTitleAndNoNotes) {
+  ASSERT_TRUE(openSmallTeam({gameOne(QStringLiteral("Fast start, slow finish"))}));
+  w->Timer1_Timer();
+  settle();
+  pick(1);
+  ASSERT_EQ(w->txtGNotes->toPlainText(), QStringLiteral("Fast start, slow finish"));
+  pick(0);
+  ASSERT_EQ(shared().FilterView, 1);
+  shell::StatsView* view = shell::statsView();
+  view->setFilterFields(QStringLiteral("Dec. 01, 2026"), QStringLiteral("Jan. 31, 2027"), QStringLiteral(" ALL TEAMS"),
+                        QStringLiteral("0"));
+  view->raiseFilteredTotals();
+  view->showFilterDescription(QStringLiteral(" Dec. 01, 2026 - Jan. 31, 2027  All Games "));
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  prompts.printer(true);
+  d->Command1->click();
+  const PrintRecord& doc = printers.last();
+  EXPECT_NE(doc.find(QStringLiteral("Eagles Offensive Stats for  Dec. 01, 2026 - Jan. 31, 2027  All Games")), nullptr);
+  EXPECT_EQ(doc.findStarting(QStringLiteral("Fast start")), nullptr);
+  EXPECT_NE(doc.find(QStringLiteral("TOTALS")), nullptr);
+}
+
+// --- notes and titles as rules ---------------------------------------------------
+
+struct NotesCase {
+  const char* name;
+  QString notes;
+  QStringList lines;
+};
+
+TEST(GameNotesLines, BreakAtTheFirstBlankFromTheSeventySixthCharacter) {
+  const QString a75(75, QLatin1Char('a'));
+  const QString word76 = QString(76, QLatin1Char('b'));
+  const std::vector<NotesCase> cases = {
+      {"none", QString(), {}},
+      {"blanks only", QStringLiteral("      "), {}},
+      {"short", QStringLiteral("  Good game  "), {QStringLiteral("Good game")}},
+      {"a blank as the 76th character ends the line", a75 + QStringLiteral(" xyz"), {a75 + " ", "xyz"}},
+      {"no blank after the 75th character: one line", a75 + QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbb"),
+       {a75 + QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbb")}},
+      {"a blank before the 76th does not end a line", QStringLiteral("ab ") + word76 + QStringLiteral(" c"),
+       {QStringLiteral("ab ") + word76 + " ", "c"}},
+      {"CR LF become two blanks", QStringLiteral("Fast start\r\nslow finish"), {QStringLiteral("Fast start  slow finish")}},
+      {"tab and backspace become blanks", QStringLiteral("a\tb\bc"), {QStringLiteral("a b c")}},
+      {"a line of blanks takes no room", a75 + QStringLiteral("b") + QString(80, QLatin1Char(' ')) + QStringLiteral("z"),
+       // The line of 77 ends at the first blank, the next 76 blanks form a
+       // line of blanks (left out), the rest is three blanks and "z".
+       {a75 + QStringLiteral("b "), QStringLiteral("   z")}},
+  };
+  for (const NotesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(reports::gameNotesLines(c.notes), c.lines);
+  }
+}
+
+TEST(GameNotesLines, SixHundredCharactersAtMost) {
+  QString notes;
+  while (notes.size() < 700) notes += QStringLiteral("word ");
+  notes = notes.left(700);
+  const QStringList lines = reports::gameNotesLines(notes);
+  EXPECT_EQ(lines.join(QString()), notes.left(600));
+  EXPECT_LE(lines.size(), 8);
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_GE(lines[i].size(), 76);
+}
+
+TEST(StatsPrintTitles, OneGameFilteredTotalsAndTheWorksheet) {
+  reports::GameStatsSheet g;
+  g.teamName = QStringLiteral("Eagles");
+  g.gameText = QStringLiteral(" Hawks at Eagles   12/4/2026 ");
+  g.dateText = QStringLiteral("Dec. 04, 2026");
+  g.timeText = QStringLiteral("  7:30 PM ");
+  EXPECT_EQ(reports::gameStatsTitle(g), "Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at   7:30 PM");
+  g.timeText = QStringLiteral("   ");
+  EXPECT_EQ(reports::gameStatsTitle(g), "Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026");
+  g.filtered = true;
+  g.filterText = QStringLiteral("  All Games ");
+  EXPECT_EQ(reports::gameStatsTitle(g), "Eagles Offensive Stats for  All Games");
+
+  reports::WorksheetSheet s;
+  s.gameText = QStringLiteral("Hawks at Eagles   12/4/2026");
+  s.dateText = QStringLiteral("Dec. 04, 2026");
+  s.timeText = QStringLiteral("7:30 PM");
+  // No team name: the title begins with "Offensive Stats for".
+  EXPECT_EQ(reports::worksheetTitle(s), "Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+}
+
+// --- the blank worksheet ------------------------------------------------------------
+
+TEST_F(PrintStats, WorksheetLaysOutTheRosterHeadsAndRules) {
+  statprint* d = openOnGameOne();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& doc = printOption(d, 1);
+  const RecordedText* title =
+      doc.find(QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->font.size, 10);
+  EXPECT_TRUE(title->font.bold);
+
+  // Period heads.
+  const RecordedText* one = doc.find(QStringLiteral(" 1 "));
+  ASSERT_NE(one, nullptr);
+  const std::vector<RecordedText> heads = sameLine(doc, *one);
+  ASSERT_EQ(heads.size(), 5u);
+  const double headX[] = {3550, 4000, 4450, 4840, 5350};
+  const char* headText[] = {" 1 ", " 2 ", " 3 ", "4", "OT  Total"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(heads[i].x, headX[i]);
+    EXPECT_EQ(heads[i].text, QString::fromLatin1(headText[i]));
+    EXPECT_EQ(heads[i].font.size, 11);
+  }
+
+  // Team names: the second 100 twips above the line after the empty one.
+  const RecordedText* home = doc.find(w->Lhome->text());
+  const RecordedText* away = doc.find(w->Laway->text());
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(away, nullptr);
+  EXPECT_EQ(home->x, 1200);
+  EXPECT_EQ(away->x, 1200);
+  EXPECT_EQ(away->font.size, 10);
+  const RecordedText* stats = nullptr;
+  for (const RecordedText& t : doc.texts)
+    if (t.text == QStringLiteral("Pts")) {
+      stats = &t;
+      break;
+    }
+  ASSERT_NE(stats, nullptr);
+  // home line, empty line, (away 100 above) its line, empty line, heads.
+  const double h10 = (stats->y - home->y) / 4;
+  EXPECT_NEAR(away->y, home->y + 2 * h10 - 100, 1);
+
+  // The heads row, twice.
+  const std::vector<RecordedText> row = sameLine(doc, *stats);
+  ASSERT_EQ(row.size(), 16u);
+  const char* names[] = {"Pts", "Min", " FG", "FGa", " 3m", "3a ", " FT", "FTa", " A ", "ORB", "TO ", "  ", "DRB", "BS ", "ST ", "   "};
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(row[i].x, 3900 + 450 * i);
+    EXPECT_EQ(row[i].text, QString::fromLatin1(names[i]));
+    EXPECT_EQ(row[i].font.size, 9);
+  }
+  EXPECT_TRUE(row[15].lineEnd);
+
+  // The roster: jersey as stored (four characters), then the name.
+  const RecordedText* jersey = doc.find(QStringLiteral("7   "));
+  ASSERT_NE(jersey, nullptr);
+  EXPECT_EQ(jersey->x, 800);
+  const RecordedText* name = doc.find(QStringLiteral("Ann  Lee"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->x, 1200);
+  EXPECT_EQ(name->y, jersey->y);
+  EXPECT_NE(doc.find(QStringLiteral("12  ")), nullptr);
+  EXPECT_NE(doc.find(QStringLiteral("Cy  Nash")), nullptr);
+  int headRows = 0;
+  for (const RecordedText& t : doc.texts) headRows += t.text == QStringLiteral("Pts");
+  EXPECT_EQ(headRows, 2);
+
+  // The rules: the period box, then the grid of three rows.
+  std::vector<std::array<double, 4>> rules;
+  for (const auto& l : doc.lines) rules.push_back({l.from.x(), l.from.y(), l.to.x(), l.to.y()});
+  std::vector<std::array<double, 4>> expected = {{1180, 1380, 5650, 1380}, {1180, 1680, 5650, 1680},
+                                                 {1180, 1980, 5650, 1980}, {1180, 1380, 1180, 1980}};
+  for (int x : {3400, 3850, 4300, 4750, 5200, 5650}) expected.push_back({double(x), 1380, double(x), 1980});
+  for (int y : {2600, 3056, 3512, 3968}) expected.push_back({1180, double(y), 11050, double(y)});
+  expected.push_back({1180, 2600, 1180, 3968});
+  for (int k = 0; k <= 16; ++k) expected.push_back({3850.0 + 450 * k, 2600, 3850.0 + 450 * k, 3968});
+  EXPECT_EQ(rules, expected);
+  EXPECT_EQ(reports::worksheetGridBottom(25), 14000);
+}
+
+}  // namespace
