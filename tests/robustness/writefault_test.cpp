@@ -5,11 +5,11 @@
 // meant to write, no temporary file is left in the team folder, and the user
 // was told.
 //
-// Adding a rewrite: add a case to kRewrites below with the files it writes and
-// an action that drives the program's real path (click the window's button, as
-// a coach would). Run it once with no failure to learn its steps and intended
-// bytes; the test then fails each step in turn. Set `told` to false only for a
-// write that no window runs yet (the window's own issue then adds its message).
+// Adding a rewrite: add a case to kRewrites below with the files it writes, the
+// steps that bring the window to the point of writing (open it, pick, type) and
+// the action that writes, both through the program's real path (click the
+// window's button, as a coach would). The test runs it once with no failure to
+// learn its steps and intended bytes, then fails each step in turn.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,13 +18,18 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "data/filecopy.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
+#include "backup/copydat.h"
 #include "largeteam.h"
+#include "lineup/frmlineup.h"
+#include "platform/drivecontrols.h"
+#include "platform/drives.h"
 #include "platform/prompts.h"
 #include "shell/form2.h"
 #include "shell/help.h"
@@ -32,14 +37,13 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
+#include "stats/frmbatstats.h"
 #include "support/testenv.h"
 #include "team/frmteam.h"
 
 using testing_support::readFileBytes;
 
 namespace {
-
-const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
 
 // Answers every question the way the case needs and records each message.
 class RecordingPrompts : public platform::Prompts {
@@ -57,29 +61,51 @@ class RecordingPrompts : public platform::Prompts {
   QString openFile(const platform::FileDialog&) override { return {}; }
   QString saveFile(const platform::FileDialog&) override { return {}; }
   bool choosePrinter(QPrinter&) override { return false; }
+  // True when a message's title or text holds `part`.
+  bool showed(const QString& part) const {
+    return std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.contains(part); }) ||
+           std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(part); });
+  }
   QStringList titles, texts;
 };
 
 class WriteFaults : public testing_support::TempEnvTest {
  protected:
+  void SetUp() override {
+    TempEnvTest::SetUp();
+    // The backup windows offer a home volume at the folder holding the data
+    // root and a memory stick beside it.
+    const QString top = QFileInfo(root()).path();
+    QDir().mkpath(top + "/coach");
+    platform::setHomeFolder(top + "/coach");
+    const QList<platform::Drive> drives = {{top, top + "/coach", "Home", false, true, 40LL << 30},
+                                           {stick(), stick(), "STICK", false, false, 3LL << 30}};
+    platform::setDriveSource([drives] { return drives; });
+  }
   void TearDown() override {
     data::failWriteStep(0);
     stop();
+    platform::setDriveSource({});
+    platform::setHomeFolder(QString());
     TempEnvTest::TearDown();
   }
 
   // A small team (5 players, games 1 to 3 with statistics and lineups) in the
-  // team folder "Lions", named in "Teams.ini".
-  void prepare(bool emptyAdmin) {
+  // team folder "Lions", named in "Teams.ini"; `shape` changes its files
+  // before the program starts. The memory stick is empty.
+  template <class Shape>
+  void prepare(const Shape& shape) {
     stop();
     QDir(root() + "/Lions").removeRecursively();
+    QDir(stick()).removeRecursively();
+    QDir().mkpath(stick());
     largeteam::Size size;
     size.players = 5;
     size.games = 3;
     size.practices = 0;
     size.fields = 2;
     EXPECT_TRUE(largeteam::writeFolder(teamPath(), largeteam::generate(3, size)));
-    if (emptyAdmin) QFile(teamPath() + "admin.dah").resize(0);
+    if (shape) shape(teamPath());
     data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
   }
   // Starts the program as its timers do; the Team Manager it shows.
@@ -103,15 +129,27 @@ class WriteFaults : public testing_support::TempEnvTest {
     QCoreApplication::processEvents();
   }
   QString teamPath() const { return root() + "/Lions/"; }
+  QString stick() const { return QFileInfo(root()).path() + "/stick"; }
   static team::frmTeam* teamManager() {
     return qobject_cast<team::frmTeam*>(shell::findWindow(QStringLiteral("frmTeam")));
   }
+  // The files by name (relative to the team folder); a missing file is told
+  // from an empty one.
   std::map<QString, QByteArray> snapshot(const QStringList& files) const {
     std::map<QString, QByteArray> out;
-    for (const QString& f : files) out[f] = readFileBytes(teamPath() + f);
+    for (const QString& f : files)
+      out[f] = QFileInfo::exists(teamPath() + f) ? "=" + readFileBytes(teamPath() + f) : QByteArray("missing");
     return out;
   }
-  QStringList folderListing() const { return QDir(teamPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+  // The files of the team folder and of its copy on the stick, named as the
+  // cases name them.
+  QStringList folderListing() const {
+    QStringList out = QDir(teamPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& f : QDir(stick() + "/Lions").entryList(QDir::Files | QDir::Hidden, QDir::Name))
+      out << kOnTheStick + f;
+    return out;
+  }
+  static inline const QString kOnTheStick = QStringLiteral("../../stick/Lions/");
 
   // Runs the case with its n-th write step failing (0: none): the files as
   // they were before the action go into *before (and the folder's files into
@@ -127,6 +165,7 @@ class WriteFaults : public testing_support::TempEnvTest {
     } else {
       f = launch();
       if (!f) return nullptr;
+      if (rw.setup) rw.setup(f, teamPath());
       *before = snapshot(rw.files);
       if (listing) *listing = folderListing();
       data::failWriteStep(n);
@@ -149,27 +188,98 @@ void typeInto(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
+using Step = std::function<void(team::frmTeam*, const QString& teamPath)>;
+
 struct Rewrite {
   const char* name;
-  QStringList files;  // the files of the team folder it writes
-  bool emptyAdmin;    // the team's "admin.dah" is empty (a team just added)
-  bool told;          // the user gets a message when it fails
+  QStringList files;  // the files it writes, relative to the team folder
+  // Changes to the team's files before the program starts (may be empty).
+  std::function<void(const QString& teamPath)> shape;
+  // A part of the title or the text of the message a failure shows.
+  const char* told;
   // Runs the action once the program has started (the write faults count from
-  // its first step); no action means the start itself is the action.
-  std::function<void(team::frmTeam*, const QString& teamPath)> act;
+  // its first step); no action means the start itself is the action. `setup`
+  // runs before the faults are set.
+  Step act;
+  Step setup = nullptr;
 };
 
 void PrintTo(const Rewrite& r, std::ostream* os) { *os << r.name; }
 
+// The Stats Manager opened from the Window menu, on the game `gameId`.
+stats::frmBatStats* statsOn(qint16 gameId) {
+  shell::MDIForm1::instance()->mnuStats->trigger();
+  auto* w = qobject_cast<stats::frmBatStats*>(shell::findWindow(QStringLiteral("frmBatStats")));
+  if (!w) return nullptr;
+  for (int k = 0; k < w->cboGame->count() && w->CurrentGameId != gameId; ++k) {
+    w->cboGame->setCurrentIndex(k);
+    emit w->cboGame->activated(k);
+  }
+  return w->CurrentGameId == gameId ? w : nullptr;
+}
+stats::frmBatStats* statsManager() {
+  return qobject_cast<stats::frmBatStats*>(shell::findWindow(QStringLiteral("frmBatStats")));
+}
+
+// The Lineup Manager opened from the Window menu, on the first game.
+lineup::frmLineup* lineupOnFirstGame() {
+  shell::MDIForm1::instance()->mnuLineup_Click();
+  auto* w = shell::MDIForm1::instance()->findChild<lineup::frmLineup*>();
+  if (!w || w->Combo1->count() == 0) return nullptr;
+  w->Combo1->setCurrentIndex(0);
+  emit w->Combo1->activated(0);
+  return w;
+}
+lineup::frmLineup* lineupManager() { return shell::MDIForm1::instance()->findChild<lineup::frmLineup*>(); }
+
+// Game 3's statistics hold only assists, two for every player.
+void onlyAssistsInGame3(const QString& teamPath) {
+  auto table = data::readTable<data::GameStatsRecord>(teamPath + "stats.dah", 10);
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (table[i].GameId != 3) continue;
+    data::GameStatsRecord r;
+    r.GameId = 3;
+    r.PlayerId = table[i].PlayerId;
+    for (size_t k = 0; k < r.PlayerId.size(); ++k) r.Assists[k] = r.PlayerId[k] != 0 ? 2 : 0;
+    table[i] = r;
+  }
+  ASSERT_TRUE(data::rewriteTable(teamPath + "stats.dah", data::tempfile::StatsOfSave, table,
+                                 static_cast<int>(table.size()) - 1));
+}
+
+const char* const kSaveError = "Brellix...Save Error";
+const QStringList kTeamFiles = {"admin.dah",  "teammem.dah", "playercnt.dah", "schedule.dah", "stats.dah",
+                                "fields.dah", " 1.dah",      " 2.dah",        " 3.dah"};
+QStringList onTheStick(const QStringList& files) {
+  QStringList out;
+  for (const QString& f : files) out << "../../stick/Lions/" + f;  // as WriteFaults::folderListing names them
+  return out;
+}
+
 const std::vector<Rewrite> kRewrites = {
-    {"SaveAPlayer", {"teammem.dah", "admin.dah"}, false, true,
+    {"SaveAPlayer", {"teammem.dah", "admin.dah"}, nullptr, kSaveError,
      [](team::frmTeam* f, const QString&) {
        clickRow(f, 2);
        typeInto(f->Textcity, "Shelbyville");
        typeInto(f->Textleague, "City League");
        QTest::mouseClick(f->Command6, Qt::LeftButton);
      }},
-    {"AddAPlayer", {"teammem.dah", "playercnt.dah", "admin.dah"}, false, true,
+    // A roster file of 30 records: the 5 the program does not read follow the
+    // 25 it rewrites.
+    {"SaveAPlayerOfALongRoster", {"teammem.dah", "admin.dah"},
+     [](const QString& teamPath) {
+       const QByteArray five = readFileBytes(teamPath + "teammem.dah");
+       QByteArray all;
+       for (int i = 0; i < 6; ++i) all += five;
+       testing_support::writeFileBytes(teamPath + "teammem.dah", all);
+     },
+     kSaveError,
+     [](team::frmTeam* f, const QString&) {
+       clickRow(f, 1);
+       typeInto(f->Textcity, "Ogdenville");
+       QTest::mouseClick(f->Command6, Qt::LeftButton);
+     }},
+    {"AddAPlayer", {"teammem.dah", "playercnt.dah", "admin.dah"}, nullptr, kSaveError,
      [](team::frmTeam* f, const QString&) {
        QTest::mouseClick(f->Command2, Qt::LeftButton);
        typeInto(f->Textnamefirst, "Nina");
@@ -177,17 +287,77 @@ const std::vector<Rewrite> kRewrites = {
        typeInto(f->Textjerseynum, "12");
        QTest::mouseClick(f->cmdsavenew, Qt::LeftButton);
      }},
-    {"RemoveAPlayer", {"teammem.dah"}, false, true,
+    {"RemoveAPlayer", {"teammem.dah"}, nullptr, kSaveError,
      [](team::frmTeam* f, const QString&) {
        clickRow(f, 1);
        QTest::mouseClick(f->Command4, Qt::LeftButton);
      }},
     // Opening a team just added stores the administration defaults.
-    {"StartOnANewTeam", {"admin.dah"}, true, true, nullptr},
-    {"CopyALineup", {" 2.dah"}, false, false,
+    {"StartOnANewTeam", {"admin.dah"}, [](const QString& teamPath) { QFile(teamPath + "admin.dah").resize(0); },
+     kSaveError, nullptr},
+    // The Stats Manager's saves: a game's first record appended, a record
+    // updated, a record left empty removed.
+    {"StatsAppend", {"stats.dah"},
+     [](const QString& teamPath) {
+       QFile f(teamPath + "stats.dah");  // game 3 has no statistics yet
+       f.resize(f.size() - data::GameStatsRecord::RecordLength);
+     },
+     kSaveError, [](team::frmTeam*, const QString&) { QTest::mouseClick(statsManager()->Command1, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       stats::frmBatStats* w = statsOn(3);
+       ASSERT_TRUE(w);
+       typeInto(w->T8[1], "4");
+     }},
+    {"StatsUpdate", {"stats.dah"}, nullptr, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(statsManager()->Command4, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       stats::frmBatStats* w = statsOn(2);
+       ASSERT_TRUE(w);
+       typeInto(w->T8[2], "37");
+     }},
+    {"StatsRemove", {"stats.dah"}, onlyAssistsInGame3, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(statsManager()->Command4, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       stats::frmBatStats* w = statsOn(3);
+       ASSERT_TRUE(w);
+       for (int row = 1; row < w->TotalsRow(); ++row) typeInto(w->T8[row], "0");
+     }},
+    // The Lineup Manager: a player taken off the court and saved; another
+    // game's lineup copied over the game shown.
+    {"SaveALineup", {" 1.dah", " 2.dah", " 3.dah"}, nullptr, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(lineupManager()->Command2, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       lineup::frmLineup* w = lineupOnFirstGame();
+       ASSERT_TRUE(w);
+       for (int slot = 0; slot < 5 && shell::shared().ChangesMade == 0; ++slot) w->lbl1_DblClick(slot);
+       ASSERT_EQ(shell::shared().ChangesMade, 1);
+     }},
+    {"CopyALineup", {" 1.dah", " 2.dah", " 3.dah"}, nullptr, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(lineupManager()->Cgamcopy, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       lineup::frmLineup* w = lineupOnFirstGame();
+       ASSERT_TRUE(w);
+       QTest::mouseClick(w->cmdcopy, Qt::LeftButton);
+       // Another game than the one shown.
+       for (int k = 0; k < w->Combo2->count() && (w->CopySource == 0 || w->CopySource == shell::shared().LineupGame);
+            ++k) {
+         w->Combo2->setCurrentIndex(k);
+         emit w->Combo2->activated(k);
+       }
+       ASSERT_NE(w->CopySource, shell::shared().LineupGame);
+     }},
+    // Teams > Backup of the team to the empty memory stick.
+    {"BackUpTheTeam", onTheStick(kTeamFiles), nullptr, "is not complete",
+     [](team::frmTeam*, const QString&) {
+       QTest::mouseClick(backup::copydat::instance()->Command1, Qt::LeftButton);
+     },
      [](team::frmTeam*, const QString& teamPath) {
-       data::replaceWithCopy(data::lineupFileName(teamPath, 1), data::lineupFileName(teamPath, 2),
-                             data::siblingPath(teamPath + "x", QLatin1String(data::tempfile::LineupCopy)));
+       backup::copydat* w = backup::copydat::showWindow();
+       ASSERT_TRUE(w);
+       const QString stick = QFileInfo(QFileInfo(QDir::cleanPath(teamPath)).path()).path() + "/stick";
+       w->Dir2->setPath(stick);
+       ASSERT_EQ(w->Dir2->path(), stick);
+       w->Command4_Click();
      }},
 };
 
@@ -205,12 +375,12 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   int steps = 0;
   {
     RecordingPrompts prompts;
-    prepare(rw.emptyAdmin);
+    prepare(rw.shape);
     team::frmTeam* f = run(rw, 0, &before, &listing);
     ASSERT_TRUE(f);
     steps = data::writeStepsTaken();
     intended = snapshot(rw.files);
-    EXPECT_FALSE(prompts.titles.contains(kSaveErrorTitle)) << prompts.texts.join(" | ").toStdString();
+    EXPECT_FALSE(prompts.showed(rw.told)) << prompts.texts.join(" | ").toStdString();
     bool changed = false;
     for (const QString& file : rw.files) changed = changed || before[file] != intended[file];
     ASSERT_TRUE(changed) << "the action writes none of its files";
@@ -220,7 +390,7 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   for (int n = 1; n <= steps; ++n) {
     SCOPED_TRACE("failing step " + std::to_string(n) + " of " + std::to_string(steps));
     RecordingPrompts prompts;
-    prepare(rw.emptyAdmin);
+    prepare(rw.shape);
     std::map<QString, QByteArray> again;
     ASSERT_TRUE(run(rw, n, &again, nullptr));
     ASSERT_EQ(again, before);
@@ -233,8 +403,11 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
       EXPECT_TRUE(bytes == before[file] || bytes == intended[file])
           << file.toStdString() << " is neither as it was nor as intended (" << bytes.size() << " bytes)";
     }
-    EXPECT_EQ(folderListing(), listing) << "a temporary file was left behind";
-    if (rw.told) EXPECT_TRUE(prompts.titles.contains(kSaveErrorTitle)) << prompts.texts.join(" | ").toStdString();
+    // Only the case's own files may have appeared (a backup whose rename
+    // step fails keeps the copies renamed before it).
+    for (const QString& file : folderListing())
+      EXPECT_TRUE(listing.contains(file) || rw.files.contains(file)) << "left behind: " << file.toStdString();
+    EXPECT_TRUE(prompts.showed(rw.told)) << prompts.texts.join(" | ").toStdString();
   }
 }
 
