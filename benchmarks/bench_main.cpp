@@ -46,25 +46,16 @@ std::map<std::string, Target>& targets() {
   return t;
 }
 
-// Answers every question with its first button (Yes, Ok), cancels file and
-// printer dialogs, and shows nothing.
-class AnsweringPrompts : public platform::Prompts {
- public:
-  platform::Answer ask(const QString&, platform::Buttons b, platform::Icon, const QString&) override {
-    return b == platform::Buttons::YesNo || b == platform::Buttons::YesNoCancel ? platform::Answer::Yes
-                                                                               : platform::Answer::Ok;
-  }
-  void beep() override {}
-  QString openFile(const platform::FileDialog&) override { return {}; }
-  QString saveFile(const platform::FileDialog&) override { return {}; }
-  bool choosePrinter(QPrinter&) override { return false; }
-};
-
 QString folderPath;
 largeteam::Team* generated = nullptr;
 const QString kTeamName = QStringLiteral("Largest");
 
 }  // namespace
+
+platform::Answer AnsweringPrompts::ask(const QString&, platform::Buttons b, platform::Icon, const QString&) {
+  return b == platform::Buttons::YesNo || b == platform::Buttons::YesNoCancel ? platform::Answer::Yes
+                                                                             : platform::Answer::Ok;
+}
 
 QString dataRoot() { return folderPath + QStringLiteral("/root"); }
 QString teamPath() { return shell::teamPathOf(kTeamName); }

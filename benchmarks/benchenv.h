@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "largeteam.h"
+#include "platform/prompts.h"
 
 namespace benchenv {
 
@@ -51,6 +52,19 @@ void startProgram();
 // BRELLIX_MEMORY_STEP(name) { ...open the window... }).
 std::vector<void (*)()>& memorySteps();
 int registerMemoryStep(void (*step)());
+
+// The prompts of the benchmarks: every question answered with its first
+// button (Yes, Ok), file and printer dialogs cancelled, nothing shown. A
+// benchmark that prints overrides choosePrinter.
+class AnsweringPrompts : public platform::Prompts {
+ public:
+  platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                       const QString& title) override;
+  void beep() override {}
+  QString openFile(const platform::FileDialog&) override { return {}; }
+  QString saveFile(const platform::FileDialog&) override { return {}; }
+  bool choosePrinter(QPrinter&) override { return false; }
+};
 
 // Records the target and description of a registered benchmark.
 int registerTarget(const char* name, double targetMs, const char* action);

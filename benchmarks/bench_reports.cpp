@@ -1,0 +1,108 @@
+// The Print Stats dialog on the largest team: opening it from the Stats
+// Manager, and its printouts of the game shown and of the blank worksheet,
+// printed to a PDF file as "Print to File" does.
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "benchenv.h"
+#include "reports/statprint.h"
+#include "shell/mdiform1.h"
+#include "shell/shellprocs.h"
+#include "stats/frmbatstats.h"
+
+namespace {
+
+// Answers the printer dialog with "Print to File" into one PDF file and every
+// message with its first button; installed while it lives.
+class PdfPrompts : public benchenv::AnsweringPrompts {
+ public:
+  PdfPrompts() : before_(&platform::prompts()) { platform::setPrompts(this); }
+  ~PdfPrompts() override { platform::setPrompts(before_); }
+
+  bool choosePrinter(QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_.filePath(QStringLiteral("stats.pdf")));
+    return true;
+  }
+
+ private:
+  platform::Prompts* before_;
+  QTemporaryDir dir_;
+};
+
+stats::frmBatStats* statsManager() {
+  return qobject_cast<stats::frmBatStats*>(shell::findWindow(QStringLiteral("frmBatStats")));
+}
+reports::statprint* printDialog() {
+  return qobject_cast<reports::statprint*>(shell::findWindow(QStringLiteral("statprint")));
+}
+
+// The program started on the largest team, the Stats Manager opened from the
+// Window menu on the last game of the list; null, with the benchmark marked
+// failed, when it does not show the game.
+stats::frmBatStats* statsOnLastGame(benchmark::State& state) {
+  benchenv::restoreTeam();
+  benchenv::startProgram();
+  shell::MDIForm1::instance()->mnuStats->trigger();
+  stats::frmBatStats* w = statsManager();
+  if (w && w->cboGame->count() > 1) {
+    w->Timer1_Timer();  // the other windows closed, as 500 ms after opening
+    const int last = w->cboGame->count() - 1;
+    w->cboGame->setCurrentIndex(last);
+    emit w->cboGame->activated(last);
+    benchenv::settle();
+    return w;
+  }
+  state.SkipWithError("the Stats Manager shows no game");
+  benchenv::closeEverything();
+  return nullptr;
+}
+
+// The Stats Manager's Print: the dialog built and shown.
+void BM_StatsPrintDialogOpen(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnLastGame(state);
+  if (!w) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (reports::statprint* d = printDialog()) shell::closeWindow(d);
+    benchenv::settle();
+    state.ResumeTiming();
+    w->cmdprint->click();
+    benchenv::settle();
+  }
+  if (!printDialog()) state.SkipWithError("the Print Stats dialog did not open");
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_StatsPrintDialogOpen, 16.0, "Stats Manager: Print (the Print Stats dialog shown)");
+
+// Print with option `option` selected, the page written to a PDF file.
+void printOption(benchmark::State& state, int option) {
+  stats::frmBatStats* w = statsOnLastGame(state);
+  if (!w) return;
+  w->cmdprint->click();
+  benchenv::settle();
+  reports::statprint* d = printDialog();
+  if (!d) {
+    state.SkipWithError("the Print Stats dialog did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  d->Option1[option]->setChecked(true);
+  PdfPrompts prompts;
+  for (auto _ : state) {
+    d->Command1->click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+
+void BM_StatsPrintGame(benchmark::State& state) { printOption(state, 0); }
+BRELLIX_BENCHMARK(BM_StatsPrintGame, 16.0, "Print Stats: the game's statistics page (to PDF)");
+
+void BM_StatsPrintWorksheet(benchmark::State& state) { printOption(state, 1); }
+BRELLIX_BENCHMARK(BM_StatsPrintWorksheet, 16.0, "Print Stats: the blank stat worksheet (to PDF)");
+
+}  // namespace
