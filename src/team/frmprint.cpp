@@ -1,12 +1,12 @@
 #include "team/frmprint.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/deactivation.h"
 #include "print/printedpage.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -75,6 +75,7 @@ FrmPrint::FrmPrint(QWidget* parent)
   setWindowTitle(QStringLiteral("Brellix 2000... Print "));
   buildControls();
   print::setPrintDialog(this, [this] { shell::closeWindow(this); });
+  platform::onDeactivation(this, [this] { Form_Deactivate(); });
 }
 
 FrmPrint::~FrmPrint() = default;
@@ -134,15 +135,6 @@ void FrmPrint::Form_Deactivate() {
   // The printer dialog and messages of Print take the activation while Print
   // runs; the printout closes the dialog itself when it ends.
   if (!busy_) shell::closeWindow(this);
-}
-
-void FrmPrint::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow())
-    wasActive_ = true;
-  else if (wasActive_ && isVisible())
-    Form_Deactivate();
 }
 
 void FrmPrint::PrintRoster() {

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-class QEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -37,15 +36,11 @@ class FrmPrint : public QWidget {
   // the Team Manager's admin band as shown, the players from the roster.
   void PrintRoster();
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   explicit FrmPrint(QWidget* parent);
   void buildControls();
 
-  bool busy_ = false;       // a handler of the dialog is running
-  bool wasActive_ = false;  // the dialog has been the active window
+  bool busy_ = false;  // a handler of the dialog is running
 };
 
 }  // namespace team

@@ -16,6 +16,7 @@
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
 #include "team/frmteam.h"
 
@@ -255,7 +256,11 @@ TEST_F(Calendar, PrintModeIgnoresDaysAndPutsTheModeBack) {
   clickDay(12);
   EXPECT_TRUE(cal);
   EXPECT_EQ(shared().CalendarDate, before);
+  ScriptedPrompts prompts;
+  prompts.printer(true);
+  testing_support::RecordingPrinters printers;
   cal->cmdprint_Click();
+  EXPECT_EQ(printers.documents.size(), 1u);
   EXPECT_TRUE(cal);  // stays open after printing
   cal->Command3d1_Click();
   settle();

@@ -20,6 +20,7 @@
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
 
 using data::ScheduleRecord;
@@ -541,8 +542,12 @@ TEST_F(ScheduleManager, PrintSavesPendingEditsWithoutAQuestion) {
   clickRow(2);
   typeInto(w->txtAScore, "70");
   ScriptedPrompts prompts;
+  testing_support::RecordingPrinters printers;
+  prompts.printer(true);
   click(w->cmdprint);
   EXPECT_TRUE(prompts.shown.empty());
+  ASSERT_EQ(printers.documents.size(), 1u);
+  EXPECT_NE(printers.last().find(w->ScheduleLines[3]), nullptr);  // the saved score is printed
   EXPECT_EQ(storedEntries()[2].OwnScore, 70);
   EXPECT_EQ(storedEntries()[2].OpponentScore, 0);
   EXPECT_EQ(changes(), 0);
@@ -552,7 +557,7 @@ TEST_F(ScheduleManager, PrintSavesPendingEditsWithoutAQuestion) {
   click(w->Cmdadd);
   EXPECT_FALSE(w->cmdprint->isEnabled());
   typeOpponent("Lynx");
-  prompts.answer(Answer::Ok, kNeedDate);
+  prompts.answer(Answer::Ok, kNeedDate).printer(false);
   w->cmdprint_Click();
   EXPECT_EQ(shared().ScheduleCount, 4);
   EXPECT_EQ(changes(), 1);
