@@ -431,10 +431,9 @@ void frmSchedule::storeControls(ScheduleRecord& rec) const { fields_.store(rec);
 void frmSchedule::connectHandlers() {
   auto mark = [this] { changes() = 1; };
   for (QLineEdit* e : {txtAScore, txtHScore}) connect(e, &QLineEdit::textChanged, this, mark);
-  for (QComboBox* c : {comteam, ctim, fieldname}) {
-    connect(c, &QComboBox::editTextChanged, this, mark);
-    connect(c, &QComboBox::activated, this, mark);
-  }
+  // A value picked from a list changes the edit text; "activated" alone is no
+  // change (an editable box also raises it when it merely loses the focus).
+  for (QComboBox* c : {comteam, ctim, fieldname}) connect(c, &QComboBox::editTextChanged, this, mark);
   connect(txtdate, &platform::CaptionLabel::captionChanged, this, mark);
   for (int k = 1; k <= 4; ++k) connect(gstate[k], &QRadioButton::toggled, this, mark);
   // Home and Away, Default Win and Default Loss: checking one unchecks the

@@ -3,6 +3,8 @@
 // rewrite leaves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -340,6 +342,25 @@ TEST_F(ScheduleManager, ClickingAnotherRowAsksAndShowsTheRowClicked) {
   EXPECT_EQ(w->comteam->currentText(), "Owls");
   EXPECT_EQ(storedEntries()[2].Opponent.text(), "Bears");
   EXPECT_EQ(changes(), 0);
+}
+
+// Focus passing through the boxes changes nothing: an editable box that loses
+// the focus (also when the window is shown maximized) is no edit, and the next
+// row click asks no question.
+TEST_F(ScheduleManager, FocusLeavingABoxIsNoChange) {
+  open(kSeason);
+  EXPECT_EQ(changes(), 0);
+  QApplication::setActiveWindow(main);
+  for (QComboBox* box : {w->comteam, w->ctim, w->fieldname}) {
+    box->setFocus();
+    w->txtAScore->setFocus();
+    settle();
+    EXPECT_EQ(changes(), 0) << box->objectName().toStdString();
+  }
+  ScriptedPrompts prompts;
+  clickRow(2);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(w->comteam->currentText(), "Bears");
 }
 
 TEST_F(ScheduleManager, CancelAddNewDropsTheTypedEntry) {
