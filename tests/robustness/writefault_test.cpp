@@ -12,6 +12,7 @@
 // learn its steps and intended bytes, then fails each step in turn.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,8 @@
 #include "platform/drivecontrols.h"
 #include "platform/drives.h"
 #include "platform/prompts.h"
+#include "schedule/frmschedule.h"
+#include "schedule/scheduleedit.h"
 #include "shell/form2.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -190,6 +193,22 @@ void typeInto(QLineEdit* box, const QString& text) {
 
 using Step = std::function<void(team::frmTeam*, const QString& teamPath)>;
 
+// Window > Schedule Manager, once the Team Manager shown at start has run its
+// start timer (which closes the other windows), as it has when a coach clicks.
+schedule::frmSchedule* openScheduleManager() {
+  if (auto* t = qobject_cast<team::frmTeam*>(shell::findWindow(QStringLiteral("frmTeam")))) t->Timer1_Timer();
+  shell::MDIForm1::instance()->mnuSchedule_Click();
+  return schedule::frmSchedule::instance();
+}
+
+void clickScheduleRow(schedule::frmSchedule* s, int row) {
+  QListWidgetItem* item = s->lstSchedule->item(row);
+  ASSERT_TRUE(item);
+  QTest::mouseClick(s->lstSchedule->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    s->lstSchedule->visualItemRect(item).center());
+}
+schedule::frmSchedule* scheduleManager() { return schedule::frmSchedule::instance(); }
+
 struct Rewrite {
   const char* name;
   QStringList files;  // the files it writes, relative to the team folder
@@ -295,6 +314,27 @@ const std::vector<Rewrite> kRewrites = {
     // Opening a team just added stores the administration defaults.
     {"StartOnANewTeam", {"admin.dah"}, [](const QString& teamPath) { QFile(teamPath + "admin.dah").resize(0); },
      kSaveError, nullptr},
+    // The Schedule Manager: an entry's time changed and saved; a game with
+    // statistics and a lineup deleted (statistics and schedule rewritten, then
+    // the lineup file removed).
+    {"SaveAScheduleEntry", {"schedule.dah"}, nullptr, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(scheduleManager()->Command7, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       schedule::frmSchedule* s = openScheduleManager();
+       ASSERT_TRUE(s);
+       clickScheduleRow(s, 1);
+       s->ctim->setFocus();
+       s->ctim->lineEdit()->selectAll();
+       QTest::keyClicks(s->ctim, "6:45 PM");
+     }},
+    {"DeleteAGame", {"schedule.dah", "stats.dah", " 2.dah"}, nullptr, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(scheduleManager()->Command4, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       schedule::frmSchedule* s = openScheduleManager();
+       ASSERT_TRUE(s);
+       const shell::SharedState& st = shell::shared();
+       clickScheduleRow(s, schedule::RowOfGame(st.ScheduleRecs, st.ScheduleCount, 2));
+     }},
     // The Stats Manager's saves: a game's first record appended, a record
     // updated, a record left empty removed.
     {"StatsAppend", {"stats.dah"},
