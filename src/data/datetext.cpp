@@ -55,7 +55,10 @@ QString generalDateTimeText(const QDateTime& t) {
 }
 
 QDate parseDateText(const QString& text) {
-  static const QRegularExpression monthFirst(QStringLiteral("^\\s*([A-Za-z]+)\\.?\\s+(\\d{1,2}),?\\s+(\\d{4})\\s*$"));
+  // The day and year are parted by a comma, blanks or both ("Sep. 05, 2005",
+  // "Sep. 05,2005", "March 5 1990").
+  static const QRegularExpression monthFirst(
+      QStringLiteral("^\\s*([A-Za-z]+)\\.?\\s+(\\d{1,2})(?:\\s*,\\s*|\\s+)(\\d{4})\\s*$"));
   static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})-([A-Za-z]{3})-(\\d{2,4})\\s*$"));
   QRegularExpressionMatch m = monthFirst.match(text);
   if (m.hasMatch()) {

@@ -25,7 +25,8 @@ QString shortDateText(const QDate& d);     // "m/d/yyyy"
 // ("3/5/1990 2:07:09 PM").
 QString generalDateTimeText(const QDateTime& t);
 
-// Reads a date written in one of the patterns above, or a month name with day
+// Reads a date written in one of the patterns above, also "mmm. dd,yyyy"
+// without the blank after the comma (Sep. 05,2005), or a month name with day
 // and year in that order ("March 5 1990"); an invalid QDate when the text
 // does not read as a date.
 QDate parseDateText(const QString& text);

@@ -2,6 +2,10 @@
 
 #include <QHash>
 
+#include "data/datetext.h"
+#include "data/fields.h"
+#include "data/textnum.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -61,6 +65,29 @@ void BuildGraphGames() {
   SharedState& s = shared();
   s.GraphGames = PlayedGames(s.StatsRecs, s.StatsCount, s.ScheduleRecs, s.ScheduleCount);
   s.GraphGameCount = static_cast<qint16>(s.GraphGames.size() - 1);
+}
+
+QString OpponentEntry(const GraphGame& game) {
+  const qsizetype nul = game.Opponent.indexOf(QChar(0));
+  return nul < 0 ? game.Opponent : game.Opponent.left(nul);
+}
+
+bool FilterConditions::everyOpponent() const { return data::trimBlanks(opponent) == QLatin1String("ALL TEAMS"); }
+
+bool FilterConditions::passes(const GraphGame& game) const {
+  if (!from.isValid() || !to.isValid() || game.GameDate < from || to < game.GameDate) return false;
+  if (kind != 0 && game.GameKind != kind) return false;
+  return everyOpponent() || data::trimBlanks(OpponentEntry(game)) == data::trimBlanks(opponent);
+}
+
+FilterConditions FilterConditionsOf(const QString& fromText, const QString& toText, const QString& opponentText,
+                                    const QString& kindText) {
+  FilterConditions c;
+  c.from = data::parseDateText(fromText);
+  c.to = data::parseDateText(toText);
+  c.opponent = opponentText;
+  c.kind = data::int16OfText(kindText);
+  return c;
 }
 
 }  // namespace shell

@@ -1,12 +1,16 @@
 #include "shell/neighbours.h"
 
+#include <QWidget>
+
 #include "backup/copydat.h"
 #include "backup/restore.h"
 #include "lineup/frmlineup.h"
 #include "print/statdefinitions.h"
+#include "reports/frmfilter.h"
 #include "reports/statprint.h"
 #include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
+#include "shell/labeltrigger.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
 #include "team/frmteam.h"
@@ -17,12 +21,25 @@ QWidget* loadTeamManager() { return team::frmTeam::load(); }
 QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
 QWidget* showStatsPrintDialog() { return reports::statprint::showDialog(); }
 void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
+QWidget* showGameFilter() { return reports::frmFilter::showWindow(); }
+
+// The team graph comes with the graphs; until then these reach an open window
+// of its name by its caption and its trigger label's name.
+bool teamGraphIsOpen() { return findWindow(QStringLiteral("frmGDif")) != nullptr; }
+void setTeamGraphCaption(const QString& caption) {
+  if (QWidget* graph = findWindow(QStringLiteral("frmGDif"))) graph->setWindowTitle(caption);
+}
+void redrawTeamGraph() {
+  if (QWidget* graph = findWindow(QStringLiteral("frmGDif")))
+    Trigger(graph->findChild<LabelTrigger*>(QStringLiteral("lck")));
+}
 
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
 QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
+QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }

@@ -10,6 +10,7 @@
 //                "Label14" and "Label12" (LabelTrigger: HTML page, e-mail)
 //   frmBatStats  "cboGame" (the game list); the HTML and e-mail requests go
 //                through shell::StatsView (shell/statsview.h)
+class QString;
 class QWidget;
 
 namespace shell {
@@ -32,6 +33,13 @@ QWidget* loadStatsManager();
 // when it is loaded, shown or hidden, without a question.
 QWidget* showGameFilter();
 void closeGameFilter();
+// The Game Filter's Apply and the team graph "frmGDif": each acts only on an
+// open team graph. setTeamGraphCaption sets its caption (window title);
+// redrawTeamGraph raises its hidden trigger label "lck" (a LabelTrigger), on
+// which it draws its statistic anew from the Stats Manager's grid.
+bool teamGraphIsOpen();
+void setTeamGraphCaption(const QString& caption);
+void redrawTeamGraph();
 // The Print Stats dialog "statprint", the team graph "frmGDif", the player
 // graph "playergraph" (each brought to the front when open) and the e-mail
 // form "email2".

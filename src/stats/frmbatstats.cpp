@@ -30,6 +30,7 @@
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "stats/filteredtotals.h"
 #include "stats/statsrules.h"
 
 namespace stats {
@@ -938,7 +939,12 @@ bool frmBatStats::writeStats(const data::Table<data::GameStatsRecord>& table, in
   return false;
 }
 
-bool frmBatStats::runVisibleSave() { return !Command1->isHidden() ? Command1_Click() : Command4_Click(); }
+bool frmBatStats::runVisibleSave() {
+  // While the grid is locked (filtered totals, or no game picked yet) it
+  // holds no game's statistics: nothing is saved from it.
+  if (CellsEnabled == 0) return true;
+  return !Command1->isHidden() ? Command1_Click() : Command4_Click();
+}
 
 bool frmBatStats::Command1_Click() {
   shell::SharedState& s = shell::shared();
@@ -1034,9 +1040,10 @@ void frmBatStats::Command6_Click() {
   if (!askToSave()) return;
   s.SavedFilterIndex = static_cast<qint16>(std::max(cboGame->currentIndex(), 0));
   selectGameItem(0);
+  // Hidden and shown again: to the front, whether the pick opened it or not.
   if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) {
     filter->hide();
-    filter->show();
+    shell::showGameFilter();
   }
 }
 
@@ -1058,7 +1065,56 @@ void frmBatStats::cmdGNotes_Click() {
 }
 
 void frmBatStats::ShowFilteredTotals() {
-  // The totals over the games the Game Filter chose come with that window.
+  shell::SharedState& s = shell::shared();
+  // Edits typed since the Game Filter opened belong to the game shown: the
+  // totals would replace them.
+  if (!askToSave()) return;
+  Wins = Losses = Ties = 0;
+  s.FillingTotals = 1;
+  setCursor(Qt::WaitCursor);
+
+  // A read-only sheet: every button but the saves and the notes, every box
+  // locked, the played boxes off; the next game pick unlocks it.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    e->setEnabled(true);
+    e->setReadOnly(true);
+  }
+  txtGNotes->setEnabled(true);
+  txtGNotes->setReadOnly(true);
+  CellsEnabled = 0;
+  Lhome->setText(data::shownText(s.TeamAdmin.TeamName));
+  Laway->clear();
+  Command1->hide();
+  Command4->hide();
+  cmdGNotes->hide();
+  // The notes of the game shown before do not belong to the totals.
+  hideNotes();
+  cpgraph->show();
+
+  const FilteredTotals totals =
+      SumFilteredGames(s.GraphGames, s.GraphGameCount, s.StatsRecs, s.StatsCount, RowPlayerId,
+                       shell::FilterConditionsOf(pnlfrom->text(), pnlto->text(), pnlCall->text(), Lgametype->text()));
+  for (int r = 1; r <= TotalsRow(); ++r) {
+    for (int c = 1; c <= col::Count; ++c)
+      if (c != col::PlusMinus) setCell(c, r, totals.sheet.cell(r, c));
+    ChkGame[r]->setEnabled(false);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    Thome[k]->setText(k <= 5 ? totals.sheet.home[k] : QString());
+    taway[k]->setText(k <= 5 ? totals.sheet.away[k] : QString());
+  }
+  SumOpponentScore();
+  SumTeamScore();
+  Wins = totals.wins;
+  Losses = totals.losses;
+  Ties = totals.ties;
+
+  s.ChangesMade = 0;
+  s.LoadingGame = 0;
+  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
+  s.FillingTotals = 0;
+  unsetCursor();
 }
 
 void frmBatStats::WriteStatsHtml() {

@@ -182,7 +182,8 @@ TEST(DateText, ParseCases) {
                        Case{"05-Mar-30", QDate(1930, 3, 5)}, Case{"05-mar-1990", QDate(1990, 3, 5)},
                        Case{"February 29, 2000", QDate(2000, 2, 29)}, Case{"February 30, 1990", QDate()},
                        Case{"Foo 5 1990", QDate()}, Case{"", QDate()}, Case{"5 March 1990", QDate()},
-                       Case{"March 5", QDate()}}) {
+                       Case{"March 5", QDate()}, Case{"Sep. 05,2005", QDate(2005, 9, 5)},
+                       Case{"Dec. 31,2027", QDate(2027, 12, 31)}, Case{"Sep. 052005", QDate()}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseDateText(c.text), c.date);
   }
