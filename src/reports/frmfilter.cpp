@@ -482,13 +482,9 @@ void frmFilter::cmdApply_Click() {
   }
   const QString description = FilterDescriptionText(countText, kind, opponent, from, to);
   s.FilterDescription = description;
-  if (s.TeamGraphOpen == 1 && shell::teamGraphIsOpen()) {
-    s.GraphSwitchFlag = 1;
-    shell::setTeamGraphCaption(s.TeamName + QStringLiteral("  Offensive - ") + description);
-  }
   if (shell::StatsView* v = shell::statsView()) v->showFilterDescription(description);
-  // A team graph in filter use draws the totals, if it is still open.
-  if (s.FilterPending == 1) shell::redrawTeamGraph();
+  // An open team graph takes the new caption and draws the totals.
+  shell::handFilterToTeamGraph(description);
 }
 
 void frmFilter::Command2_Click() { cancelFilter(); }

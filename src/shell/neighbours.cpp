@@ -11,6 +11,7 @@
 #include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
 #include "shell/labeltrigger.h"
+#include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
 #include "team/frmteam.h"
@@ -23,15 +24,20 @@ QWidget* showStatsPrintDialog() { return reports::statprint::showDialog(); }
 void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 QWidget* showGameFilter() { return reports::frmFilter::showWindow(); }
 
-// The team graph comes with the graphs; until then these reach an open window
-// of its name by its caption and its trigger label's name.
-bool teamGraphIsOpen() { return findWindow(QStringLiteral("frmGDif")) != nullptr; }
-void setTeamGraphCaption(const QString& caption) {
-  if (QWidget* graph = findWindow(QStringLiteral("frmGDif"))) graph->setWindowTitle(caption);
-}
-void redrawTeamGraph() {
-  if (QWidget* graph = findWindow(QStringLiteral("frmGDif")))
-    Trigger(graph->findChild<LabelTrigger*>(QStringLiteral("lck")));
+// The team graph is reached by its window name, its caption and its trigger
+// label's object name, so it needs no more than to name them.
+void handFilterToTeamGraph(const QString& description) {
+  SharedState& s = shared();
+  QWidget* graph = findWindow(QStringLiteral("frmGDif"));
+  if (!graph) {
+    s.FilterPending = 0;
+    return;
+  }
+  if (s.TeamGraphOpen == 1) {
+    s.GraphSwitchFlag = 1;
+    graph->setWindowTitle(s.TeamName + QStringLiteral("  Offensive - ") + description);
+  }
+  if (s.FilterPending == 1) Trigger(graph->findChild<LabelTrigger*>(QStringLiteral("lck")));
 }
 
 // Not built yet: each of these becomes one call of its window's loader. Until

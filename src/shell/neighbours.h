@@ -33,13 +33,15 @@ QWidget* loadStatsManager();
 // when it is loaded, shown or hidden, without a question.
 QWidget* showGameFilter();
 void closeGameFilter();
-// The Game Filter's Apply and the team graph "frmGDif": each acts only on an
-// open team graph. setTeamGraphCaption sets its caption (window title);
-// redrawTeamGraph raises its hidden trigger label "lck" (a LabelTrigger), on
-// which it draws its statistic anew from the Stats Manager's grid.
-bool teamGraphIsOpen();
-void setTeamGraphCaption(const QString& caption);
-void redrawTeamGraph();
+// The Game Filter's Apply hands its description to the team graph "frmGDif",
+// after the Stats Manager holds the filtered totals. Only an open team graph
+// is touched: while it is open (TeamGraphOpen 1) GraphSwitchFlag becomes 1
+// and its caption TeamName + "  Offensive - " + description; while it is in
+// filter use (FilterPending 1) its hidden trigger label "lck" (a
+// LabelTrigger) is raised, on which it draws its statistic anew from the
+// Stats Manager's grid. With no team graph open, FilterPending is cleared
+// (it was left from a team graph closed otherwise than by its Exit).
+void handFilterToTeamGraph(const QString& description);
 // The Print Stats dialog "statprint", the team graph "frmGDif", the player
 // graph "playergraph" (each brought to the front when open) and the e-mail
 // form "email2".

@@ -1,0 +1,446 @@
+// The Game Filter driven as a coach uses it from the Stats Manager: a season
+// from September 2026 to March 2027 with eight played games against four
+// opponents in three kinds; dates from the calendar, the month buttons and
+// the year entry; kinds and opponents; Apply with the totals in the grid and
+// its description; Cancel back to the game shown before.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "data/datetext.h"
+#include "platform/fieldbox.h"
+#include "reports/frmfilter.h"
+#include "shell/labeltrigger.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "stats/statsfixture.h"
+
+using namespace stats_testing;
+using platform::Answer;
+using shell::shared;
+namespace col = shell::statscol;
+
+namespace {
+
+const QString kFromLater = QStringLiteral("The FROM date cannot be later then the TO date.");
+const QString kToEarlier = QStringLiteral("The TO date cannot be earlier then the FROM date.");
+const QString kNoGames = QStringLiteral(
+    "There are NO GAMES for the filter conditions you have specified.\n            You need at least 1 game...");
+
+constexpr qint16 kRegular = data::ScheduleRecord::Game;
+constexpr qint16 kPlayoff = data::ScheduleRecord::PlayoffGame;
+constexpr qint16 kTournament = data::ScheduleRecord::TournamentGame;
+
+class GameFilter : public StatsManagerTest {
+ protected:
+  // The season; game-list items 1..8 are the games in date order (the
+  // practice is not listed). Every game's record gives Ann (11) as many
+  // assists as its id and Bea (12) 2 minutes and 1 field goal of 2.
+  void openSeason(std::vector<data::GameStatsRecord> extra = {}, bool withStats = true) {
+    std::vector<GameSpec> games = {
+        {1, QDate(2026, 9, 12), "Hawks", 1, kRegular},  {2, QDate(2026, 10, 3), "Bears", 0, kRegular},
+        {3, QDate(2026, 10, 10), "", 1, data::ScheduleRecord::Practice},
+        {4, QDate(2026, 11, 20), "Hawks", 0, kTournament}, {5, QDate(2026, 12, 31), "Owls", 1, kRegular},
+        {6, QDate(2027, 1, 1), "Wolves", 0, kTournament}, {7, QDate(2027, 1, 16), "Bears", 1, kRegular},
+        {8, QDate(2027, 3, 6), "Hawks", 1, kPlayoff},     {9, QDate(2027, 3, 13), "Owls", 0, kPlayoff}};
+    std::vector<data::GameStatsRecord> records;
+    if (withStats)
+      for (qint16 id : {1, 2, 4, 5, 6, 7, 8, 9}) {
+        data::GameStatsRecord r = statsRecord(id, {11, 12, 13});
+        r.Assists[0] = id;
+        r.Minutes[1] = 2;
+        r.FieldGoals[1] = 1;
+        r.FieldGoalsAttempted[1] = 2;
+        r.Played[1] = 1;
+        r.OwnPeriodScores[0] = id % 2 ? 50 : 40;  // odd ids won, even lost
+        r.OpponentPeriodScores[0] = 45;
+        records.push_back(r);
+      }
+    for (const auto& r : extra) records.push_back(r);
+    writeTeamFiles({{"Ann", "Lee", "7", 11}, {"Bea", "Moss", "12", 12}, {"Cy", "Nash", "", 13}}, games, records);
+    startProgram();
+    ASSERT_TRUE(openStats());
+  }
+
+  // The Stats Manager's Filter button.
+  reports::frmFilter* pressFilter() {
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    f = reports::frmFilter::instance();
+    return f;
+  }
+  void click(QPushButton* b) {
+    ASSERT_TRUE(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // The calendar's pick of a day for the button pressed last (From or To),
+  // as the month calendar hands it over while the Stats Manager is open.
+  void calendarPicks(const QDate& day) {
+    ASSERT_EQ(shared().ScreenMode, 490);
+    auto& s = shared();
+    ASSERT_NE(s.FilterDatePick, 0);
+    const bool from = s.FilterDatePick == 1;
+    s.FilterDateField = from ? 5 : 10;
+    s.FilterDatePick = 0;
+    (from ? f->pnlfrom : f->pnlto)->setText(data::entryDateText(day));
+  }
+  void pickOpponent(const QString& name) {
+    const int i = f->Combo1->findText(name, Qt::MatchStartsWith | Qt::MatchCaseSensitive);
+    ASSERT_GE(i, 0) << name.toStdString();
+    f->Combo1->setCurrentIndex(i);
+    emit f->Combo1->activated(i);
+  }
+  QStringList opponents() const {
+    QStringList out;
+    for (int i = 0; i < f->Combo1->count(); ++i) out << f->Combo1->itemText(i).trimmed();
+    return out;
+  }
+  QString count() const { return f->pnltotround->text(); }
+  std::vector<bool> monthsEnabled() const {
+    std::vector<bool> out;
+    for (QPushButton* b : f->Command1) out.push_back(b->isEnabled());
+    return out;
+  }
+  void enterYear(const QString& text) {
+    click(f->cmdyear);
+    ASSERT_TRUE(f->txtyear->isVisible());
+    f->txtyear->selectAll();
+    QTest::keyClicks(f->txtyear, text);
+    QTest::keyClick(f->txtyear, Qt::Key_Return);
+  }
+
+  QPointer<reports::frmFilter> f;
+};
+
+TEST_F(GameFilter, ASeasonFromTheFilterButtonToTheTotalsInTheGrid) {
+  openSeason();
+  pick(2);  // Oct. 03, 2026 against the Bears
+  ASSERT_TRUE(pressFilter());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), "Game Filter");
+  EXPECT_EQ(shared().SavedFilterIndex, 2);
+  EXPECT_EQ(shared().FilterView, 1);
+  // The whole season, every kind, every opponent.
+  EXPECT_EQ(f->pnlfrom->text(), "Sep. 12, 2026");
+  EXPECT_EQ(f->pnlto->text(), "Mar. 13, 2027");
+  EXPECT_EQ(f->pnlall->text(), " ALL TEAMS");
+  EXPECT_EQ(count(), "8");
+  EXPECT_EQ(opponents(), (QStringList{"Bears", "Hawks", "Owls", "Wolves"}));
+  EXPECT_TRUE(f->allKindsHighlighted());
+  EXPECT_EQ(monthsEnabled(), std::vector<bool>(12, false));  // the season spans two years
+
+  // From: the calendar.
+  click(f->Command3d2);
+  calendarPicks(QDate(2027, 1, 1));
+  EXPECT_EQ(f->pnlfrom->text(), "Jan. 01, 2027");
+  EXPECT_EQ(count(), "4");
+  // A kind, then another From: the kind stays chosen and counts.
+  click(f->Command3);
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(opponents(), QStringList{"Bears"});
+  click(f->Command3d2);
+  calendarPicks(QDate(2026, 12, 1));
+  EXPECT_EQ(count(), "2");
+  EXPECT_EQ(shared().GameTypeFilter, kRegular);
+  EXPECT_TRUE(f->Command3->font().bold());
+  EXPECT_FALSE(f->allKindsHighlighted());
+
+  // An opponent from the list.
+  pickOpponent("Bears");
+  EXPECT_EQ(f->pnlall->text(), QStringLiteral("Bears").leftJustified(40, ' '));
+  EXPECT_EQ(count(), "1");
+  click(f->Command3d1);  // All Teams
+  EXPECT_EQ(count(), "2");
+
+  // A year, then a month of it.
+  enterYear("2027");
+  EXPECT_EQ(f->pnlfrom->text(), "Jan. 01,2027");
+  EXPECT_EQ(f->pnlto->text(), "Dec. 31,2027");
+  EXPECT_FALSE(f->txtyear->isVisible());
+  EXPECT_EQ(count(), "1");  // still regular games only
+  std::vector<bool> janAndMar(12, false);
+  janAndMar[0] = janAndMar[2] = true;
+  EXPECT_EQ(monthsEnabled(), janAndMar);
+  click(f->Command4);  // Playoff Games
+  EXPECT_EQ(count(), "2");
+  EXPECT_EQ(opponents(), (QStringList{"Hawks", "Owls"}));
+  click(f->Command1[2]);  // Mar
+  EXPECT_EQ(f->pnlfrom->text(), "Mar. 01,2027");
+  EXPECT_EQ(f->pnlto->text(), "Mar. 31,2027");
+  EXPECT_EQ(count(), "2");
+
+  // Apply: the grid holds the totals of games 8 and 9.
+  click(f->cmdApply);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(w->Label4->text(), "2");
+  EXPECT_EQ(w->pnlfrom->text(), "Mar. 01,2027");
+  EXPECT_EQ(w->pnlto->text(), "Mar. 31,2027");
+  EXPECT_EQ(w->pnlCall->text(), " ALL TEAMS");
+  EXPECT_EQ(w->Lgametype->text(), "3");
+  const QString description = "2 Playoff Games with All Teams from Mar. 01,2027 to Mar. 31,2027";
+  EXPECT_EQ(shared().FilterDescription, description);
+  EXPECT_TRUE(w->Label5->isVisible());
+  EXPECT_EQ(w->Label5->text(), description);
+  shell::StatsView* v = shell::statsView();
+  EXPECT_EQ(v->cellText(1, col::A), "17");
+  EXPECT_EQ(v->cellText(2, col::Min), "4");
+  EXPECT_EQ(v->cellText(2, col::Played), "2");
+  EXPECT_EQ(v->cellText(2, col::FGPct), "50");
+  EXPECT_EQ(v->cellText(2, col::Pts), "4");
+  EXPECT_EQ(v->cellText(3, col::Pts), "0");
+  EXPECT_EQ(v->cellText(3, col::A), "");
+  EXPECT_EQ(v->cellText(4, col::A), "17");
+  EXPECT_EQ(v->homePeriodText(1), "90");
+  EXPECT_EQ(v->homePeriodText(6), "90");
+  EXPECT_EQ(v->awayPeriodText(6), "90");
+  EXPECT_EQ(v->wins(), 1);
+  EXPECT_EQ(v->losses(), 1);
+  EXPECT_EQ(w->Lhome->text(), "Eagles");
+  EXPECT_EQ(w->Laway->text(), "");
+  // A read-only sheet: nothing to save, no notes.
+  EXPECT_TRUE(w->T8[1]->isReadOnly());
+  EXPECT_TRUE(w->Command1->isHidden());
+  EXPECT_TRUE(w->Command4->isHidden());
+  EXPECT_TRUE(w->cmdGNotes->isHidden());
+  EXPECT_EQ(shared().ChangesMade, 0);
+  EXPECT_EQ(shared().FilterView, 1);
+
+  // A game pick leaves the totals.
+  pick(1);
+  EXPECT_FALSE(w->Label5->isVisible());
+  EXPECT_EQ(v->cellText(1, col::A), "1");
+  EXPECT_FALSE(w->T8[1]->isReadOnly());
+  EXPECT_EQ(shared().FilterView, 0);
+}
+
+TEST_F(GameFilter, CancelReturnsToTheGameShownBefore) {
+  openSeason();
+  pick(3);
+  ASSERT_TRUE(pressFilter());
+  click(f->Command3);
+  click(f->Command2);  // Cancel
+  settle();
+  EXPECT_FALSE(f);
+  EXPECT_EQ(w->cboGame->currentIndex(), 3);
+  EXPECT_EQ(w->Ldate->text(), "Nov. 20, 2026");
+  EXPECT_EQ(shared().FilterView, 0);
+
+  // A direct pick of "Game Filter" returns to the game shown, too.
+  pick(5);
+  pick(0);
+  f = reports::frmFilter::instance();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->isVisible());
+  click(f->Command2);
+  settle();
+  EXPECT_EQ(w->cboGame->currentIndex(), 5);
+  EXPECT_EQ(w->Ldate->text(), "Jan. 01, 2027");
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(GameFilter, ApplyWithNoGamesSaysSoAndGoesBackToTheGameShown) {
+  openSeason();
+  pick(4);
+  const QString before = shell::statsView()->cellText(1, col::A);
+  ASSERT_TRUE(pressFilter());
+  click(f->Command3d2);
+  calendarPicks(QDate(2027, 2, 1));
+  click(f->Command3d3);
+  calendarPicks(QDate(2027, 2, 28));
+  EXPECT_EQ(count(), "0");
+  prompts.answer(Answer::Ok, kNoGames);
+  click(f->cmdApply);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].title, "Filter Parameters");
+  EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+  settle();
+  EXPECT_FALSE(f);
+  EXPECT_EQ(w->cboGame->currentIndex(), 4);
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), before);
+  EXPECT_FALSE(w->Label5->isVisible());
+  EXPECT_EQ(shared().FilterView, 0);
+  EXPECT_EQ(w->Label4->text(), "1");
+}
+
+TEST_F(GameFilter, ATypedOpponentRecountsAtOnce) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  retype(f->pnlall, "Hawks");
+  EXPECT_EQ(count(), "3");
+  retype(f->pnlall, "Hawsk");
+  EXPECT_EQ(count(), "0");
+  EXPECT_EQ(opponents().size(), 4);  // the list to pick from stays
+  prompts.answer(Answer::Ok, kNoGames);
+  click(f->cmdApply);
+  EXPECT_FALSE(w->Label5->isVisible());
+}
+
+TEST_F(GameFilter, TheDatesCannotRunBackwards) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  click(f->Command3d2);
+  prompts.answer(Answer::Ok, kFromLater);
+  calendarPicks(QDate(2027, 4, 1));
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].title, "Date Change");
+  EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
+  EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::Ok);
+  EXPECT_EQ(f->pnlfrom->text(), "Mar. 13, 2027");
+  EXPECT_EQ(count(), "1");  // the To day alone
+  EXPECT_EQ(opponents(), QStringList{"Owls"});
+  EXPECT_EQ(shared().FilterDateField, 0);
+
+  click(f->cmdAllrounds);
+  click(f->Command3d3);
+  prompts.answer(Answer::Ok, kToEarlier);
+  calendarPicks(QDate(2026, 9, 1));
+  EXPECT_EQ(f->pnlto->text(), "Sep. 12, 2026");
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(prompts.shown.back().title, "Date Change");
+}
+
+TEST_F(GameFilter, YearsAfter2019AndLeapFebruaries) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  enterYear("2030");
+  EXPECT_EQ(f->txtyear->text(), "2030");
+  EXPECT_EQ(f->pnlfrom->text(), "Jan. 01,2030");
+  EXPECT_EQ(count(), "0");
+  EXPECT_EQ(monthsEnabled(), std::vector<bool>(12, false));
+  enterYear("1979");
+  EXPECT_EQ(f->txtyear->text(), "1980");
+  EXPECT_EQ(f->pnlto->text(), "Dec. 31,1980");
+  enterYear("2101");
+  EXPECT_EQ(f->txtyear->text(), "2100");
+  // February's last day comes from the calendar: 2028 is a leap year, 2100
+  // is not. Months of 30 days end on the 30th.
+  f->Command1_Click(1);
+  EXPECT_EQ(f->pnlto->text(), "Feb. 28,2100");
+  enterYear("2028");
+  f->Command1_Click(1);
+  EXPECT_EQ(f->pnlfrom->text(), "Feb. 01,2028");
+  EXPECT_EQ(f->pnlto->text(), "Feb. 29,2028");
+  f->Command1_Click(10);
+  EXPECT_EQ(f->pnlto->text(), "Nov. 30,2028");
+  // The year of the season's opening games: its months with games.
+  enterYear("2026");
+  std::vector<bool> fall(12, false);
+  fall[8] = fall[9] = fall[10] = fall[11] = true;
+  EXPECT_EQ(monthsEnabled(), fall);
+  click(f->Command1[11]);  // Dec
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(f->pnlto->text(), "Dec. 31,2026");
+}
+
+TEST_F(GameFilter, ASecondFilterShowsOnlyItsOwnTotals) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  click(f->cmdApply);
+  shell::StatsView* v = shell::statsView();
+  EXPECT_EQ(v->cellText(1, col::A), "42");  // 1+2+4+5+6+7+8+9
+  EXPECT_EQ(w->Label5->text(), "8 Games with All Teams from Sep. 12, 2026 to Mar. 13, 2027");
+  EXPECT_EQ(v->wins(), 4);
+  EXPECT_EQ(v->losses(), 4);
+  pressFilter();
+  ASSERT_TRUE(f);
+  click(f->cmdtournamen);
+  EXPECT_EQ(count(), "2");
+  click(f->cmdApply);
+  EXPECT_EQ(v->cellText(1, col::A), "10");
+  EXPECT_EQ(v->cellText(2, col::Played), "2");
+  EXPECT_EQ(v->wins(), 0);
+  EXPECT_EQ(v->losses(), 2);
+  EXPECT_EQ(w->Label5->text(), "2 Tournament Games with All Teams from Sep. 12, 2026 to Mar. 13, 2027");
+  EXPECT_EQ(w->Label4->text(), "3");
+  // The window stays loaded between Applys and recounts when shown again.
+  pressFilter();
+  EXPECT_EQ(count(), "2");
+  EXPECT_TRUE(f->cmdtournamen->font().bold());
+}
+
+TEST_F(GameFilter, AGameWithTwoStatisticsRecordsCountsOnce) {
+  data::GameStatsRecord again = statsRecord(9, {11, 12, 13});
+  again.Assists[0] = 100;
+  openSeason({again});
+  ASSERT_TRUE(pressFilter());
+  EXPECT_EQ(count(), "8");
+  click(f->Command4);  // Playoff Games
+  EXPECT_EQ(count(), "2");
+  click(f->cmdApply);
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), "108");  // 8 + the last record of game 9
+}
+
+TEST_F(GameFilter, NoPlayedGamesOpensOnTodayWithNoCount) {
+  openSeason({}, false);
+  ASSERT_TRUE(pressFilter());
+  const QString today = data::entryDateText(QDate::currentDate());
+  EXPECT_EQ(f->pnlfrom->text(), today);
+  EXPECT_EQ(f->pnlto->text(), today);
+  EXPECT_EQ(count(), "0");
+  EXPECT_TRUE(opponents().isEmpty());
+  click(f->cmdAllrounds);
+  EXPECT_EQ(f->pnlfrom->text(), today);
+  EXPECT_EQ(count(), "0");
+  prompts.answer(Answer::Ok, kNoGames);
+  click(f->cmdApply);
+}
+
+TEST_F(GameFilter, AnOpenTeamGraphTakesTheCaptionAndRedrawsAClosedOneIsLeftAlone) {
+  openSeason();
+  // A stand-in team graph: its caption and its trigger label.
+  auto* graph = new QWidget;
+  graph->setAttribute(Qt::WA_DeleteOnClose);
+  shell::registerWindow(graph, "frmGDif");
+  auto* lck = new shell::LabelTrigger(graph);
+  lck->setObjectName("lck");
+  int redraws = 0;
+  QString gridAtRedraw;
+  lck->setCommand([&] {
+    ++redraws;
+    gridAtRedraw = shell::statsView()->cellText(1, col::A);
+  });
+  shared().TeamGraphOpen = 1;
+  shared().FilterPending = 1;
+  ASSERT_TRUE(pressFilter());
+  click(f->Command4);
+  click(f->cmdApply);
+  EXPECT_EQ(graph->windowTitle(),
+            "Eagles  Offensive - 2 Playoff Games with All Teams from Sep. 12, 2026 to Mar. 13, 2027");
+  EXPECT_EQ(shared().GraphSwitchFlag, 1);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(gridAtRedraw, "17");
+
+  // Closed otherwise than by its Exit: FilterPending is still 1, and the next
+  // Apply leaves the closed window alone.
+  graph->close();
+  settle();
+  shared().GraphSwitchFlag = 0;
+  pressFilter();
+  click(f->cmdApply);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(shared().FilterPending, 0);
+  EXPECT_EQ(shared().GraphSwitchFlag, 0);
+  EXPECT_EQ(w->Label5->text(), "2 Playoff Games with All Teams from Sep. 12, 2026 to Mar. 13, 2027");
+}
+
+TEST_F(GameFilter, ASaveOfTheStatsManagerClosesTheFilterWhichThenCountsTheNewFigures) {
+  openSeason();
+  pick(2);
+  ASSERT_TRUE(pressFilter());
+  // The grid still shows game 2 while the filter is open; its save closes
+  // the filter, which builds its list of played games afresh next time.
+  retype(w->T8[1], "7");
+  click(w->Command4);
+  settle();
+  EXPECT_FALSE(f);
+  pressFilter();
+  ASSERT_TRUE(f);
+  click(f->cmdApply);
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), "47");
+}
+
+}  // namespace
