@@ -14,6 +14,7 @@
 #include "data/datetext.h"
 #include "platform/fieldbox.h"
 #include "reports/frmfilter.h"
+#include "schedule/frmcal.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -76,16 +77,15 @@ class GameFilter : public StatsManagerTest {
     ASSERT_TRUE(b->isEnabled());
     QTest::mouseClick(b, Qt::LeftButton);
   }
-  // The calendar's pick of a day for the button pressed last (From or To),
-  // as the month calendar hands it over while the Stats Manager is open.
+  // The user picks a day in the month calendar that From or To opened.
   void calendarPicks(const QDate& day) {
     ASSERT_EQ(shared().ScreenMode, 490);
-    auto& s = shared();
-    ASSERT_NE(s.FilterDatePick, 0);
-    const bool from = s.FilterDatePick == 1;
-    s.FilterDateField = from ? 5 : 10;
-    s.FilterDatePick = 0;
-    (from ? f->pnlfrom : f->pnlto)->setText(data::entryDateText(day));
+    schedule::frmCal* cal = schedule::frmCal::instance();
+    ASSERT_TRUE(cal);
+    cal->ShowCalendarMonth(schedule::MonthIndex(day.year(), day.month()));
+    cal->PickDate(cal->shownMonth().cellOfDay(day.day()));
+    settle();
+    EXPECT_FALSE(schedule::frmCal::instance());
   }
   void pickOpponent(const QString& name) {
     const int i = f->Combo1->findText(name, Qt::MatchStartsWith | Qt::MatchCaseSensitive);
