@@ -65,6 +65,9 @@ class GameFilter : public StatsManagerTest {
     writeTeamFiles({{"Ann", "Lee", "7", 11}, {"Bea", "Moss", "12", 12}, {"Cy", "Nash", "", 13}}, games, records);
     startProgram();
     ASSERT_TRUE(openStats());
+    // The Stats Manager's closing of the other windows, 500 ms after it
+    // opened, runs now rather than whenever a slow run reaches it.
+    w->Timer1_Timer();
   }
 
   // The Stats Manager's Filter button.
