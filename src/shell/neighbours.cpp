@@ -44,8 +44,6 @@ void handFilterToTeamGraph(const QString& description) {
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
-QWidget* showGameFilter() { return findWindow(QStringLiteral("frmFilter")); }
-QWidget* showStatsPrintDialog() { return findWindow(QStringLiteral("statprint")); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }
