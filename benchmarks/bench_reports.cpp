@@ -2,10 +2,8 @@
 // Manager, and its printouts of the game shown and of the blank worksheet,
 // printed to a PDF file as "Print to File" does.
 #include <QComboBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "benchenv.h"
 #include "reports/statprint.h"
@@ -14,24 +12,6 @@
 #include "stats/frmbatstats.h"
 
 namespace {
-
-// Answers the printer dialog with "Print to File" into one PDF file and every
-// message with its first button; installed while it lives.
-class PdfPrompts : public benchenv::AnsweringPrompts {
- public:
-  PdfPrompts() : before_(&platform::prompts()) { platform::setPrompts(this); }
-  ~PdfPrompts() override { platform::setPrompts(before_); }
-
-  bool choosePrinter(QPrinter& printer) override {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir_.filePath(QStringLiteral("stats.pdf")));
-    return true;
-  }
-
- private:
-  platform::Prompts* before_;
-  QTemporaryDir dir_;
-};
 
 stats::frmBatStats* statsManager() {
   return qobject_cast<stats::frmBatStats*>(shell::findWindow(QStringLiteral("frmBatStats")));
@@ -91,7 +71,7 @@ void printOption(benchmark::State& state, int option) {
     return;
   }
   d->Option1[option]->setChecked(true);
-  PdfPrompts prompts;
+  benchenv::PdfPrompts prompts;
   for (auto _ : state) {
     d->Command1->click();
     benchenv::settle();

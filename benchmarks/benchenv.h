@@ -16,7 +16,9 @@
 // ./bench and copy the printed table into docs/performance.md.
 #include <benchmark/benchmark.h>
 
+#include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -64,6 +66,24 @@ class AnsweringPrompts : public platform::Prompts {
   QString openFile(const platform::FileDialog&) override { return {}; }
   QString saveFile(const platform::FileDialog&) override { return {}; }
   bool choosePrinter(QPrinter&) override { return false; }
+};
+
+// AnsweringPrompts that answer the printer dialog with "Print to File" into
+// one PDF file of a temporary folder; installed while it lives.
+class PdfPrompts : public AnsweringPrompts {
+ public:
+  PdfPrompts() : before_(&platform::prompts()) { platform::setPrompts(this); }
+  ~PdfPrompts() override { platform::setPrompts(before_); }
+
+  bool choosePrinter(QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir_.filePath(QStringLiteral("print.pdf")));
+    return true;
+  }
+
+ private:
+  platform::Prompts* before_;
+  QTemporaryDir dir_;
 };
 
 // Records the target and description of a registered benchmark.
