@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QPixmap>
+#include <QRandomGenerator>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +14,20 @@
 #include "platform/look.h"
 
 namespace lineup {
+
+const QPixmap& windowBackground() {
+  static const QPixmap tile = [] {
+    QImage img(96, 96, QImage::Format_RGB32);
+    QRandomGenerator gen(420);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const int v = 178 + static_cast<int>(gen.bounded(22));
+        img.setPixel(x, y, qRgb(v, v, v + 2));
+      }
+    return QPixmap::fromImage(img);
+  }();
+  return tile;
+}
 
 QMimeData* playerMimeData(qint16 playerId, int row) {
   auto* data = new QMimeData;

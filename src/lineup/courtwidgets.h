@@ -12,6 +12,9 @@ class QMimeData;
 
 namespace lineup {
 
+// The grey textured background of the lineup windows: one tile, drawn tiled.
+const QPixmap& windowBackground();
+
 // The payload of a dragged player name.
 inline const QString kPlayerMimeType = QStringLiteral("application/x-brellix-lineup-player");
 QMimeData* playerMimeData(qint16 playerId, int row);

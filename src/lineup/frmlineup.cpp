@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -77,21 +76,6 @@ QLabel* boxLabel(const QColor& background, QWidget* parent) {
   platform::setBackgroundColour(l, background);
   platform::setTextColour(l, Qt::black);
   return l;
-}
-
-// The window's grey textured background, one tile drawn once.
-const QPixmap& backgroundTile() {
-  static const QPixmap tile = [] {
-    QImage img(96, 96, QImage::Format_RGB32);
-    QRandomGenerator gen(420);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x) {
-        const int v = 178 + static_cast<int>(gen.bounded(22));
-        img.setPixel(x, y, qRgb(v, v, v + 2));
-      }
-    return QPixmap::fromImage(img);
-  }();
-  return tile;
 }
 
 }  // namespace
@@ -387,7 +371,7 @@ bool frmLineup::eventFilter(QObject* watched, QEvent* event) {
 
 void frmLineup::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawTiledPixmap(rect(), backgroundTile());
+  p.drawTiledPixmap(rect(), windowBackground());
 }
 
 // ---------------------------------------------------------------------------

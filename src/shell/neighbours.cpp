@@ -5,6 +5,7 @@
 #include "backup/copydat.h"
 #include "backup/restore.h"
 #include "lineup/frmlineup.h"
+#include "lineup/frmlsummary.h"
 #include "print/statdefinitions.h"
 #include "reports/frmfilter.h"
 #include "reports/statprint.h"
@@ -43,7 +44,7 @@ void handFilterToTeamGraph(const QString& description) {
 // Not built yet: each of these becomes one call of its window's loader. Until
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
-QWidget* loadLineupSummary() { return findWindow(QStringLiteral("frmLSummary")); }
+QWidget* loadLineupSummary() { return lineup::frmLSummary::load(); }
 QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
 QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }

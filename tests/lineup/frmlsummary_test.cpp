@@ -1,0 +1,284 @@
+// The Lineup Summary opened from the Lineup Manager's View Summary: what it
+// lists, its texts, the two printouts and the way back.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "lineup/courtwidgets.h"
+#include "lineup/frmlsummary.h"
+#include "lineup/lineupfixture.h"
+#include "lineup/lineupsummary.h"
+#include "shell/shellprocs.h"
+#include "shell/sharedstate.h"
+#include "support/recordingprinter.h"
+
+using lineup::frmLSummary;
+using lineup_testing::Game;
+using lineup_testing::LineupTest;
+using lineup_testing::numberedPlayers;
+using lineup_testing::Player;
+using platform::Answer;
+using testing_support::RecordingPrinters;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
+
+std::vector<Game> twoGames() {
+  return {{1, QDate(2026, 1, 12), data::ScheduleRecord::Game, 1, "Tigers"},
+          {2, QDate(2026, 1, 20), data::ScheduleRecord::Game, 0, "Smith & Sons", ""}};
+}
+
+QStringList listLines(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+QString trimmedRight(QString s) {
+  while (s.endsWith(' ')) s.chop(1);
+  return s;
+}
+
+class LineupSummaryTest : public LineupTest {
+ protected:
+  // View Summary, as the coach presses it.
+  frmLSummary* viewSummary() {
+    click(w->Command4);
+    summary = qobject_cast<frmLSummary*>(shell::findWindow("frmLSummary"));
+    return summary;
+  }
+  QMdiSubWindow* frameOf(QWidget* x) { return qobject_cast<QMdiSubWindow*>(x->parentWidget()); }
+
+  QPointer<frmLSummary> summary;
+};
+
+TEST_F(LineupSummaryTest, ViewSummaryListsTheStartersTheBenchAndTheUnavailable) {
+  makeTeam(numberedPlayers(6), twoGames());
+  openLineup();
+  pickGame(0);
+  for (int i = 1; i <= 4; ++i) clickTick(i);
+  drag(3, 3);  // Point Guard
+  drag(1, 0);  // Center
+  // Unsaved: the summary shows the rows as they are on the screen.
+  prompts->answer(Answer::No, kSaveQuestion);
+  ASSERT_TRUE(viewSummary());
+  EXPECT_EQ(summary->windowTitle(), "Lineup Summary");
+  EXPECT_EQ(summary->l2->text(), "Tigers at Hawks   1/12/2026");
+  EXPECT_EQ(summary->l3->text(), "Jan. 12, 2026 at 7:00 PM");
+
+  auto r = [](int i, const QString& code) {
+    return QStringLiteral("%1  F%2  P%3").arg(10 + i).arg(i).arg(i, 2, 10, QChar('0')).leftJustified(30) + code;
+  };
+  QStringList shown;
+  for (const QString& l : listLines(summary->Lst1)) shown << trimmedRight(l);
+  // Starters in roster order, not by position.
+  EXPECT_EQ(shown, QStringList({"Starting Lineup", "", r(1, "Ce"), r(3, "PG"), "", "The Bench", "", r(2, "Be"),
+                                r(4, "Be"), "", "Unavailable", "", r(5, "--"), r(6, "--")}));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(summary->SumRows[i].size(), 100);
+    EXPECT_EQ(summary->SumText[i], summary->SumRows[i]);
+    EXPECT_EQ(summary->SumText2[i], summary->SumRows[i]);
+  }
+  // In front of the Lineup Manager, not maximised; the Lineup Manager stays
+  // as it was, with its changes still marked.
+  EXPECT_FALSE(frameOf(summary)->isMaximized());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), frameOf(summary));
+  EXPECT_EQ(shell::shared().ChangesMade, 1);
+  EXPECT_EQ(w->lf1[1]->text(), "Ce");
+
+  // Pressed again while it is open: the same window, not rebuilt.
+  drag(2, 1);
+  prompts->answer(Answer::No, kSaveQuestion);
+  click(w->Command4);
+  EXPECT_EQ(shell::findWindow("frmLSummary"), summary.data());
+  EXPECT_EQ(trimmedRight(summary->Lst1->item(7)->text()), r(2, "Be"));
+}
+
+TEST_F(LineupSummaryTest, AnAmpersandAndAnEmptyTimeShowAsTheyAre) {
+  makeTeam(numberedPlayers(2), twoGames());
+  openLineup();
+  pickGame(1);
+  ASSERT_TRUE(viewSummary());
+  EXPECT_EQ(summary->l2->text(), "Hawks at Smith & Sons   1/20/2026");
+  EXPECT_EQ(summary->l2->textFormat(), Qt::PlainText);
+  EXPECT_EQ(summary->l3->text(), "Jan. 20, 2026 at ");
+  // Nobody has a code yet: every player unavailable.
+  EXPECT_EQ(summary->Lst1->count(), 10);
+  EXPECT_TRUE(trimmedRight(summary->Lst1->item(9)->text()).endsWith("--"));
+}
+
+TEST_F(LineupSummaryTest, ALongLabelKeepsThePlayerWithHisCodeInItsColumn) {
+  makeTeam({{1, "Maximilian", "Oppenheimer-Smith", "1234"}, {2, "Ann", "Lee", "12"}}, twoGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 4);
+  ASSERT_GT(w->L1[1]->text().size(), 30);
+  prompts->answer(Answer::No, kSaveQuestion);
+  ASSERT_TRUE(viewSummary());
+  const QStringList shown = listLines(summary->Lst1);
+  ASSERT_EQ(shown.size(), 10);
+  EXPECT_EQ(trimmedRight(shown[2]), "1234  Maximilian  Oppenheimer SG");
+
+  RecordingPrinters printers;
+  prompts->printer(true);
+  click(summary->Command3);
+  const auto& doc = printers.last();
+  ASSERT_TRUE(doc.findStarting("1234  Maximilian  Oppenheimer SG"));
+}
+
+TEST_F(LineupSummaryTest, CloseReloadsTheLineupManagerMaximised) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  prompts->answer(Answer::Yes, kSaveQuestion);
+  ASSERT_TRUE(viewSummary());
+  // An edit made behind the summary, not saved.
+  drag(2, 1);
+  frameOf(w)->showNormal();
+  // The Lineup Manager, active again, reads its game from the file (it asks
+  // about the edit first).
+  prompts->answer(Answer::No, kSaveQuestion);
+  click(summary->Command2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
+  EXPECT_TRUE(frameOf(w)->isMaximized());
+  if (shell::shared().LineupReload == 1) w->Form_GotFocus();
+  EXPECT_EQ(shell::shared().LineupReload, 0);
+  EXPECT_EQ(codes(), "Ce - -");
+}
+
+TEST_F(LineupSummaryTest, TheCloseBoxSetsNoReload) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  frameOf(w)->showNormal();
+  frameOf(summary)->close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
+  EXPECT_EQ(shell::shared().LineupReload, 0);
+  EXPECT_FALSE(frameOf(w)->isMaximized());
+}
+
+TEST_F(LineupSummaryTest, ClosedWithTheManagersAtAScreenSwitch) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  shell::UnloadAllBut(QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
+  EXPECT_EQ(shell::findWindow("frmLineup"), nullptr);
+}
+
+TEST_F(LineupSummaryTest, PrintLineupSortsByTheCodesOfNow) {
+  makeTeam(numberedPlayers(4), twoGames());
+  openLineup();
+  pickGame(0);
+  for (int i = 1; i <= 3; ++i) clickTick(i);
+  drag(1, 0);
+  prompts->answer(Answer::No, kSaveQuestion);
+  ASSERT_TRUE(viewSummary());
+  // Changed behind the summary: row 1 to the bench, row 2 the centre.
+  drag(2, 0);
+
+  RecordingPrinters printers;
+  prompts->printer(true);
+  click(summary->Command1);
+  ASSERT_EQ(printers.documents.size(), 1u);
+  const auto& doc = printers.last();
+  EXPECT_TRUE(doc.ended);
+  const QString title = "Lineup for Tigers at Hawks   1/12/2026 on Jan. 12, 2026 at 7:00 PM";
+  ASSERT_TRUE(doc.find(title));
+  EXPECT_EQ(doc.find(title)->font, (print::FontSpec{"arial", 10, true, false}));
+  QStringList lines;
+  for (const QString& l : doc.textLines()) lines << trimmedRight(l);
+  const int start = lines.indexOf("STARTING LINEUP");
+  const int subs = lines.indexOf("AVAILABLE SUBSTITUTES");
+  ASSERT_GT(subs, start);
+  // Row 2 starts now; his row text is the one of the opening ("Be").
+  EXPECT_EQ(lines.mid(start + 1, subs - start - 2),
+            QStringList({"", "12  F2  P02" + QString(19, ' ') + "Be", ""}));
+  EXPECT_EQ(lines[subs + 2], "11  F1  P01" + QString(19, ' ') + "Ce");
+  EXPECT_EQ(lines[subs + 3], "13  F3  P03" + QString(19, ' ') + "Be");
+  EXPECT_FALSE(lines.join('|').contains("14  F4  P04"));
+  EXPECT_EQ(prompts->shown.size(), 1u);  // the save question of View Summary only
+}
+
+TEST_F(LineupSummaryTest, PlayerListOfTwentyFivePlayersTakesTwoPages) {
+  makeTeam(numberedPlayers(25), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  RecordingPrinters printers;
+  prompts->printer(true);
+  click(summary->Command3);
+  const auto& doc = printers.last();
+  EXPECT_TRUE(doc.find("Player List for Tigers at Hawks   1/12/2026 on Jan. 12, 2026 at 7:00 PM"));
+  EXPECT_EQ(doc.pages, 2);
+  EXPECT_EQ(doc.onPage(2).front().text, lineup::kPlayerListHeading);
+  EXPECT_TRUE(doc.findStarting("35  F25  P25"));
+}
+
+TEST_F(LineupSummaryTest, CancelPrintsNothingAndFailuresSayTheirMessage) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  RecordingPrinters printers;
+  prompts->printer(false);
+  click(summary->Command1);
+  prompts->printer(false);
+  click(summary->Command3);
+  EXPECT_TRUE(printers.documents.empty());
+  EXPECT_TRUE(prompts->shown.empty());
+
+  printers.failAfterTexts = 3;
+  prompts->printer(true);
+  prompts->answer(Answer::Ok, "Please set printer to 300 dpi. (High Resolution)\n");
+  click(summary->Command1);
+  prompts->printer(true);
+  prompts->answer(Answer::Ok, "Please set printer to 300 dpi. (High Resolution)\nContact "
+                              "support@brellix.example if the problem persists");
+  click(summary->Command3);
+  EXPECT_EQ(printers.documents.size(), 2u);
+  EXPECT_EQ(summary->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(shell::findWindow("frmLSummary"));
+}
+
+// Both printouts of a full roster through the real printer into a PDF file.
+TEST_F(LineupSummaryTest, BothPrintoutsToAPdfFile) {
+  makeTeam(numberedPlayers(25), twoGames());
+  openLineup();
+  pickGame(0);
+  for (int i = 1; i <= 25; ++i) clickTick(i);
+  for (int s = 0; s < 5; ++s) drag(s + 1, s);
+  prompts->answer(Answer::Yes, kSaveQuestion);
+  ASSERT_TRUE(viewSummary());
+  QTemporaryDir dir;
+  for (QPushButton* b : {summary->Command1, summary->Command3}) {
+    const QString pdf = dir.filePath(b->objectName() + ".pdf");
+    prompts->printerToFile(pdf);
+    click(b);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(35\s+F25\s+P25\s+Be)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains("Printed by Brellix"));
+    if (b == summary->Command3) EXPECT_EQ(out.count(QChar('\f')), 2) << "two pages";
+  }
+  EXPECT_EQ(prompts->shown.size(), 1u) << prompts->texts().join('|').toStdString();
+}
+
+}  // namespace
