@@ -4,6 +4,8 @@
 
 #include "backup/copydat.h"
 #include "backup/restore.h"
+#include "graphs/frmgdif.h"
+#include "graphs/playergraph.h"
 #include "lineup/frmlineup.h"
 #include "lineup/frmlsummary.h"
 #include "print/statdefinitions.h"
@@ -45,8 +47,6 @@ void handFilterToTeamGraph(const QString& description) {
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return lineup::frmLSummary::load(); }
-QWidget* showTeamGraph() { return findWindow(QStringLiteral("frmGDif")); }
-QWidget* showPlayerGraph() { return findWindow(QStringLiteral("playergraph")); }
 QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }
 QWidget* showCalendar() { return schedule::frmCal::open(); }
 QWidget* showBackup() { return backup::copydat::showWindow(); }
@@ -55,5 +55,7 @@ void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindow
 void ViewReportFile() {}
 
 QWidget* loadLineupManager() { return lineup::frmLineup::load(); }
+QWidget* showTeamGraph() { return graphs::frmGDif::showWindow(); }
+QWidget* showPlayerGraph() { return graphs::playergraph::showWindow(); }
 
 }  // namespace shell

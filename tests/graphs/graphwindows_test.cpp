@@ -1,0 +1,394 @@
+// The team graph and the player graph driven as a coach uses them: opened from
+// the Stats Manager, stepping through statistics, switching the bar order and
+// the chart kind, picking games, the Game Filter's hand-over, switching
+// between the two windows, and closing. Checks read the chart's model.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+#include "graphs/frmgdif.h"
+#include "graphs/playergraph.h"
+#include "shell/labeltrigger.h"
+#include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
+#include "shell/statsview.h"
+#include "stats/statsfixture.h"
+
+using namespace stats_testing;
+using graphs::BarOrder;
+using graphs::ChartKind;
+using graphs::frmGDif;
+using graphs::playergraph;
+using platform::Answer;
+using shell::shared;
+namespace statcode = graphs::statcode;
+
+namespace {
+
+using Values = std::vector<std::optional<double>>;
+
+// The values of a chart's points, in point order.
+Values valuesOf(const graphs::ChartModel& m) {
+  Values out;
+  for (const auto& p : m.points) out.push_back(p.value);
+  return out;
+}
+QStringList labelsOf(const graphs::ChartModel& m) {
+  QStringList out;
+  for (const auto& p : m.points) out << p.label;
+  return out;
+}
+
+// Field goals (and so points) of players 11, 12, 13 in a game.
+data::GameStatsRecord game(qint16 id, qint16 a, qint16 b, qint16 c) {
+  data::GameStatsRecord r = statsRecord(id, {11, 12, 13});
+  const qint16 fg[] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    r.FieldGoals[k] = fg[k];
+    r.FieldGoalsAttempted[k] = static_cast<qint16>(2 * fg[k]);
+    r.FGPercent[k] = fg[k] ? 50.f : 0.f;
+    r.Points[k] = static_cast<qint16>(2 * fg[k]);
+    r.Played[k] = 1;
+  }
+  return r;
+}
+
+class GraphWindows : public StatsManagerTest {
+ protected:
+  // The small team with two played games: game 1 (item 1) and game 3 (item 2).
+  void openTeam() {
+    ASSERT_TRUE(openSmallTeam({game(1, 5, 7, 0), game(3, 2, 1, 4)}));
+  }
+  frmGDif* teamGraph() {
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    return frmGDif::instance();
+  }
+  playergraph* playerGraph() {
+    QTest::mouseClick(w->cpgraph, Qt::LeftButton);
+    return playergraph::instance();
+  }
+  void pickGraphGame(frmGDif* g, int item) {
+    g->cb1->setCurrentIndex(item);
+    emit g->cb1->activated(item);
+  }
+};
+
+// Runs `during` inside every question before it is answered.
+class PromptsWithHook : public testing_support::ScriptedPrompts {
+ public:
+  std::function<void()> during;
+  Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon, const QString& title) override {
+    if (during) during();
+    return ScriptedPrompts::ask(text, buttons, icon, title);
+  }
+};
+
+}  // namespace
+
+TEST_F(GraphWindows, TeamGraphOpensOnPointsFromMostToLeast) {
+  openTeam();
+  pick(1);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(shared().TeamGraphOpen, 1);
+  EXPECT_EQ(shared().FilterPending, 1);
+  EXPECT_EQ(shared().SavedGameIndex, 1);
+  EXPECT_EQ(g->windowTitle(), "Eagles Stats for Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+  EXPECT_EQ(g->cb1->count(), 3);
+  EXPECT_EQ(g->cb1->itemText(0), "Game Filter");
+  EXPECT_EQ(g->cb1->itemText(1), "Hawks at Eagles");  // without the date
+  EXPECT_EQ(g->cb1->currentIndex(), 1);
+
+  const graphs::ChartModel& m = g->grfDif->drawnModel();
+  EXPECT_EQ(m.title, "Points");
+  EXPECT_EQ(labelsOf(m), (QStringList{"7  Ann  Lee", "12  Bea  Moss", "Cy  Nash"}));
+  EXPECT_EQ(valuesOf(m), (Values{10.0, 14.0, 0.0}));
+  EXPECT_EQ(m.footer, "Team Total =  24");
+  EXPECT_EQ(m.barOrder, BarOrder::ByValue);
+  EXPECT_EQ(graphs::shownOrder(m), (QList<int>{1, 0, 2}));
+  EXPECT_EQ(g->Command1->text(), "Alphabetical");
+  EXPECT_EQ(shared().TeamGraphOrder, 1);
+
+  QTest::mouseClick(g->Command1, Qt::LeftButton);
+  EXPECT_EQ(g->grfDif->drawnModel().barOrder, BarOrder::AsGiven);
+  EXPECT_EQ(graphs::shownOrder(g->grfDif->drawnModel()), (QList<int>{0, 1, 2}));
+  EXPECT_EQ(g->Command1->text(), "Most to Least");
+  EXPECT_EQ(shared().TeamGraphOrder, 0);
+  QTest::mouseClick(g->Command1, Qt::LeftButton);
+  EXPECT_EQ(g->grfDif->drawnModel().barOrder, BarOrder::ByValue);
+
+  // Game Stats' "Team Graphs" again only brings it to the front.
+  QTest::mouseClick(g->c1[statcode::FG], Qt::LeftButton);
+  EXPECT_EQ(teamGraph(), g);
+  EXPECT_EQ(g->grfDif->drawnModel().title, "Field Goals");
+}
+
+TEST_F(GraphWindows, EveryStatisticOfTheTeamGraph) {
+  openTeam();
+  pick(1);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  struct Case {
+    qint16 code;
+    QString caption, title;
+    Values values;
+    QString footer;
+  } cases[] = {
+      {statcode::PPG, "PPG", "Points per Game", {10.0, 14.0, 0.0}, "Team Average = 8.00"},
+      {statcode::Min, "Min", "Minutes Played", {0.0, 0.0, 0.0}, " "},
+      {statcode::FG, "FG", "Field Goals", {5.0, 7.0, 0.0}, "Team Total =  12"},
+      {statcode::FGPct, "FG%", "Field Goal Percent", {50.0, 50.0, 0.0}, "Team Average = 50.000"},
+      {statcode::ThreeM, "3m", "3 Point Shots Made", {0.0, 0.0, 0.0}, "Team Total =  0     Team Average = 0.000"},
+      {statcode::ThreePct, "3%", "3 Point Percent", {0.0, 0.0, 0.0}, " "},
+      {statcode::FTPct, "FT%", "Free Throw Percent", {0.0, 0.0, 0.0}, " "},
+      {statcode::ST, "ST", "Steals", {0.0, 0.0, 0.0}, "Team Total =  0     Team Average = 0.000"},
+      {statcode::Pts, "Pts", "Points", {10.0, 14.0, 0.0}, "Team Total =  24"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(g->c1[c.code]);
+    EXPECT_EQ(g->c1[c.code]->text(), c.caption);
+    QTest::mouseClick(g->c1[c.code], Qt::LeftButton);
+    const graphs::ChartModel& m = g->grfDif->drawnModel();
+    EXPECT_EQ(m.title, c.title);
+    EXPECT_EQ(valuesOf(m), c.values) << c.caption.toStdString();
+    EXPECT_EQ(m.footer, c.footer);
+    EXPECT_EQ(shared().GraphStatIndex, c.code);
+    EXPECT_EQ(g->CurrentStat, c.code);
+  }
+}
+
+TEST_F(GraphWindows, PickingAnotherGameInTheTeamGraph) {
+  openTeam();
+  pick(1);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  QTest::mouseClick(g->c1[statcode::FG], Qt::LeftButton);
+  pickGraphGame(g, 2);
+  EXPECT_EQ(shared().SavedGameIndex, 2);
+  EXPECT_EQ(shell::statsView()->selectedGameItem(), 2);
+  EXPECT_EQ(g->windowTitle(), "Eagles Offensive Stats for  Eagles at Bears   1/15/2027  Jan. 15, 2027 at 6:00 PM");
+  EXPECT_EQ(g->grfDif->drawnModel().title, "Field Goals");
+  EXPECT_EQ(valuesOf(g->grfDif->drawnModel()), (Values{2.0, 1.0, 4.0}));
+}
+
+TEST_F(GraphWindows, FilterButtonAndTheGameFilterHandOver) {
+  openTeam();
+  pick(2);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  QTest::mouseClick(g->Command4, Qt::LeftButton);
+  EXPECT_EQ(shared().SavedFilterIndex, 2);
+  EXPECT_EQ(g->cb1->currentIndex(), 0);
+  EXPECT_EQ(shell::statsView()->selectedGameItem(), 0);
+  EXPECT_EQ(shared().FilterPending, 1);
+  // Until Apply the bars show the game shown before.
+  EXPECT_EQ(valuesOf(g->grfDif->drawnModel()), (Values{4.0, 2.0, 8.0}));
+  // The Game Filter showing does not close the team graph.
+  g->Form_Deactivate();
+  ASSERT_EQ(frmGDif::instance(), g);
+
+  // Apply: Game Stats fills its grid anew (here: with game 1), then the
+  // graph is re-captioned and its trigger label raised; it draws its
+  // statistic from the grid as it now is.
+  QTest::mouseClick(g->c1[statcode::PPG], Qt::LeftButton);
+  shell::StatsView* v = shell::statsView();
+  v->selectGameItem(1);
+  EXPECT_EQ(valuesOf(g->grfDif->drawnModel()), (Values{4.0, 2.0, 8.0}));
+  g->setWindowTitle(shared().TeamName + "  Offensive - 2 Games with All Teams");
+  shell::Trigger(g->findChild<shell::LabelTrigger*>("lck"));
+  EXPECT_EQ(g->grfDif->drawnModel().title, "Points per Game");
+  EXPECT_EQ(valuesOf(g->grfDif->drawnModel()), (Values{10.0, 14.0, 0.0}));
+  EXPECT_EQ(g->grfDif->drawnModel().footer, "Team Average = 8.00");
+  EXPECT_EQ(g->windowTitle(), "Eagles  Offensive - 2 Games with All Teams");
+
+  // Exit clears the filter use, and closes.
+  QTest::mouseClick(g->cmdcancel, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(frmGDif::instance());
+  EXPECT_EQ(shared().FilterPending, 0);
+  EXPECT_EQ(shared().TeamGraphOpen, 0);
+}
+
+TEST_F(GraphWindows, HandOverBetweenTheTwoGraphsKeepsPlayerAndStatistic) {
+  openTeam();
+  pick(1);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  QTest::mouseClick(g->c1[statcode::FTPct], Qt::LeftButton);
+  QTest::mouseClick(g->Command2, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(frmGDif::instance());
+  playergraph* p = playergraph::instance();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->CurrentStat, statcode::FTPct);
+  EXPECT_EQ(p->CurrentPlayerIndex, 1);
+  EXPECT_EQ(shared().GraphSwitchFlag, 0);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "Free-Throw Percent for #7  Ann  Lee");
+
+  // Player 3 and "3%", then back to the team graph and again to this one.
+  QTest::mouseClick(p->o1[3], Qt::LeftButton);
+  QTest::mouseClick(p->c1[statcode::ThreePct], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "3 Point Percent for #Cy  Nash");
+  QTest::mouseClick(p->Command1, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(playergraph::instance());
+  g = frmGDif::instance();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->CurrentStat, statcode::ThreePct);
+  EXPECT_EQ(g->grfDif->drawnModel().title, "3 Point Percent");
+  EXPECT_EQ(shared().GraphPlayerIndex, 3);
+  QTest::mouseClick(g->c1[statcode::PPG], Qt::LeftButton);
+  QTest::mouseClick(g->Command2, Qt::LeftButton);
+  settle();
+  p = playergraph::instance();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->CurrentPlayerIndex, 3);
+  EXPECT_TRUE(p->o1[3]->isChecked());
+  // Points per game has no button here, yet it is drawn: played or not.
+  EXPECT_EQ(p->CurrentStat, statcode::PPG);
+  const graphs::ChartModel& m = p->grfDif->drawnModel();
+  EXPECT_EQ(m.title, " #Cy  Nash");
+  EXPECT_EQ(valuesOf(m), (Values{1.0, 1.0}));
+  EXPECT_EQ(m.footer, "Total = 2");
+  EXPECT_EQ(m.axisMax, 10);
+}
+
+TEST_F(GraphWindows, PlayerGraphFromTheStatsManager) {
+  openTeam();
+  pick(2);
+  playergraph* p = playerGraph();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->windowTitle(), "Eagles Stats for All Games");
+  EXPECT_EQ(p->o1.size(), 4u);
+  EXPECT_EQ(p->o1[2]->text(), "12  Bea  Moss");
+  EXPECT_TRUE(p->o1[1]->isChecked());
+  const graphs::ChartModel& m = p->grfDif->drawnModel();
+  EXPECT_EQ(m.title, "Points for #7  Ann  Lee");
+  EXPECT_EQ(labelsOf(m), (QStringList{"Dec04/26", "Jan15/27"}));
+  EXPECT_EQ(valuesOf(m), (Values{10.0, 4.0}));
+  EXPECT_EQ(m.axisMax, 20);
+  EXPECT_EQ(m.footer, "Total = 14");
+  EXPECT_EQ(m.kind, ChartKind::Bars);
+
+  // Another player keeps the statistic; another statistic keeps the player.
+  QTest::mouseClick(p->c1[statcode::FGPct], Qt::LeftButton);
+  QTest::mouseClick(p->o1[2], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "Field Goal Percent for #12  Bea  Moss");
+  EXPECT_EQ(p->grfDif->drawnModel().footer, "Current Average = 500");
+  EXPECT_EQ(p->CurrentPlayerId, 12);
+
+  // A line, kept for the next opening in this run.
+  QTest::mouseClick(p->Command5, Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().kind, ChartKind::Line);
+  EXPECT_EQ(shared().PlayerGraphKind, 6);
+  // Closing gives Game Stats back the game it showed when the graph opened.
+  shell::statsView()->selectGameItem(1);
+  QTest::mouseClick(p->cmdcancel, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(playergraph::instance());
+  EXPECT_EQ(shell::statsView()->selectedGameItem(), 2);
+  p = playerGraph();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->grfDif->drawnModel().kind, ChartKind::Line);
+  EXPECT_EQ(p->CurrentStat, statcode::FGPct);  // the statistic last drawn
+  QTest::mouseClick(p->Command4, Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().kind, ChartKind::Bars);
+  EXPECT_EQ(shared().PlayerGraphKind, 3);
+  // Another window of the program becoming active closes it.
+  p->Form_Deactivate();
+  settle();
+  EXPECT_FALSE(playergraph::instance());
+}
+
+TEST_F(GraphWindows, EveryPlayerOfAFullRosterCanBeChosen) {
+  std::vector<PlayerSpec> roster;
+  std::vector<qint16> ids;
+  for (int i = 1; i <= 25; ++i) {
+    roster.push_back({QString("P%1").arg(i), QString("Last%1").arg(QChar('A' + i)), QString::number(i),
+                      static_cast<qint16>(100 + i)});
+    ids.push_back(static_cast<qint16>(100 + i));
+  }
+  data::GameStatsRecord r = statsRecord(1, ids);
+  for (int k = 0; k < 25; ++k) r.Assists[k] = static_cast<qint16>(k + 1);
+  r.Played[0] = 1;
+  writeTeamFiles(roster, {{1, QDate(2026, 12, 4)}}, {r});
+  startProgram();
+  ASSERT_TRUE(openStats());
+  pick(1);
+  playergraph* p = playerGraph();
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->o1.size(), 26u);
+  for (int i = 1; i <= 25; ++i) {
+    QRadioButton* o = p->o1[i];
+    EXPECT_TRUE(p->Frame1->rect().contains(o->geometry())) << i;
+    if (i > 1) EXPECT_GE(o->geometry().top(), p->o1[i - 1]->geometry().bottom()) << i;
+  }
+  QTest::mouseClick(p->c1[statcode::A], Qt::LeftButton);
+  QTest::mouseClick(p->o1[25], Qt::LeftButton);
+  EXPECT_EQ(p->CurrentPlayerId, 125);
+  EXPECT_EQ(valuesOf(p->grfDif->drawnModel()), (Values{25.0}));
+  EXPECT_EQ(p->grfDif->drawnModel().axisMax, 30);
+}
+
+TEST_F(GraphWindows, TheTitleNamesThePlayerAlsoWithoutGames) {
+  // Statistics kept only for their notes: no played game.
+  data::GameStatsRecord notes = statsRecord(1, {11, 12, 13});
+  notes.GameNotes.set("Snowed out");
+  ASSERT_TRUE(openSmallTeam({notes}));
+  pick(1);
+  playergraph* p = playerGraph();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "Points for #7  Ann  Lee");
+  EXPECT_EQ(p->grfDif->drawnModel().points.size(), 0);
+  EXPECT_EQ(p->grfDif->drawnModel().axisMax, 10);
+  EXPECT_EQ(p->grfDif->drawnModel().footer, "Total = ");
+  QTest::mouseClick(p->o1[2], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "Points for #12  Bea  Moss");
+}
+
+TEST_F(GraphWindows, ClosingTheStatsManagerClosesTheGraphs) {
+  openTeam();
+  pick(1);
+  QPointer<frmGDif> g = teamGraph();
+  ASSERT_TRUE(g);
+  shell::closeWindow(w);
+  settle();
+  EXPECT_FALSE(g);
+  EXPECT_EQ(shared().TeamGraphOpen, 0);
+  EXPECT_EQ(shared().GraphStatIndex, 0);
+}
+
+TEST_F(GraphWindows, NoClosingWhileItsOwnHandlerWaitsInAPrompt) {
+  openTeam();
+  pick(1);
+  QPointer<frmGDif> g = teamGraph();
+  ASSERT_TRUE(g);
+  // An edit in Game Stats, then a pick in the team graph: Game Stats asks
+  // its save question while the graph's pick waits.
+  type(w->T8[1], "3");
+  ASSERT_EQ(shared().ChangesMade, 1);
+  shared().FilterPending = 0;  // as if Exit were the only hold
+  {
+    PromptsWithHook hooked;
+    bool openDuringPrompt = false;
+    hooked.during = [&] {
+      g->Form_Deactivate();
+      g->close();
+      openDuringPrompt = g && frmGDif::instance() == g;
+    };
+    hooked.answer(Answer::No, "Changes have been made...Do you want to save Changes?");
+    pickGraphGame(g, 2);
+    EXPECT_TRUE(openDuringPrompt);
+  }
+  platform::setPrompts(&prompts);
+  // The close asked for during the prompt happens once the pick has drawn.
+  settle();
+  EXPECT_FALSE(g);
+  EXPECT_EQ(shared().TeamGraphOpen, 0);
+}
