@@ -1,13 +1,12 @@
 #include "graphs/graphwindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
+#include "platform/deactivation.h"
 #include "platform/look.h"
 #include "shell/mdiform1.h"
 #include "shell/shellprocs.h"
@@ -36,6 +35,11 @@ GraphWindow::GraphWindow(const QString& name)
     connect(stats_, &QObject::destroyed, this, [this] { requestClose(); });
   }
   c1.assign(20, nullptr);
+  // Another window of the program became active; a prompt over this window
+  // does not count, nor does one a running handler of its waits in.
+  platform::onDeactivation(this, [this] {
+    if (!closed_ && !handlerRunning()) Form_Deactivate();
+  });
 }
 
 shell::StatsView* GraphWindow::source() {
@@ -120,21 +124,6 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
   }
   event->accept();
-}
-
-void GraphWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    wasActive_ = true;
-    return;
-  }
-  // Another window of the program took the activation. A prompt over this
-  // window does not count, nor does one that a running handler waits in.
-  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget() && !handlerRunning())
-    QTimer::singleShot(0, this, [this] {
-      if (!closed_ && !isActiveWindow() && QApplication::activeWindow() && !handlerRunning()) Form_Deactivate();
-    });
 }
 
 }  // namespace graphs

@@ -78,7 +78,6 @@ class GraphWindow : public QWidget {
   virtual void Form_Unload() {}
 
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   bool closed() const { return closed_; }
 
@@ -87,7 +86,6 @@ class GraphWindow : public QWidget {
   int running_ = 0;
   bool closeRequested_ = false;
   bool closed_ = false;
-  bool wasActive_ = false;
 };
 
 // The grey of the graph windows and their buttons, &H00C0C0C0&.

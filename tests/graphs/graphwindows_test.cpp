@@ -64,7 +64,11 @@ class GraphWindows : public StatsManagerTest {
   // The small team with two played games: game 1 (item 1) and game 3 (item 2).
   void openTeam() {
     ASSERT_TRUE(openSmallTeam({game(1, 5, 7, 0), game(3, 2, 1, 4)}));
+    settleStats();
   }
+  // The Stats Manager's closing of the other windows, 500 ms after it opened,
+  // runs now rather than whenever a slow run reaches it.
+  void settleStats() { w->Timer1_Timer(); }
   frmGDif* teamGraph() {
     QTest::mouseClick(w->Command5, Qt::LeftButton);
     return frmGDif::instance();
@@ -320,6 +324,7 @@ TEST_F(GraphWindows, EveryPlayerOfAFullRosterCanBeChosen) {
   writeTeamFiles(roster, {{1, QDate(2026, 12, 4)}}, {r});
   startProgram();
   ASSERT_TRUE(openStats());
+  settleStats();
   pick(1);
   playergraph* p = playerGraph();
   ASSERT_TRUE(p);
@@ -341,6 +346,7 @@ TEST_F(GraphWindows, TheTitleNamesThePlayerAlsoWithoutGames) {
   data::GameStatsRecord notes = statsRecord(1, {11, 12, 13});
   notes.GameNotes.set("Snowed out");
   ASSERT_TRUE(openSmallTeam({notes}));
+  settleStats();
   pick(1);
   playergraph* p = playerGraph();
   ASSERT_TRUE(p);
