@@ -1,0 +1,135 @@
+// The team graph and the player graph on the largest team (25 players, 300
+// games with statistics): opening each from the Stats Manager, drawing another
+// statistic, and, on the player graph, choosing another player.
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "benchenv.h"
+#include "graphs/frmgdif.h"
+#include "graphs/playergraph.h"
+#include "shell/mdiform1.h"
+#include "shell/shellprocs.h"
+#include "stats/frmbatstats.h"
+
+namespace {
+
+stats::frmBatStats* statsManager() {
+  return qobject_cast<stats::frmBatStats*>(shell::findWindow(QStringLiteral("frmBatStats")));
+}
+
+// The program started on the largest team, the Stats Manager shown on its
+// first game (its closing of other windows already run); null, with the
+// benchmark marked failed, when it is not there.
+stats::frmBatStats* statsOnFirstGame(benchmark::State& state) {
+  benchenv::restoreTeam();
+  benchenv::startProgram();
+  shell::MDIForm1::instance()->mnuStats_Click();
+  benchenv::settle();
+  stats::frmBatStats* w = statsManager();
+  if (!w || w->gameItemCount() < 2) {
+    state.SkipWithError("the Stats Manager shows no game");
+    benchenv::closeEverything();
+    return nullptr;
+  }
+  w->Timer1_Timer();
+  w->selectGameItem(1);
+  benchenv::settle();
+  return w;
+}
+
+// The statistics the stat buttons step through.
+constexpr qint16 kTeamCodes[] = {0, 15, 1, 2, 17, 4, 18, 6, 19, 8, 9, 14, 10, 11, 12};
+constexpr qint16 kPlayerCodes[] = {0, 1, 2, 17, 4, 18, 6, 19, 8, 9, 14, 10, 11, 12};
+
+// Game Stats' "Team Graphs": the window built, the game loaded, Points drawn.
+void BM_TeamGraphOpen(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  for (auto _ : state) {
+    w->Command5_Click();
+    benchenv::settle();
+    state.PauseTiming();
+    shell::closeWindow(graphs::frmGDif::instance());
+    benchenv::settle();
+    state.ResumeTiming();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_TeamGraphOpen, 16.0, "Team graph: open from Game Stats (25 bars)");
+
+// A stat button of the team graph: the bars of another statistic.
+void BM_TeamGraphStat(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  w->Command5_Click();
+  graphs::frmGDif* g = graphs::frmGDif::instance();
+  if (!g) {
+    state.SkipWithError("the team graph did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    g->c1[kTeamCodes[i++ % std::size(kTeamCodes)]]->click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_TeamGraphStat, 16.0, "Team graph: draw another statistic");
+
+// Game Stats' "Player Graphs": the played games listed, 25 options, 300 points.
+void BM_PlayerGraphOpen(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  for (auto _ : state) {
+    w->cpgraph_Click();
+    benchenv::settle();
+    state.PauseTiming();
+    shell::closeWindow(graphs::playergraph::instance());
+    benchenv::settle();
+    state.ResumeTiming();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_PlayerGraphOpen, 16.0, "Player graph: open from Game Stats (300 games)");
+
+// A stat button of the player graph, and another player: 300 points anew.
+void BM_PlayerGraphStat(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  w->cpgraph_Click();
+  graphs::playergraph* p = graphs::playergraph::instance();
+  if (!p) {
+    state.SkipWithError("the player graph did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    p->c1[kPlayerCodes[i++ % std::size(kPlayerCodes)]]->click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_PlayerGraphStat, 16.0, "Player graph: draw another statistic (300 games)");
+
+void BM_PlayerGraphPlayer(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  w->cpgraph_Click();
+  graphs::playergraph* p = graphs::playergraph::instance();
+  if (!p || p->o1.size() < 3) {
+    state.SkipWithError("the player graph shows no roster");
+    benchenv::closeEverything();
+    return;
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    p->o1[1 + i++ % (p->o1.size() - 1)]->click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_PlayerGraphPlayer, 16.0, "Player graph: choose another player (300 games)");
+
+}  // namespace
