@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2
   poppler-utils
   imagemagick libmagickcore-6.q16-6-extra
+  xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

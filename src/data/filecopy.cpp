@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -139,6 +140,30 @@ bool syncFileSystemOf(const QString& folder, QString* reason) {
   if (!good) setReason(reason, systemReason(errno));
   ::close(fd);
   return good;
+}
+
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {
+  if (QFileInfo(path).isDir()) {
+    setReason(reason, systemReason(EISDIR));
+    return false;
+  }
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) {
+    setReason(reason, out.errorString());
+    return false;
+  }
+  if (out.write(bytes) != bytes.size()) {
+    setReason(reason, out.errorString());
+    out.cancelWriting();
+    return false;
+  }
+  // commit() flushes, syncs and renames; on failure the temporary file goes.
+  if (!out.commit()) {
+    setReason(reason, out.errorString());
+    return false;
+  }
+  syncFolder(QFileInfo(path).absolutePath());
+  return true;
 }
 
 bool renameOver(const QString& from, const QString& to, QString* reason) {

@@ -37,6 +37,13 @@ void copyModificationTime(const QString& source, const QString& path);
 // one. False, with the system's reason, when the disk reports an error.
 bool syncFileSystemOf(const QString& folder, QString* reason = nullptr);
 
+// Replaces the whole file `path` (created when missing) by `bytes` in one
+// step: they are written to a temporary file in the same folder, flushed to
+// the disk and renamed over `path`, so a failure leaves an existing file as it
+// was. False, with the system's reason, when any step fails. Used for files
+// written whole that are not record files (the HTML pages).
+bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
 // Renames `from` over `to` in one step (an existing `to` is replaced). False,
 // with the system's reason, when the rename fails.
 bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);

@@ -6,6 +6,7 @@
 #include "backup/restore.h"
 #include "graphs/frmgdif.h"
 #include "graphs/playergraph.h"
+#include "graphs/frmimage.h"
 #include "lineup/frmlineup.h"
 #include "lineup/frmlsummary.h"
 #include "print/statdefinitions.h"
@@ -15,6 +16,7 @@
 #include "schedule/frmschedule.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
+#include "shell/email2.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
 #include "team/frmteam.h"
@@ -47,12 +49,12 @@ void handFilterToTeamGraph(const QString& description) {
 // then a window of that name that is already open is used as it is.
 QWidget* loadScheduleManager() { return schedule::frmSchedule::load(); }
 QWidget* loadLineupSummary() { return lineup::frmLSummary::load(); }
-QWidget* showEmailForm() { return findWindow(QStringLiteral("email2")); }
 QWidget* showCalendar() { return schedule::frmCal::open(); }
 QWidget* showBackup() { return backup::copydat::showWindow(); }
 QWidget* showRestore() { return backup::restore::showWindow(); }
 void PrintStatDefinitions() { print::PrintStatDefinitions(findWindow(kMainWindowName)); }
-void ViewReportFile() {}
+QWidget* showGraphImage(const QString& path) { return graphs::frmimage::showPicture(path); }
+QWidget* showEmailForm() { return email2::OpenEmailForm(); }
 
 QWidget* loadLineupManager() { return lineup::frmLineup::load(); }
 QWidget* showTeamGraph() { return graphs::frmGDif::showWindow(); }

@@ -44,7 +44,7 @@ void closeGameFilter();
 void handFilterToTeamGraph(const QString& description);
 // The Print Stats dialog "statprint", the team graph "frmGDif", the player
 // graph "playergraph" (each brought to the front when open) and the e-mail
-// form "email2".
+// form "email2" (built afresh in the mode ActiveReport gives).
 QWidget* showStatsPrintDialog();
 QWidget* showTeamGraph();
 QWidget* showPlayerGraph();
@@ -58,7 +58,10 @@ QWidget* showBackup();
 QWidget* showRestore();
 // The printed page of stat definitions.
 void PrintStatDefinitions();
-// The report and graph viewer.
+// The report and graph viewer (shell/reportfiles.h).
 void ViewReportFile();
+// The graph picture window "frmimage" showing the picture at `path` (opened
+// when needed); nullptr, after a message, when it is no loadable picture.
+QWidget* showGraphImage(const QString& path);
 
 }  // namespace shell

@@ -997,7 +997,10 @@ void frmTeam::cmdcal_Click() { pickBirthDate(); }
 void frmTeam::showPrintDialog() { FrmPrint::showDialog(); }
 
 void frmTeam::showEmailDialog() {
-  // The e-mail dialog to coaches and players opens here once it exists.
+  // A mail from here is always a plain mail to people: whatever report an
+  // earlier command last offered, nothing is attached.
+  shell::shared().ActiveReport = 1;
+  shell::showEmailForm();
 }
 
 void frmTeam::pickBirthDate() {

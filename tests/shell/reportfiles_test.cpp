@@ -1,0 +1,222 @@
+// The reports folder, the report viewer and the one way pages are written.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+
+#include "data/ini.h"
+#include "graphs/frmimage.h"
+#include "platform/prompts.h"
+#include "shell/reportfiles.h"
+#include "shell/sharedstate.h"
+#include "shell/shellfixture.h"
+#include "support/desktoprecorder.h"
+#include "support/scriptedprompts.h"
+
+using platform::Answer;
+using shell::shared;
+using testing_support::DesktopRecorder;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+class ReportFilesTest : public shell_testing::ShellTest {
+ protected:
+  QString ddir() const { return data::ReadIni("kelvosta.ini", "dELTA", "ddir"); }
+  void setDdir(const QString& folder) { data::WriteIni("dELTA", "ddir", folder, "kelvosta.ini"); }
+  QString makeFile(const QString& name, const QByteArray& bytes = "x") {
+    const QString path = root() + "/Reports/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    testing_support::writeFileBytes(path, bytes);
+    return path;
+  }
+  QString makePicture(const QString& name, int width = 200, int height = 120) {
+    const QString path = root() + "/Reports/" + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    EXPECT_TRUE(image.save(path, "JPG"));
+    return path;
+  }
+  QStringList page() const { return {"<htm>", "</htm>"}; }
+};
+
+TEST_F(ReportFilesTest, AMissingReportsFolderIsTheProgramFolderWithItsSlash) {
+  EXPECT_EQ(shell::reportsFolder(), root() + "/");
+  EXPECT_EQ(ddir(), root() + "/");
+  setDdir("C:\\Coach\\Reports\\");
+  EXPECT_EQ(shell::reportsFolder(), "C:/Coach/Reports/");
+}
+
+TEST_F(ReportFilesTest, ViewerCancelChangesNothing) {
+  for (const QString& stored : {QString("/srv/reports/"), QString("/srv/reports")}) {
+    setDdir(stored);
+    ScriptedPrompts prompts;
+    prompts.file("");
+    shell::ViewReportFile();
+    ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompts.fileDialogs[0].title, "View htm");
+    EXPECT_EQ(prompts.fileDialogs[0].folder, stored);
+    EXPECT_EQ(prompts.fileDialogs[0].fileName, "");
+    EXPECT_EQ(ddir(), stored);
+  }
+}
+
+TEST_F(ReportFilesTest, ViewerOpensPagesAndOtherPicturesAsFileUrlsAndRemembersTheirFolder) {
+  const QString pageFile = makeFile("sub/Lions-Schedule.htm");
+  const QString upper = makePicture("Chart.JPG");
+  DesktopRecorder desktop;
+  ScriptedPrompts prompts;
+  prompts.file(pageFile).file(upper);
+  shell::ViewReportFile();
+  EXPECT_EQ(ddir(), root() + "/Reports/sub/");
+  shell::ViewReportFile();
+  EXPECT_EQ(desktop.urls, (QStringList{QUrl::fromLocalFile(pageFile).toString(QUrl::FullyEncoded),
+                                       QUrl::fromLocalFile(upper).toString(QUrl::FullyEncoded)}));
+  EXPECT_EQ(ddir(), root() + "/Reports/");
+  EXPECT_EQ(graphs::frmimage::instance(), nullptr);  // an upper-case JPG is not shown here
+}
+
+TEST_F(ReportFilesTest, ViewerRefusesOtherFilesWithAMessage) {
+  setDdir("/srv/reports/");
+  const QString script = makeFile("run.sh", "#!/bin/sh\n");
+  DesktopRecorder desktop;
+  ScriptedPrompts prompts;
+  prompts.file(script);
+  shell::ViewReportFile();
+  EXPECT_TRUE(desktop.urls.isEmpty());
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_TRUE(prompts.shown[0].text.startsWith("Only HTML pages (.htm, .html) and pictures are opened here"));
+  EXPECT_EQ(ddir(), "/srv/reports/");
+}
+
+TEST_F(ReportFilesTest, ViewerShowsAGraphPictureInThePictureWindow) {
+  const QString chart = makePicture("chart.jpg");
+  ScriptedPrompts prompts;
+  prompts.file(chart);
+  shell::ViewReportFile();
+  graphs::frmimage* w = graphs::frmimage::instance();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), chart);
+  EXPECT_EQ(w->Image1->geometry(), QRect((w->width() - 200) / 2, 0, 200, 120));
+  EXPECT_EQ(ddir(), root() + "/Reports/");
+  EXPECT_TRUE(shared().ReportFile.isEmpty());  // the picture window never sets it
+}
+
+TEST_F(ReportFilesTest, APictureThatCannotBeLoadedIsReportedAndChangesNothing) {
+  setDdir("/srv/reports/");
+  const QString broken = makeFile("broken.jpg", "not a picture");
+  ScriptedPrompts prompts;
+  prompts.file(broken);
+  shell::ViewReportFile();
+  EXPECT_EQ(prompts.texts(), QStringList{"The picture " + broken + " could not be loaded."});
+  EXPECT_EQ(graphs::frmimage::instance(), nullptr);
+  EXPECT_EQ(ddir(), "/srv/reports/");
+}
+
+TEST_F(ReportFilesTest, PageNamesAreKeptOrGetHtm) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {{"x.txt", "x.txt.htm"}, {"a.html", "a.html"}, {"B.HTM", "B.HTM"}, {"PL-Bears", "PL-Bears.htm"}};
+  for (const auto& c : cases) {
+    ScriptedPrompts prompts;
+    prompts.file(root() + "/" + c.chosen).answer(Answer::No);
+    EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "PL-Bears", [&] { return page(); }),
+              shell::PageWrite::Written);
+    const QString written = root() + "/" + c.written;
+    EXPECT_EQ(shared().ReportFile, written);
+    EXPECT_EQ(testing_support::readFileBytes(written), QByteArray("<htm>\r\n</htm>\r\n"));
+    EXPECT_EQ(prompts.texts(), QStringList{"Would you like to view " + written + "?"});
+    EXPECT_EQ(prompts.shown[0].title, "View");
+  }
+  EXPECT_FALSE(QFile::exists(root() + "/x.txt"));
+}
+
+TEST_F(ReportFilesTest, SaveDialogStartsInTheReportsFolderWithTheSuggestedName) {
+  setDdir(QDir::toNativeSeparators(root() + "/Reports/"));
+  ScriptedPrompts prompts;
+  prompts.file("");
+  shell::SaveReportPage(nullptr, "Save Schedule As", "Lions-Schedule", [&] { return page(); });
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  const platform::FileDialog& d = prompts.fileDialogs[0];
+  EXPECT_EQ(d.title, "Save Schedule As");
+  EXPECT_EQ(d.folder, root() + "/Reports/");
+  EXPECT_TRUE(QFileInfo(d.folder).isDir());  // the default folder is made for it
+  EXPECT_EQ(d.fileName, "Lions-Schedule");
+  EXPECT_EQ(d.filter, " Files (*.htm)");
+  EXPECT_TRUE(d.confirmOverwrite);
+}
+
+TEST_F(ReportFilesTest, ViewQuestionYesOpensThePageAndEmailPendingSkipsIt) {
+  DesktopRecorder desktop;
+  {
+    ScriptedPrompts prompts;
+    prompts.file(root() + "/one.htm").answer(Answer::Yes);
+    shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); });
+  }
+  EXPECT_EQ(desktop.urls, QStringList{QUrl::fromLocalFile(root() + "/one.htm").toString(QUrl::FullyEncoded)});
+  EXPECT_EQ(ddir(), root() + "/");
+  shared().EmailPending = 1;
+  QDir().mkpath(root() + "/mail");
+  ScriptedPrompts prompts;
+  prompts.file(root() + "/mail/two.htm");
+  shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); });
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(shared().EmailPending, 0);
+  EXPECT_EQ(shared().ReportFile, root() + "/mail/two.htm");
+  EXPECT_EQ(ddir(), root() + "/mail/");
+}
+
+TEST_F(ReportFilesTest, CancelLeavesNoReportFileAndClearsTheEmailRequest) {
+  shared().ReportFile = "/old/page.htm";
+  shared().EmailPending = 1;
+  setDdir("/srv/reports/");
+  ScriptedPrompts prompts;
+  prompts.file("");
+  EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),
+            shell::PageWrite::Cancelled);
+  EXPECT_TRUE(shared().ReportFile.isEmpty());
+  EXPECT_EQ(shared().EmailPending, 0);
+  EXPECT_EQ(ddir(), "/srv/reports/");
+}
+
+TEST_F(ReportFilesTest, ALongerNameThatExistsIsReplacedOnlyAfterAQuestion) {
+  const QString existing = root() + "/x.txt.htm";
+  testing_support::writeFileBytes(existing, "keep");
+  {
+    ScriptedPrompts prompts;
+    prompts.file(root() + "/x.txt").answer(Answer::No, "x.txt.htm already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),
+              shell::PageWrite::Cancelled);
+  }
+  EXPECT_EQ(testing_support::readFileBytes(existing), QByteArray("keep"));
+  ScriptedPrompts prompts;
+  prompts.file(root() + "/x.txt").answer(Answer::Yes).answer(Answer::No);
+  EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),
+            shell::PageWrite::Written);
+  EXPECT_EQ(testing_support::readFileBytes(existing), QByteArray("<htm>\r\n</htm>\r\n"));
+}
+
+TEST_F(ReportFilesTest, APageThatCannotBeWrittenIsReportedWithTheReason) {
+  // A file where the folder should be: nothing can be created under it.
+  testing_support::writeFileBytes(root() + "/notafolder", "x");
+  shared().ReportFile = "/old/page.htm";
+  shared().EmailPending = 1;
+  setDdir("/srv/reports/");
+  ScriptedPrompts prompts;
+  prompts.file(root() + "/notafolder/page.htm");
+  EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),
+            shell::PageWrite::Failed);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_TRUE(prompts.shown[0].text.startsWith("The page " + root() + "/notafolder/page.htm could not be written:\n"))
+      << prompts.shown[0].text.toStdString();
+  EXPECT_GT(prompts.shown[0].text.size(), QString("The page " + root() + "/notafolder/page.htm could not be written:\n").size());
+  EXPECT_TRUE(shared().ReportFile.isEmpty());
+  EXPECT_EQ(shared().EmailPending, 0);
+  EXPECT_EQ(ddir(), "/srv/reports/");
+}
+
+}  // namespace
