@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -143,26 +142,20 @@ bool syncFileSystemOf(const QString& folder, QString* reason) {
 }
 
 bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason) {
-  if (QFileInfo(path).isDir()) {
+  const QFileInfo info(path);
+  if (info.isDir()) {
     setReason(reason, systemReason(EISDIR));
     return false;
   }
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) {
-    setReason(reason, out.errorString());
+  // A temporary file beside the target, written new, synced and renamed
+  // over it: a failure at any step leaves an existing file as it was.
+  const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+  if (!removeLeftover(temp, reason) || !writeNewFile(temp, bytes, reason)) return false;
+  if (!renameOver(temp, path, reason)) {
+    QFile::remove(temp);
     return false;
   }
-  if (out.write(bytes) != bytes.size()) {
-    setReason(reason, out.errorString());
-    out.cancelWriting();
-    return false;
-  }
-  // commit() flushes, syncs and renames; on failure the temporary file goes.
-  if (!out.commit()) {
-    setReason(reason, out.errorString());
-    return false;
-  }
-  syncFolder(QFileInfo(path).absolutePath());
+  syncFolder(info.absolutePath());
   return true;
 }
 

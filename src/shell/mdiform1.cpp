@@ -468,9 +468,11 @@ void MDIForm1::mnuweb_Click() { platform::openUrl(makerWebSite()); }
 void MDIForm1::mnuviewhtm_Click() { ViewReportFile(); }
 
 void MDIForm1::mnusshtm_Click() {
+  // Only an open manager is asked: the menu is also offered after a Schedule
+  // or Stats command whose own checks failed.
   switch (shared().ActiveReport) {
     case 2: {
-      QWidget* schedule = loadScheduleManager();
+      QWidget* schedule = findWindow(QStringLiteral("frmSchedule"));
       if (!schedule) return;
       if (scheduleLines(schedule) == 0)
         platform::message(kNoSchedule);
@@ -479,8 +481,6 @@ void MDIForm1::mnusshtm_Click() {
       break;
     }
     case 4:
-      // Only an open Stats Manager is asked: the menu can be offered by a
-      // Stats command whose checks failed.
       if (StatsView* stats = statsView()) stats->raiseHtmlPage();
       break;
     default:
@@ -489,27 +489,37 @@ void MDIForm1::mnusshtm_Click() {
 }
 
 void MDIForm1::mnuemailsch_Click() {
-  shared().EmailPending = 1;
-  switch (shared().ActiveReport) {
+  SharedState& s = shared();
+  s.EmailPending = 1;
+  // A refused request leaves no flag behind: a later plain page would
+  // otherwise skip its view question and open the e-mail dialog.
+  switch (s.ActiveReport) {
     case 2: {
-      QWidget* schedule = loadScheduleManager();
-      if (!schedule) return;
-      if (scheduleLines(schedule) == 0)
+      QWidget* schedule = findWindow(QStringLiteral("frmSchedule"));
+      if (!schedule) {
+        s.EmailPending = 0;
+      } else if (scheduleLines(schedule) == 0) {
+        s.EmailPending = 0;
         platform::message(kNoSchedule);
-      else
+      } else {
         Trigger(controlOf<LabelTrigger>(schedule, "Label12"));
+      }
       break;
     }
     case 4: {
       StatsView* stats = statsView();
-      if (!stats) return;
-      if (!stats->gamePicked())
+      if (!stats) {
+        s.EmailPending = 0;
+      } else if (!stats->gamePicked()) {
+        s.EmailPending = 0;
         platform::message(kNoStats);
-      else
+      } else {
         stats->raiseEmailPage();
+      }
       break;
     }
     default:
+      s.EmailPending = 0;
       break;
   }
 }

@@ -31,6 +31,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/filteredtotals.h"
+#include "stats/statshtml.h"
 #include "stats/statsrules.h"
 
 namespace stats {
@@ -1117,23 +1118,34 @@ void frmBatStats::ShowFilteredTotals() {
   unsetCursor();
 }
 
-void frmBatStats::WriteStatsHtml() {
-  if (!gamePicked()) {
+shell::PageWrite frmBatStats::writeStatsPage() {
+  shell::SharedState& s = shell::shared();
+  // Filtered totals are published only while they are shown: between a pick
+  // of "Game Filter" and the filter's Apply the grid still holds the game
+  // shown before.
+  if (!gamePicked() || (StatsFilterView(*this) && !filterDescriptionShown())) {
+    s.EmailPending = 0;
     platform::message(kNoStats);
-    return;
+    return shell::PageWrite::Failed;
   }
-  // The HTML statistics page is not written yet: no page, as after a Cancel.
-  shell::shared().ReportFile.clear();
+  return shell::SaveReportPage(this, QStringLiteral("Save Stats As"), QStringLiteral("PL-") + StatsPageName(*this),
+                               [this] { return StatsHtmlLines(*this, shell::shared().TeamName, QDateTime::currentDateTime()); });
 }
 
+void frmBatStats::WriteStatsHtml() { writeStatsPage(); }
+
 void frmBatStats::Label10_Change() {
-  WriteStatsHtml();
   shell::SharedState& s = shell::shared();
-  if (!s.ReportFile.isEmpty()) {
-    s.ActiveReport = 4;
-    shell::showEmailForm();
-  } else {
-    platform::message(kNoStats);
+  switch (writeStatsPage()) {
+    case shell::PageWrite::Written:
+      s.ActiveReport = 4;
+      shell::showEmailForm();
+      break;
+    case shell::PageWrite::Cancelled:
+      platform::message(kNoStats);
+      break;
+    case shell::PageWrite::Failed:
+      break;  // the user has been told why
   }
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <vector>
 
+#include "shell/reportfiles.h"
 #include "shell/statsview.h"
 #include "stats/gamesheet.h"
 #include "stats/statcolumns.h"
@@ -223,6 +224,10 @@ class frmBatStats : public QWidget, public shell::StatsView {
   // --- saving ---
   bool writeStats(const data::Table<data::GameStatsRecord>& table, int count);
   bool removeShownRecord();
+
+  // The HTML statistics page: refused with "No Stats Selected" while no game
+  // and no filtered totals are shown, else written through the save dialog.
+  shell::PageWrite writeStatsPage();
 
   void setPercent(int into, const QLineEdit* made, const QLineEdit* attempts, int r);
 

@@ -495,7 +495,7 @@ TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
     EXPECT_EQ(prompts.shown[0].title, "");  // the application's title
     EXPECT_EQ(prompts.beeps, 0);
   }
-  EXPECT_EQ(shared().EmailPending, 1);  // stays set after the refusal
+  EXPECT_EQ(shared().EmailPending, 0);  // a refused request leaves no flag behind
   shell::closeWindow(shell::findWindow("frmSchedule"));
   settle();
 
@@ -534,12 +534,12 @@ TEST_F(MainWindowTest, StatsRequestsGoToTheOpenStatsManagerAndEmailNeedsAGameCho
   prompts.answer(Answer::Ok, "No Stats Selected.");
   main->mnuemailsch->trigger();  // no game chosen yet
   EXPECT_EQ(email->text(), "1");
-  EXPECT_EQ(shared().EmailPending, 1);
+  EXPECT_EQ(shared().EmailPending, 0);
   prompts.answer(Answer::Ok, "No Stats Selected");
   main->mnusshtm->trigger();
   EXPECT_EQ(html->text(), "2");
   stats->selectGameItem(1);
-  prompts.answer(Answer::Ok, "No Stats Selected");  // no page was written
+  prompts.file("").answer(Answer::Ok, "No Stats Selected");  // no page was written
   main->mnuemailsch->trigger();
   EXPECT_EQ(email->text(), "2");
 }
@@ -554,7 +554,7 @@ TEST_F(MainWindowTest, RequestsForOtherScreensDoNothing) {
   main->mnusshtm->trigger();
   main->mnuemailsch->trigger();
   EXPECT_EQ(t.htmlRuns + t.emailRuns, 0);
-  EXPECT_EQ(shared().EmailPending, 1);
+  EXPECT_EQ(shared().EmailPending, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include "data/filecopy.h"
 #include "data/ini.h"
 #include "graphs/frmimage.h"
 #include "platform/prompts.h"
@@ -217,6 +218,35 @@ TEST_F(ReportFilesTest, APageThatCannotBeWrittenIsReportedWithTheReason) {
   EXPECT_TRUE(shared().ReportFile.isEmpty());
   EXPECT_EQ(shared().EmailPending, 0);
   EXPECT_EQ(ddir(), "/srv/reports/");
+}
+
+TEST_F(ReportFilesTest, EveryFailingWriteStepLeavesThePageAsItWasAndSaysSo) {
+  const QString path = root() + "/page.htm";
+  const QByteArray written("<htm>\r\n</htm>\r\n");
+  auto save = [&] {
+    ScriptedPrompts prompts;
+    prompts.file(path).answer(Answer::No);
+    const shell::PageWrite result = shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); });
+    return std::make_pair(result, prompts.shown.empty() ? QString() : prompts.shown[0].text);
+  };
+  data::failWriteStep(0);
+  ASSERT_EQ(save().first, shell::PageWrite::Written);
+  const int steps = data::writeStepsTaken();
+  ASSERT_GE(steps, 3);
+  for (int n = 1; n <= steps; ++n) {
+    testing_support::writeFileBytes(path, "old page");
+    shared().ReportFile = "/old/page.htm";
+    data::failWriteStep(n);
+    const auto [result, text] = save();
+    data::failWriteStep(0);
+    EXPECT_EQ(result, shell::PageWrite::Failed) << "step " << n;
+    EXPECT_TRUE(text.startsWith("The page " + path + " could not be written:\n")) << text.toStdString();
+    EXPECT_EQ(testing_support::readFileBytes(path), QByteArray("old page")) << "step " << n;
+    EXPECT_TRUE(shared().ReportFile.isEmpty());
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden).filter(".part"), QStringList()) << "step " << n;
+  }
+  EXPECT_EQ(save().first, shell::PageWrite::Written);
+  EXPECT_EQ(testing_support::readFileBytes(path), written);
 }
 
 }  // namespace

@@ -647,8 +647,9 @@ TEST_F(StatsWindow, GraphButtonsKeepTheGameShownAndHtmlRequestsNeedAGame) {
   pick(1);
   QTest::mouseClick(w->cpgraph, Qt::LeftButton);
   EXPECT_EQ(shared().SavedGameIndex, 1);
-  // Without an HTML page written there is nothing to mail.
-  prompts.answer(Answer::Ok, "No Stats Selected");
+  // Without an HTML page written (its save dialog cancelled) there is
+  // nothing to mail.
+  prompts.file("").answer(Answer::Ok, "No Stats Selected");
   main->mnuemailsch->trigger();
   EXPECT_EQ(prompts.shown.back().title, "");
 }
