@@ -506,6 +506,8 @@ TEST_F(MainWindowTest, ScheduleRequestsCheckTheListThenTriggerTheLabels) {
   auto* html = schedule->findChild<shell::LabelTrigger*>("Label14");
   auto* email = schedule->findChild<shell::LabelTrigger*>("Label12");
   ASSERT_TRUE(html && email);
+  ScriptedPrompts prompts;
+  prompts.file("").file("");  // each page's save dialog, cancelled
   main->mnusshtm->trigger();
   EXPECT_EQ(html->text(), "2");
   main->mnuemailsch->trigger();
