@@ -191,7 +191,7 @@ TEST(StatsHtml, TextFromTeamFilesIsEscaped) {
   const QStringList lines = stats::StatsHtmlLines(v, "<script>alert(1)</script>", kNow);
   EXPECT_EQ(lines[4], "<center><b><font size=+2>&lt;script&gt;alert(1)&lt;/script&gt;</font></b></center>");
   EXPECT_TRUE(lines[9].startsWith("<td ALIGN=CENTER><b><font size=+1>Player stats for &lt;i&gt;Bears&lt;/i&gt; at"));
-  EXPECT_EQ(lines[36], "<td><b>&lt;script&gt;x&lt;/script&gt;<b></td>");
+  EXPECT_EQ(lines[28], "<td><b>&lt;script&gt;x&lt;/script&gt;<b></td>");
   EXPECT_TRUE(lines.contains("<td>4  A&amp;B  &quot;Lee&quot;</td>"));
   for (const QString& l : lines) EXPECT_FALSE(l.contains("<script") || l.contains("<i>")) << l.toStdString();
 }
