@@ -28,6 +28,7 @@
 // (the tests' recording printer).
 #include <QPointer>
 #include <QString>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <functional>
@@ -115,5 +116,21 @@ class PrintedPage {
 
 // BeginPrintedPage, `body`, EndPrintedPage. True when the pages printed.
 bool runPrintout(const Printout& printout, const std::function<void(Printer&)>& body);
+
+// The window flags of the print option dialogs: a fixed-size dialog with a
+// title and a close box only.
+inline constexpr Qt::WindowFlags kOptionDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                      Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                      Qt::WindowCloseButtonHint;
+
+// Shows a print option dialog in front, its first option focused and chosen.
+inline void presentOptionDialog(QWidget* dialog, QRadioButton* firstOption) {
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+  // The first option takes the focus first, and with it the selection.
+  firstOption->setFocus();
+  firstOption->setChecked(true);
+}
 
 }  // namespace print

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/deactivation.h"
+#include "print/printedpage.h"
 #include "print/statdefinitions.h"
 #include "reports/statprintouts.h"
 #include "shell/mdiform1.h"
@@ -41,18 +42,12 @@ statprint* statprint::showDialog() {
   auto* dialog = new statprint(owner);
   // Centred on its owner.
   if (owner) dialog->move(owner->geometry().center() - dialog->rect().center());
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
-  // The first option takes the focus first, and with it the selection.
-  dialog->Option1[0]->setFocus();
-  dialog->Option1[0]->setChecked(true);
+  print::presentOptionDialog(dialog, dialog->Option1[0]);
   return dialog;
 }
 
 statprint::statprint(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, print::kOptionDialogFlags) {
   shell::registerWindow(this, kWindowName);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Print Stats"));

@@ -58,18 +58,12 @@ FrmPrint* FrmPrint::showDialog() {
   auto* dialog = new FrmPrint(shell::findWindow(shell::kMainWindowName));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     dialog->move(screen->availableGeometry().center() - dialog->rect().center());
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
-  // The first option takes the focus, and with it the selection.
-  dialog->Option1[0]->setFocus();
-  dialog->Option1[0]->setChecked(true);
+  print::presentOptionDialog(dialog, dialog->Option1[0]);
   return dialog;
 }
 
 FrmPrint::FrmPrint(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QWidget(parent, print::kOptionDialogFlags) {
   shell::registerWindow(this, kWindowName);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Brellix 2000... Print "));
