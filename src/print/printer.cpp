@@ -93,6 +93,42 @@ void Printer::print(const QString& text, LineEnd end) {
   }
 }
 
+namespace {
+
+QString withoutTrailingBlanks(QString s) {
+  while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
+  return s;
+}
+
+}  // namespace
+
+QStringList Printer::fitLines(const QString& text, double width, int maxLines) const {
+  QStringList lines;
+  QString rest = withoutTrailingBlanks(text);
+  while (!rest.isEmpty() && int(lines.size()) < maxLines) {
+    if (textWidth(rest) <= width + 1e-6) {
+      lines << rest;
+      break;
+    }
+    if (int(lines.size()) == maxLines - 1) {
+      // The last line there is room for: as much as fits before the dots.
+      const QString dots = QStringLiteral("...");
+      int n = int(rest.size());
+      while (n > 0 && textWidth(withoutTrailingBlanks(rest.left(n)) + dots) > width + 1e-6) --n;
+      QString cut = n > 0 ? withoutTrailingBlanks(rest.left(n)) + dots : dots;
+      while (!cut.isEmpty() && textWidth(cut) > width + 1e-6) cut.chop(1);
+      if (!cut.isEmpty()) lines << cut;
+      break;
+    }
+    const int cut = fitLength(rest, width, true);
+    lines << withoutTrailingBlanks(rest.left(cut));
+    int skip = cut;
+    while (skip < rest.size() && rest.at(skip) == QLatin1Char(' ')) ++skip;
+    rest = rest.mid(skip);
+  }
+  return lines;
+}
+
 int Printer::fitLength(const QString& text, double room, bool lineBegunHere) const {
   // The longest prefix that fits (prefix widths grow with the prefix).
   int lo = 0;

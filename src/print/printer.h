@@ -62,6 +62,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -127,6 +128,13 @@ class Printer {
   double textWidth(const QString& text) const;
   // The height of one line of the current font.
   double textHeight() const;
+  // `text` laid out in the current font on lines at most `width` twips wide,
+  // for a box the text must stay inside: broken as print() breaks a line
+  // (after the last blank that fits, a long word at the last character that
+  // fits), without the blanks at the breaks and at the end. When it needs
+  // more than `maxLines` lines, the last one is cut to end in "..." within
+  // the width. An empty or all-blank text gives no lines.
+  QStringList fitLines(const QString& text, double width, int maxLines) const;
 
   // --- drawing ---
   void line(double x1, double y1, double x2, double y2);

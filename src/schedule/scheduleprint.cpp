@@ -32,6 +32,9 @@ constexpr double kGridTop = 2000;
 constexpr double kCellMargin = 100;
 constexpr double kDayNamesY = 1650;
 
+// More lines than any entry text can take.
+constexpr int kAllLines = 1000;
+
 // To the nearest whole twip, a half to the even neighbour.
 double wholeTwips(double twips) { return std::nearbyint(twips); }
 
@@ -52,25 +55,79 @@ int firstEntryOf(const QDate& date, const data::Table<data::ScheduleRecord>& rec
   return 0;
 }
 
+// The right and bottom edges of a day's box on the page, in twips.
+struct CellBox {
+  double right = 0;
+  double bottom = 0;
+};
+
+// The entry texts of a day, each given one line first and the lines left
+// over in turn (time, location, opponent) while it needs more: a line that
+// still cannot hold the rest of its text ends in "...". An empty text keeps
+// its blank line, so the texts below stay where they are. `lines` is the
+// number of lines there is room for; a text left without one is not printed.
+std::vector<QStringList> fitEntry(const Printer& p, const std::array<QString, 3>& texts, double width, int lines) {
+  std::vector<QStringList> whole;
+  for (const QString& t : texts) {
+    whole.push_back(p.fitLines(t, width, kAllLines));
+    if (whole.back().isEmpty()) whole.back() << QString();
+  }
+  std::vector<int> given(texts.size(), 0);
+  int left = lines;
+  for (size_t k = 0; k < texts.size() && left > 0; ++k) {
+    given[k] = std::min(int(whole[k].size()), 1);
+    left -= given[k];
+  }
+  for (size_t k = 0; k < texts.size() && left > 0; ++k) {
+    const int more = std::min(int(whole[k].size()) - given[k], left);
+    given[k] += more;
+    left -= more;
+  }
+  std::vector<QStringList> out;
+  for (size_t k = 0; k < texts.size(); ++k)
+    out.push_back(given[k] >= int(whole[k].size()) ? whole[k] : p.fitLines(texts[k], width, given[k]));
+  return out;
+}
+
 // The entry of a marked day inside its cell: the kind line, a blank line and
-// time, location and opponent in 9 pt at the cell's text column x0. The print
+// time, location and opponent in 9 pt at the cell's text column x0. Every
+// text stays inside the cell: a long one wraps within the cell's width onto
+// the lines below (the blank line gives its room when the entry needs it)
+// and is cut at the cell's edge when the cell has no more lines. The print
 // position is put back where it was, in Arial 10 bold.
-void printCellEntry(Printer& p, DayMark mark, const data::ScheduleRecord& rec, double x0) {
+void printCellEntry(Printer& p, DayMark mark, const data::ScheduleRecord& rec, double x0, const CellBox& cell) {
   const double y0 = wholeTwips(p.currentY());
   const double x1 = wholeTwips(p.currentX());
+  const double right = cell.right - kCellMargin;
   p.setCurrentX(x1 + 100);
   p.setCurrentY(y0 + 50);
   p.setFont(FontSpec{kArial, 10, false, false});
-  if (mark == DayMark::Practice)
-    p.print(QStringLiteral("- Practice"));
-  else
-    p.print(QString(rec.HomeGame == 1 ? QStringLiteral("Home") : QStringLiteral("Away")) + QStringLiteral(" Game"));
-  p.print();
+  const QString kind = mark == DayMark::Practice
+                           ? QStringLiteral("- Practice")
+                           : QString(rec.HomeGame == 1 ? QStringLiteral("Home") : QStringLiteral("Away")) +
+                                 QStringLiteral(" Game");
+  const QStringList kindLine = p.fitLines(kind, right - p.currentX(), 1);
+  p.print(kindLine.isEmpty() ? QString() : kindLine.first());
+  const double blank = p.textHeight();
   p.setFontSize(9);
-  for (const QString& line : {stored(rec.GameTime), QStringLiteral("at ") + stored(rec.Location),
-                              QStringLiteral("vs. ") + stored(rec.Opponent)}) {
-    p.setCurrentX(x0);
-    p.print(line);
+  const std::array<QString, 3> texts = {stored(rec.GameTime), QStringLiteral("at ") + stored(rec.Location),
+                                        QStringLiteral("vs. ") + stored(rec.Opponent)};
+  const auto linesBelow = [&](double top) {
+    return int(std::floor((cell.bottom - top) / p.textHeight() + 1e-6));
+  };
+  int needed = 0;
+  for (const QString& t : texts) needed += std::max<int>(int(p.fitLines(t, right - x0, kAllLines).size()), 1);
+  const bool keepBlank = needed <= linesBelow(p.currentY() + blank);
+  if (keepBlank) {
+    p.setFontSize(10);
+    p.print();
+    p.setFontSize(9);
+  }
+  for (const QStringList& lines : fitEntry(p, texts, right - x0, linesBelow(p.currentY()))) {
+    for (const QString& line : lines) {
+      p.setCurrentX(x0);
+      p.print(line);
+    }
   }
   p.setCurrentX(x1);
   p.setCurrentY(y0);
@@ -168,7 +225,8 @@ void PrintCalendarBody(Printer& p, const MonthCells& month, const data::Table<da
     const DayMark mark = month.mark[size_t(d)];
     if (mark == DayMark::None) continue;
     const int idx = firstEntryOf(QDate(month.year, month.month, day), recs, count);
-    if (idx > 0) printCellEntry(p, mark, recs[idx], x0);
+    const CellBox box{kGridLeft + (c + 1) * g.cellWidth, kGridTop + (r + 1) * g.cellHeight};
+    if (idx > 0) printCellEntry(p, mark, recs[idx], x0, box);
   }
 
   for (int j = 0; j <= 6; ++j) p.line(kGridLeft, kGridTop + j * g.cellHeight, g.right, kGridTop + j * g.cellHeight);

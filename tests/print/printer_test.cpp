@@ -257,3 +257,42 @@ TEST(PrinterLayer, AFailedPrinterDrawsNothingMoreButEndsTheDocument) {
 }
 
 }  // namespace
+
+// Text laid out for a box: lines within the width, broken at blanks (a long
+// word at a character), the last line cut with "..." when lines run out.
+TEST(PrinterLayer, FitLinesKeepsTextWithinABox) {
+  RecordingPrinter p;
+  p.setFont({"arial", 9, false, false});
+  const double width = p.textWidth("at Riverside Community");
+  struct Case {
+    QString text;
+    int maxLines;
+    QStringList lines;
+  } cases[] = {
+      {"at North Gym    ", 3, {"at North Gym"}},
+      {"at Riverside Community College Annex", 3, {"at Riverside Community", "College Annex"}},
+      {"at Riverside   Community College", 3, {"at Riverside", "Community College"}},
+      {"   ", 3, {}},
+      {"", 2, {}},
+      {"at Riverside Community College Annex", 0, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(p.fitLines(c.text, width, c.maxLines), c.lines) << c.text.toStdString();
+
+  // Out of lines: the last line ends in dots, within the width.
+  const QStringList cut = p.fitLines("at Riverside Community College Annex Gym 22", width, 1);
+  ASSERT_EQ(cut.size(), 1);
+  EXPECT_TRUE(cut[0].startsWith("at Riverside Comm")) << cut[0].toStdString();
+  EXPECT_TRUE(cut[0].endsWith("...")) << cut[0].toStdString();
+  EXPECT_LE(p.textWidth(cut[0]), width + 1e-6);
+
+  // One long word breaks at the last character that fits.
+  const QString word(60, QLatin1Char('x'));
+  const QStringList pieces = p.fitLines(word, width, 10);
+  ASSERT_GE(pieces.size(), 2);
+  EXPECT_EQ(pieces.join(QString()), word);
+  for (const QString& piece : pieces) EXPECT_LE(p.textWidth(piece), width + 1e-6);
+  EXPECT_GT(p.textWidth(pieces[0] + "x"), width);
+
+  // A box narrower than the dots still gets nothing past its edge.
+  for (const QString& line : p.fitLines("Riverside", p.textWidth("."), 1)) EXPECT_LE(p.textWidth(line), p.textWidth("."));
+}

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "print/printedpage.h"
 #include "schedule/frmcal.h"
 #include "schedule/schedulefixture.h"
@@ -224,7 +228,25 @@ const std::vector<Entry> kDecember = {
     {5, QDate(2027, 1, 9), "Wolves", ScheduleRecord::Game},
 };
 
-QString padded(const QString& s, int width) { return s.leftJustified(width, QLatin1Char(' ')); }
+}  // namespace
+
+namespace {
+
+// Every text below the day names lies inside the day box it starts in.
+void expectInsideTheirCells(const PrintRecord& doc) {
+  const double w = 1920, h = 1473;
+  testing_support::RecordingPrinter measure;
+  for (const RecordedText& t : doc.nonBlank()) {
+    if (t.y < 2000) continue;
+    measure.setFont(t.font);
+    const int c = int(std::floor((t.x - 1000) / w));
+    const int r = int(std::floor((t.y - 2000) / h));
+    EXPECT_LE(t.x + measure.textWidth(t.text), 1000 + (c + 1) * w) << t.text.toStdString();
+    EXPECT_LE(t.y + measure.textHeight(), 2000 + (r + 1) * h) << t.text.toStdString();
+  }
+}
+
+QString withoutBlanks(QString s) { return s.remove(QLatin1Char(' ')); }
 
 }  // namespace
 
@@ -306,9 +328,7 @@ TEST_F(CalendarPrint, MarkedDaysShowTheirFirstEntryAlsoOnTodaysCell) {
   // The 2nd: a practice and a game; the practice came first.
   const RecordedText* two = doc.find("2");
   ASSERT_NE(two, nullptr);
-  EXPECT_EQ(textsAfter(doc, two, 5),
-            (QStringList{"- Practice", "", padded("6:00 PM", 10), "at " + padded("North Gym", 40),
-                         "vs. " + padded("Eagles", 40)}));
+  EXPECT_EQ(textsAfter(doc, two, 5), (QStringList{"- Practice", "", "6:00 PM", "at North Gym", "vs. Eagles"}));
   const RecordedText* kind = doc.find("- Practice");
   const double x0 = 1100 + 3 * w;
   EXPECT_EQ(kind->x, std::nearbyint(x0 + measure.textWidth("2")) + 100);
@@ -319,16 +339,20 @@ TEST_F(CalendarPrint, MarkedDaysShowTheirFirstEntryAlsoOnTodaysCell) {
     EXPECT_EQ(r.x, x0);
     EXPECT_EQ(r.font, (FontSpec{"arial", 9, false, false}));
   }
-  EXPECT_EQ(doc.find("vs. " + padded("Owls", 40)), nullptr);
+  EXPECT_EQ(doc.find("vs. Owls"), nullptr);
 
   // The 10th is today and an away playoff game: printed all the same; the
-  // long location runs on past its cell, whole.
+  // long location wraps within its cell onto the lines below, whole, the
+  // blank line under the kind giving its room.
   const RecordedText* ten = doc.find("10");
   ASSERT_NE(ten, nullptr);
-  const QStringList tenth = textsAfter(doc, ten, 5);
-  EXPECT_EQ(tenth.mid(0, 3), (QStringList{"Away Game", "", padded("7:30 PM", 10)}));
-  EXPECT_EQ(tenth[3], "at " + kLongPlace);
+  EXPECT_EQ(textsAfter(doc, ten, 7), (QStringList{"Away Game", "7:30 PM", "at Riverside", "Community College",
+                                                   "Annex Gym 22", "vs. Bears", "11"}));
   EXPECT_EQ(doc.find("Away Game")->y, 2100 + h + 50);
+  testing_support::RecordingPrinter lines;
+  lines.setFont({"arial", 10, false, false});
+  EXPECT_DOUBLE_EQ(doc.find("7:30 PM")->y, 2100 + h + 50 + lines.textHeight());
+  for (int k = 2; k <= 6; ++k) EXPECT_EQ((ten + k)->x, 1100 + 4 * w);
 
   // The 15th is a home game; the day after it comes straight on.
   const RecordedText* fifteen = doc.find("15");
@@ -343,6 +367,7 @@ TEST_F(CalendarPrint, MarkedDaysShowTheirFirstEntryAlsoOnTodaysCell) {
 TEST_F(CalendarPrint, GridOfSevenBySixBoxes) {
   ASSERT_TRUE(openForPrint());
   const PrintRecord& doc = printIt();
+  expectInsideTheirCells(doc);
   const double w = 1920, h = 1473;
   ASSERT_EQ(doc.lines.size(), 15u);
   for (int j = 0; j < 7; ++j) {
@@ -352,6 +377,68 @@ TEST_F(CalendarPrint, GridOfSevenBySixBoxes) {
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(doc.lines[size_t(7 + k)].from, QPointF(1000 + k * w, 2000)) << k;
     EXPECT_EQ(doc.lines[size_t(7 + k)].to, QPointF(1000 + k * w, 2000 + 6 * h)) << k;
+  }
+}
+
+TEST(CalendarCells, LongLocationsAndOpponentsWrapWithinTheirCellOrAreCut) {
+  const QString longOpponent = QStringLiteral("Northern Highlands Regional Academy");
+  const QString oneWord(40, QLatin1Char('W'));  // wider than three lines of the cell
+  struct Case {
+    QString location;
+    QString opponent;
+    bool locationWhole;
+    bool opponentWhole;
+    bool blankLine;
+  } cases[] = {
+      {kLongPlace, "Bears", true, true, false},
+      {kLongPlace, longOpponent, true, false, false},  // the location has the spare lines
+      {oneWord, "Bears", false, true, false},          // broken inside the word, then cut
+      {"North Gym", "Northern Highlands Academy", true, true, true},  // two lines: room for the blank one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location.toStdString() + " / " + c.opponent.toStdString());
+    // The 12th of December 2026 is a Saturday: the right-hand column.
+    data::Table<ScheduleRecord> recs(1);
+    recs.push_back(schedule_testing::scheduleRecord(
+        {1, QDate(2026, 12, 12), c.opponent, ScheduleRecord::Game, 0, ScheduleRecord::NoScore,
+         ScheduleRecord::NoScore, "7:30 PM", c.location}));
+    const schedule::MonthCells month = schedule::BuildMonth(2026, 12, recs, 1);
+    testing_support::RecordingPrinter p;
+    p.setOrientation(print::Orientation::Landscape);
+    p.setFont({"arial", 10, true, false});
+    schedule::PrintCalendarBody(p, month, recs, 1);
+    const PrintRecord& doc = p.record();
+    expectInsideTheirCells(doc);
+
+    // Kind, the blank line where there is room for it, time, the location's
+    // lines, the opponent's lines, then the next day.
+    const auto t = doc.texts;
+    auto at = std::find_if(t.begin(), t.end(), [](const RecordedText& r) { return r.text == "12"; });
+    ASSERT_NE(at, t.end());
+    EXPECT_EQ((at + 1)->text, "Away Game");
+    auto k = at + 2;
+    EXPECT_EQ(k->text.isEmpty(), c.blankLine);
+    if (k->text.isEmpty()) ++k;
+    EXPECT_EQ(k->text, "7:30 PM");
+    const auto first = ++k;
+    QStringList location, opponent;
+    for (; k != t.end() && !k->text.startsWith("vs. "); ++k) location << k->text;
+    for (; k != t.end() && k->text != "13"; ++k) opponent << k->text;
+    ASSERT_FALSE(location.isEmpty());
+    ASSERT_FALSE(opponent.isEmpty());
+    EXPECT_LE(location.size() + opponent.size(), c.blankLine ? 3 : 4);  // what the cell holds below the time
+    for (const auto& [lines, whole, text] : {std::tuple{location, c.locationWhole, "at " + c.location},
+                                             std::tuple{opponent, c.opponentWhole, "vs. " + c.opponent}}) {
+      const QString printed = withoutBlanks(lines.join(QString()));
+      if (whole) {
+        EXPECT_EQ(printed, withoutBlanks(text));
+      } else {
+        EXPECT_TRUE(printed.endsWith("...")) << printed.toStdString();
+        EXPECT_TRUE(withoutBlanks(text).startsWith(printed.chopped(3))) << printed.toStdString();
+      }
+      for (const QString& line : lines) EXPECT_EQ(line, line.trimmed());
+    }
+    for (auto line = first; line != k; ++line) EXPECT_EQ(line->x, 1100 + 6 * 1920);
   }
 }
 
