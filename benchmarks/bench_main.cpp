@@ -24,6 +24,7 @@
 #include "data/ini.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "shell/app.h"
 #include "shell/form2.h"
 #include "shell/help.h"
@@ -243,6 +244,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   shell::setupApplication();
+  // The windows' delayed steps run only where a benchmark calls them.
+  platform::holdWindowTimers();
   benchenv::AnsweringPrompts prompts;
   platform::setPrompts(&prompts);
 

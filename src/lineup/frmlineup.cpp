@@ -23,6 +23,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
@@ -283,7 +284,7 @@ void frmLineup::buildControls() {
   root->addLayout(left, 3);
   root->addLayout(right, 2);
 
-  Timer1 = new QTimer(this);
+  Timer1 = new platform::WindowTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);

@@ -25,6 +25,7 @@
 #include "data/datetext.h"
 #include "data/textnum.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
 #include "schedule/scheduleedit.h"
 #include "schedule/schedulefiles.h"
@@ -360,7 +361,7 @@ void frmSchedule::buildControls() {
     buttons->addWidget(b);
   buttons->addStretch();
 
-  Timer1 = new QTimer(this);
+  Timer1 = new platform::WindowTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);

@@ -8,13 +8,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
 #include "data/fields.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "platform/paths.h"
+#include "platform/windowtimers.h"
 #include "shell/artwork.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
@@ -69,8 +69,8 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 }
 
 void Form2::startTimers() {
-  QTimer::singleShot(400, this, &Form2::LoadStartupTeam);
-  QTimer::singleShot(3000, this, &Form2::Timer1);
+  platform::windowSingleShot(400, this, [this] { LoadStartupTeam(); });
+  platform::windowSingleShot(3000, this, [this] { Timer1(); });
 }
 
 void Form2::LoadStartupTeam() {

@@ -16,6 +16,7 @@
 #include "data/records.h"
 #include "platform/desktop.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "shell/artwork.h"
 #include "shell/filefrm.h"
 #include "shell/help.h"
@@ -166,7 +167,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   connect(mnusshtm, &QAction::triggered, this, &MDIForm1::mnusshtm_Click);
   connect(mnuemailsch, &QAction::triggered, this, &MDIForm1::mnuemailsch_Click);
 
-  timer2_ = new QTimer(this);
+  timer2_ = new platform::WindowTimer(this);
   timer2_->setSingleShot(true);
   timer2_->setInterval(900);
   connect(timer2_, &QTimer::timeout, this, &MDIForm1::Timer2);

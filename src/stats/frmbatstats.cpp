@@ -23,6 +23,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "shell/artwork.h"
 #include "shell/graphgames.h"
 #include "shell/help.h"
@@ -189,7 +190,7 @@ void frmBatStats::buildControls() {
   pnlfrom = hidden("pnlfrom");
   pnlto = hidden("pnlto");
 
-  Timer1 = new QTimer(this);
+  Timer1 = new platform::WindowTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);
 

@@ -22,6 +22,7 @@
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
 #include "platform/prompts.h"
+#include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
@@ -383,7 +384,7 @@ void frmTeam::buildControls() {
   root->addLayout(middle, 1);
   root->addLayout(buttons);
 
-  Timer1 = new QTimer(this);
+  Timer1 = new platform::WindowTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);

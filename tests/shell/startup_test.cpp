@@ -90,6 +90,24 @@ TEST_F(StartupTest, NewUserGetsReportsFolderSettingAndNoTeam) {
   EXPECT_EQ(shared().HelpContextId, 405);
 }
 
+// The splash's two steps (the loader at 400 ms, the main window at 3000 ms)
+// wait for the test to take them.
+TEST_F(StartupTest, SplashStepsRunOnlyWhenTaken) {
+  makeSplash()->show();
+  splash->startTimers();
+  settle();
+  EXPECT_FALSE(QFileInfo::exists(root() + "/Teams.ini"));
+  EXPECT_EQ(data::ReadIni("kelvosta.ini", "dELTA", "ddir"), data::kIniMissing);
+  EXPECT_EQ(shell::MDIForm1::instance(), nullptr);
+  splash->LoadStartupTeam();
+  EXPECT_NE(data::ReadIni("kelvosta.ini", "dELTA", "ddir"), data::kIniMissing);
+  splash->Timer1();
+  settle();
+  EXPECT_TRUE(splash.isNull());
+  main = shell::MDIForm1::instance();
+  EXPECT_TRUE(main);
+}
+
 TEST_F(StartupTest, ExistingReportsFolderSettingIsKept) {
   data::WriteIni("dELTA", "ddir", "/somewhere/else/", "kelvosta.ini");
   makeSplash()->LoadStartupTeam();
