@@ -1,8 +1,10 @@
 // The team graph and the player graph on the largest team (25 players, 300
 // games with statistics): opening each from the Stats Manager, drawing another
-// statistic, and, on the player graph, choosing another player.
+// statistic, and, on the player graph, choosing another player; printing and
+// saving either graph.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "benchenv.h"
 #include "graphs/frmgdif.h"
@@ -131,5 +133,82 @@ void BM_PlayerGraphPlayer(benchmark::State& state) {
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_PlayerGraphPlayer, 16.0, "Player graph: choose another player (300 games)");
+
+
+// --- printing and saving ------------------------------------------------------
+
+// The team graph or the player graph opened from the Stats Manager on the
+// first game; null, with the benchmark marked failed, when it did not open.
+graphs::frmGDif* teamGraphOpen(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return nullptr;
+  w->Command5_Click();
+  if (graphs::frmGDif* g = graphs::frmGDif::instance()) return g;
+  state.SkipWithError("the team graph did not open");
+  benchenv::closeEverything();
+  return nullptr;
+}
+graphs::playergraph* playerGraphOpen(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return nullptr;
+  w->cpgraph_Click();
+  if (graphs::playergraph* p = graphs::playergraph::instance()) return p;
+  state.SkipWithError("the player graph did not open");
+  benchenv::closeEverything();
+  return nullptr;
+}
+
+// Answers the Save dialog with one file of a temporary folder, and the printer
+// dialog with a PDF file.
+class PictureSavePrompts : public benchenv::PdfPrompts {
+ public:
+  explicit PictureSavePrompts(const QString& name) : path_(dir_.filePath(name)) {}
+  QString saveFile(const platform::FileDialog&) override { return path_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+// "&Print" of the team graph: one page with its chart, to PDF.
+void BM_TeamGraphPrint(benchmark::State& state) {
+  graphs::frmGDif* g = teamGraphOpen(state);
+  if (!g) return;
+  PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
+  for (auto _ : state) g->cmdPrint_Click();
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page to PDF)");
+
+// "Save Graph" of the team graph in each format: the picture written, the
+// chart redrawn with its own title.
+void saveTeamGraph(benchmark::State& state, const QString& name) {
+  graphs::frmGDif* g = teamGraphOpen(state);
+  if (!g) return;
+  PictureSavePrompts prompts(name);
+  for (auto _ : state) {
+    g->Command5_Click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+void BM_TeamGraphSaveJpg(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.jpg")); }
+void BM_TeamGraphSaveBmp(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.bmp")); }
+void BM_TeamGraphSaveGif(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.gif")); }
+void BM_TeamGraphSaveWmf(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.wmf")); }
+BRELLIX_BENCHMARK(BM_TeamGraphSaveJpg, 16.0, "Team graph: Save Graph as JPG (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 16.0, "Team graph: Save Graph as BMP (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 16.0, "Team graph: Save Graph as GIF (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 16.0, "Team graph: Save Graph as WMF");
+
+// "&Print" of the player graph: 300 points on one page, to PDF.
+void BM_PlayerGraphPrint(benchmark::State& state) {
+  graphs::playergraph* p = playerGraphOpen(state);
+  if (!p) return;
+  PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
+  for (auto _ : state) p->cmdPrint_Click();
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page to PDF)");
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "data/fields.h"
+#include "graphs/graphoutput.h"
 #include "shell/labeltrigger.h"
 #include "shell/mdiform1.h"
 #include "shell/neighbours.h"
@@ -58,15 +59,12 @@ void frmGDif::buildControls() {
   lck->setObjectName(QStringLiteral("lck"));
   lck->hide();
 
-  // Printing and saving the graph come with the graph printout; until then
-  // the buttons are shown but do nothing, so they are greyed.
-  cmdPrint->setEnabled(false);
-  Command5->setEnabled(false);
-
   connect(Command1, &QPushButton::clicked, this, &frmGDif::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmGDif::Command2_Click);
   connect(Command4, &QPushButton::clicked, this, &frmGDif::Command4_Click);
   connect(cmdcancel, &QPushButton::clicked, this, &frmGDif::cmdcancel_Click);
+  connect(cmdPrint, &QPushButton::clicked, this, &frmGDif::cmdPrint_Click);
+  connect(Command5, &QPushButton::clicked, this, &frmGDif::Command5_Click);
   connect(cb1, &QComboBox::activated, this, [this] { cb1_Click(); });
   lck->setCommand([this] { lck_Change(); });
 }
@@ -230,6 +228,26 @@ void frmGDif::Command4_Click() {
 void frmGDif::cmdcancel_Click() {
   shell::shared().FilterPending = 0;
   requestClose();
+}
+
+void frmGDif::cmdPrint_Click() {
+  Handler running(this);
+  PrintGraph(this, *grfDif, 12);
+}
+
+void frmGDif::Command5_Click() {
+  Handler running(this);
+  const QString name = teamPictureName(shell::shared().TeamName, grfDif->chartTitle(), cb1->currentText());
+  const int scale = grfDif->scaleValue();
+  const QString title = grfDif->chartTitle();
+  // The picture is titled with what the window shows, in larger text.
+  grfDif->setScaleValue(110);
+  grfDif->setChartTitle(teamPictureTitle(windowTitle(), title));
+  const std::optional<PicturePath> target = askPicturePath(name);
+  if (target) savePicture(*grfDif, *target);
+  grfDif->setChartTitle(title);
+  grfDif->setScaleValue(scale);
+  if (target) DrawStat(CurrentStat);
 }
 
 void frmGDif::lck_Change() { DrawStat(shell::shared().GraphStatIndex); }

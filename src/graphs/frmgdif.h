@@ -51,6 +51,8 @@ class frmGDif : public GraphWindow {
   void Command2_Click();   // Player Graphs
   void Command4_Click();   // Filter
   void cmdcancel_Click();  // Exit
+  void cmdPrint_Click();   // print the graph on one page
+  void Command5_Click();   // save the graph as a picture
   // The Game Filter's Apply raised lck.
   void lck_Change();
   void Form_Deactivate() override;

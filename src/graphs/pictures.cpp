@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -14,6 +13,7 @@
 #include <climits>
 #include <vector>
 
+#include "data/filecopy.h"
 #include "graphs/chartcontrol.h"
 #include "graphs/wmfwriter.h"
 
@@ -196,14 +196,10 @@ bool writeChartPicture(const ChartModel& model, const QString& path, PictureForm
   }
   if (bytes.isEmpty()) return fail(why.isEmpty() ? QStringLiteral("The picture could not be made.") : why);
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  if (file.write(bytes) != bytes.size()) {
-    const QString writeError = file.errorString();
-    file.cancelWriting();
-    return fail(writeError);
-  }
-  if (!file.commit()) return fail(file.errorString());
+  // Written beside the target, synced and renamed over it: a failure leaves
+  // an existing picture as it was.
+  QString reason;
+  if (!data::saveWholeFile(path, bytes, &reason)) return fail(reason);
   return true;
 }
 

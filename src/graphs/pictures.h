@@ -7,8 +7,8 @@
 //             (giflib's median cut for pictures of very many colours),
 //   WMF       through WmfDevice (wmfwriter.h), as vectors and text.
 // A file is written whole or not at all: the picture is made in memory and
-// saved through QSaveFile, so a failure leaves an existing file as it was and
-// the caller gets the reason.
+// saved through data::saveWholeFile, so a failure leaves an existing file as
+// it was and the caller gets the reason.
 //
 //   QString error;
 //   const auto format = graphs::pictureFormat(path);

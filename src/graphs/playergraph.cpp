@@ -8,6 +8,7 @@
 
 #include "data/fields.h"
 #include "data/textnum.h"
+#include "graphs/graphoutput.h"
 #include "shell/graphgames.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
@@ -95,11 +96,6 @@ void playergraph::buildControls() {
   placeTwips(Command2, 1260, 7620, 1275, 255);
   Command2->raise();
 
-  // Printing and saving the graph come with the graph printout; until then
-  // the buttons are shown but do nothing, so they are greyed.
-  cmdPrint->setEnabled(false);
-  Command2->setEnabled(false);
-
   o1.assign(1, nullptr);
   l1.assign(1, nullptr);
 
@@ -107,6 +103,8 @@ void playergraph::buildControls() {
   connect(Command5, &QPushButton::clicked, this, &playergraph::Command5_Click);
   connect(Command1, &QPushButton::clicked, this, &playergraph::Command1_Click);
   connect(cmdcancel, &QPushButton::clicked, this, &playergraph::cmdcancel_Click);
+  connect(cmdPrint, &QPushButton::clicked, this, &playergraph::cmdPrint_Click);
+  connect(Command2, &QPushButton::clicked, this, &playergraph::Command2_Click);
 }
 
 // --- opening -----------------------------------------------------------------
@@ -224,6 +222,16 @@ void playergraph::Command1_Click() {
   shell::showTeamGraph();
   // The team graph in front deactivates this window, which closes.
   requestClose();
+}
+
+void playergraph::cmdPrint_Click() {
+  Handler running(this);
+  PrintGraph(this, *grfDif, 10);
+}
+
+void playergraph::Command2_Click() {
+  Handler running(this);
+  if (const std::optional<PicturePath> target = askPicturePath(grfDif->chartTitle())) savePicture(*grfDif, *target);
 }
 
 void playergraph::cmdcancel_Click() { requestClose(); }

@@ -51,6 +51,8 @@ class playergraph : public GraphWindow {
   void Command5_Click();   // line
   void Command1_Click();   // Team Graphs
   void cmdcancel_Click();  // Exit
+  void cmdPrint_Click();   // print the graph on one page
+  void Command2_Click();   // save the graph as a picture
   void Form_Deactivate() override;
 
   // The top of option i in twips: 295 twips apart from 505 on, closer

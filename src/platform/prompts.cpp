@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/savefiledialog.h"
+
 namespace platform {
 namespace {
 
@@ -49,6 +51,13 @@ class QtPrompts : public Prompts {
   }
 
   QString saveFile(const FileDialog& d) override {
+    if (d.addFilterSuffix) {
+      SaveFileDialog dialog(dialogParent(), d.title, d.folder, d.filter);
+      if (!d.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+      if (!d.fileName.isEmpty()) dialog.selectFile(d.fileName);
+      if (dialog.exec() != QDialog::Accepted) return QString();
+      return dialog.selectedFiles().value(0);
+    }
     QFileDialog::Options options;
     if (!d.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(dialogParent(), d.title,

@@ -22,6 +22,9 @@ struct FileDialog {
   QString fileName;  // proposed file name
   QString filter;    // Qt filter text, as "Files (*.htm)"
   bool confirmOverwrite = true;
+  // A name accepted without an extension gets the chosen filter's (see
+  // savefiledialog.h), before the overwrite question.
+  bool addFilterSuffix = false;
 };
 
 class Prompts {

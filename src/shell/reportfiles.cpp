@@ -63,6 +63,15 @@ QString reportsFolder() {
   return folder;
 }
 
+QString reportsFolderToSaveIn() {
+  const QString folder = reportsFolder();
+  // The default reports folder is made when something is first saved there.
+  if (!QFileInfo(folder).isDir() &&
+      QDir::cleanPath(folder) == QDir::cleanPath(platform::programFolder() + QStringLiteral("/Reports")))
+    QDir().mkpath(folder);
+  return folder;
+}
+
 void rememberReportFolder(const QString& filePath) {
   const QString folder = withSlash(QFileInfo(filePath).absolutePath());
   data::WriteIni(kSection, kKey, QDir::toNativeSeparators(folder), kSettings);
@@ -129,11 +138,7 @@ PageWrite SaveReportPage(QWidget* window, const QString& dialogTitle, const QStr
 
   platform::FileDialog d;
   d.title = dialogTitle;
-  d.folder = reportsFolder();
-  // The default reports folder is made when a page is first saved there.
-  if (!QFileInfo(d.folder).isDir() &&
-      QDir::cleanPath(d.folder) == QDir::cleanPath(platform::programFolder() + QStringLiteral("/Reports")))
-    QDir().mkpath(d.folder);
+  d.folder = reportsFolderToSaveIn();
   d.fileName = suggestedName;
   d.filter = kPageFilter;
   d.confirmOverwrite = true;

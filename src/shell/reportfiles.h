@@ -22,6 +22,9 @@ namespace shell {
 // The reports folder. When "ddir" is missing or empty, the program folder
 // (with a trailing "/") is stored there and used.
 QString reportsFolder();
+// The reports folder for a Save dialog: as reportsFolder(), the default
+// folder ("Reports" in the program folder) made when it is not there yet.
+QString reportsFolderToSaveIn();
 // Stores the folder of `filePath`, with a trailing "/", as the reports folder.
 void rememberReportFolder(const QString& filePath);
 

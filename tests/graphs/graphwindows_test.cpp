@@ -45,25 +45,11 @@ QStringList labelsOf(const graphs::ChartModel& m) {
   return out;
 }
 
-// Field goals (and so points) of players 11, 12, 13 in a game.
-data::GameStatsRecord game(qint16 id, qint16 a, qint16 b, qint16 c) {
-  data::GameStatsRecord r = statsRecord(id, {11, 12, 13});
-  const qint16 fg[] = {a, b, c};
-  for (int k = 0; k < 3; ++k) {
-    r.FieldGoals[k] = fg[k];
-    r.FieldGoalsAttempted[k] = static_cast<qint16>(2 * fg[k]);
-    r.FGPercent[k] = fg[k] ? 50.f : 0.f;
-    r.Points[k] = static_cast<qint16>(2 * fg[k]);
-    r.Played[k] = 1;
-  }
-  return r;
-}
-
 class GraphWindows : public StatsManagerTest {
  protected:
   // The small team with two played games: game 1 (item 1) and game 3 (item 2).
   void openTeam() {
-    ASSERT_TRUE(openSmallTeam({game(1, 5, 7, 0), game(3, 2, 1, 4)}));
+    ASSERT_TRUE(openSmallTeam({fieldGoalGame(1, 5, 7, 0), fieldGoalGame(3, 2, 1, 4)}));
     settleStats();
   }
   // The Stats Manager's closing of the other windows, 500 ms after it opened,

@@ -12,6 +12,7 @@
 
 #include <gif_lib.h>
 
+#include "data/filecopy.h"
 #include "graphs/pictures.h"
 #include "graphs/wmfreader.h"
 #include "graphs/wmfwriter.h"
@@ -239,4 +240,35 @@ TEST_F(PicturesTest, OverwritesAnExistingPictureWhole) {
   int colors = 0;
   EXPECT_FALSE(readGif(path("graph.gif"), &colors).isNull());
   EXPECT_LT(QFileInfo(path("graph.gif")).size(), 1'000'000);
+}
+
+// Every step of the write failing in turn (create, write, flush to disk,
+// rename): the picture there before stays as it was, no temporary file is
+// left, and the reason is given.
+TEST_F(PicturesTest, EveryFailingWriteStepKeepsTheOldPicture) {
+  const QString target = path("graph.jpg");
+  auto oldPicture = [&] {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old picture");
+  };
+  auto read = [&] {
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  oldPicture();
+  data::failWriteStep(0);
+  ASSERT_TRUE(writeChartPicture(teamChart(), target, PictureFormat::Jpg));
+  const int steps = data::writeStepsTaken();
+  ASSERT_GE(steps, 3);
+  for (int n = 1; n <= steps; ++n) {
+    oldPicture();
+    data::failWriteStep(n);
+    QString error;
+    EXPECT_FALSE(writeChartPicture(teamChart(), target, PictureFormat::Jpg, &error)) << "step " << n;
+    data::failWriteStep(0);
+    EXPECT_TRUE(error.startsWith("The graph could not be saved as")) << error.toStdString();
+    EXPECT_EQ(read(), QByteArray("old picture")) << "step " << n;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.jpg"}) << "step " << n;
+  }
 }

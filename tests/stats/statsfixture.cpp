@@ -132,4 +132,17 @@ data::GameStatsRecord statsRecord(qint16 gameId, const std::vector<qint16>& ids)
   return r;
 }
 
+data::GameStatsRecord fieldGoalGame(qint16 gameId, qint16 a, qint16 b, qint16 c) {
+  data::GameStatsRecord r = statsRecord(gameId, {11, 12, 13});
+  const qint16 fg[] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    r.FieldGoals[k] = fg[k];
+    r.FieldGoalsAttempted[k] = static_cast<qint16>(2 * fg[k]);
+    r.FGPercent[k] = fg[k] ? 50.f : 0.f;
+    r.Points[k] = static_cast<qint16>(2 * fg[k]);
+    r.Played[k] = 1;
+  }
+  return r;
+}
+
 }  // namespace stats_testing

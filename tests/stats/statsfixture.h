@@ -75,5 +75,8 @@ class StatsManagerTest : public shell_testing::ShellTest {
 
 // A statistics record of `gameId` with slot k holding player `ids[k-1]`.
 data::GameStatsRecord statsRecord(qint16 gameId, const std::vector<qint16>& ids);
+// A game of players 11, 12 and 13 who made `a`, `b` and `c` field goals of
+// twice as many tried (and so scored twice as many points); all played.
+data::GameStatsRecord fieldGoalGame(qint16 gameId, qint16 a, qint16 b, qint16 c);
 
 }  // namespace stats_testing
