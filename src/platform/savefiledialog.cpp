@@ -30,6 +30,8 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
+  // Wide enough that the list shows sizes, kinds and dates unshortened.
+  resize(800, 440);
 }
 
 void SaveFileDialog::accept() {
