@@ -1,6 +1,8 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -12,6 +14,11 @@ namespace platform {
 namespace {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+// The folder and file name a file dialog starts with.
+QString startPath(const FileDialog& d) {
+  return dialogStartFolder(d.folder) + (d.fileName.isEmpty() ? QString() : "/" + d.fileName);
+}
 
 class QtPrompts : public Prompts {
  public:
@@ -47,7 +54,7 @@ class QtPrompts : public Prompts {
   void beep() override { QApplication::beep(); }
 
   QString openFile(const FileDialog& d) override {
-    return QFileDialog::getOpenFileName(dialogParent(), d.title, d.folder + (d.fileName.isEmpty() ? QString() : "/" + d.fileName), d.filter);
+    return QFileDialog::getOpenFileName(dialogParent(), d.title, startPath(d), d.filter);
   }
 
   QString saveFile(const FileDialog& d) override {
@@ -60,9 +67,7 @@ class QtPrompts : public Prompts {
     }
     QFileDialog::Options options;
     if (!d.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-    return QFileDialog::getSaveFileName(dialogParent(), d.title,
-                                        d.folder + (d.fileName.isEmpty() ? QString() : "/" + d.fileName), d.filter,
-                                        nullptr, options);
+    return QFileDialog::getSaveFileName(dialogParent(), d.title, startPath(d), d.filter, nullptr, options);
   }
 
   bool choosePrinter(QPrinter& printer) override {
@@ -70,6 +75,21 @@ class QtPrompts : public Prompts {
     return dialog.exec() == QDialog::Accepted;
   }
 };
+
+}  // namespace
+
+QString dialogStartFolder(const QString& folder) {
+  if (folder.isEmpty()) return folder;
+  QString f = QDir::cleanPath(folder);
+  while (!QFileInfo(f).isDir()) {
+    const QString up = QFileInfo(f).path();
+    if (up == f || up.isEmpty() || up == QLatin1String(".")) return folder;
+    f = up;
+  }
+  return f;
+}
+
+namespace {
 
 QtPrompts& qtPrompts() {
   static QtPrompts p;

@@ -50,6 +50,13 @@ Prompts& prompts();
 // Installs `p` (not owned); nullptr restores Qt's dialogs.
 void setPrompts(Prompts* p);
 
+// Where Qt's file dialogs start for the initial folder `folder`: the folder
+// itself when it exists, else the nearest folder above it that does (a
+// reports folder not made yet starts in the data folder that holds it; a
+// folder on a memory stick since taken out, in the folder above it). Qt would
+// otherwise start in the process's working folder. Empty stays empty.
+QString dialogStartFolder(const QString& folder);
+
 // Shorthand for prompts().
 inline Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) {
   return prompts().ask(text, buttons, icon, title);
