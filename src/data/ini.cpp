@@ -156,10 +156,16 @@ void WriteIni(const QString& section, const QString& key, const QString& value, 
     }
     if (!done) lines.insert(insertAt, k + QLatin1Char('=') + v);
   }
+  const QByteArray bytes = toCp1252(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+  // A file that already holds these bytes is left alone: a rewrite would only
+  // wait for the disk (the reports folder is stored again after every page).
+  if (QFile current(path); current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
+                           current.readAll() == bytes)
+    return;
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(toCp1252(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
+  out.write(bytes);
   out.commit();
 }
 

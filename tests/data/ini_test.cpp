@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "data/ini.h"
 #include "support/testenv.h"
@@ -106,6 +109,25 @@ TEST_F(Ini, WriteCreatesFileAndSection) {
   EXPECT_EQ(readFileBytes(path()), "[TEAMS]\r\nTEAMNAME=\\Lions\\\r\n\r\n[LOCO]\r\nLASE=/media/usb/\r\n");
   EXPECT_EQ(ReadIni(path(), "LOCO", "LASE"), "/media/usb/");
   EXPECT_EQ(ReadIni(path(), "TEAMS", "TEAMNAME"), "\\Lions\\");
+}
+
+// Writing the value a file already holds leaves the file as it is (no new
+// file renamed over it); a changed value is written.
+TEST_F(Ini, WritingTheSameValueAgainLeavesTheFileAlone) {
+  auto inode = [this] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  WriteIni("dELTA", "ddir", "/home/coach/Reports/", path());
+  const QByteArray before = readFileBytes(path());
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t(0));
+  WriteIni("dELTA", "ddir", "/home/coach/Reports/", path());
+  EXPECT_EQ(inode(), first);
+  EXPECT_EQ(readFileBytes(path()), before);
+  WriteIni("dELTA", "ddir", "/media/usb/", path());
+  EXPECT_EQ(ReadIni(path(), "dELTA", "ddir"), "/media/usb/");
+  EXPECT_NE(inode(), first);
 }
 
 TEST_F(Ini, WriteKeepsCommentsOtherSectionsAndOddLines) {
