@@ -1,7 +1,6 @@
 #include "graphs/frmimage.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -58,7 +57,7 @@ frmimage::frmimage(QWidget* parent) : shell::TransientWindow(kWindowName, parent
 frmimage* frmimage::instance() { return qobject_cast<frmimage*>(shell::findWindow(kWindowName)); }
 
 frmimage* frmimage::showPicture(const QString& path) {
-  const QImage picture = QImageReader(path).read();
+  const QImage picture = readPicture(path);
   if (picture.isNull()) {
     platform::message(QStringLiteral("The picture ") + path + QStringLiteral(" could not be loaded."),
                       QStringLiteral("Graph Image"), platform::Icon::Exclamation);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -106,6 +107,8 @@ std::optional<PictureFormat> pictureFormat(const QString& path) {
   if (extension == QLatin1String("GIF")) return PictureFormat::Gif;
   return std::nullopt;  // another extension, one with a blank, or none after the "."
 }
+
+QImage readPicture(const QString& path) { return QImageReader(path).read(); }
 
 QImage chartImage(const ChartModel& model, const QSize& size) {
   QImage image(size, QImage::Format_RGB32);

@@ -1,7 +1,8 @@
 #pragma once
-// Writing a chart to a picture file: WMF, BMP, JPG or GIF, chosen by the
-// file's extension. The chart is laid out at a fixed size and drawn with its
-// own rendering (never taken from the screen), then:
+// Reading a picture to view it, and writing a chart to a picture file: WMF,
+// BMP, JPG or GIF, chosen by the file's extension. The chart is laid out at a
+// fixed size and drawn with its own rendering (never taken from the screen),
+// then:
 //   BMP, JPG  through QImage,
 //   GIF       through giflib, with the picture's 256 most used colours
 //             (giflib's median cut for pictures of very many colours),
@@ -42,6 +43,11 @@ QImage chartImage(const ChartModel& model, const QSize& size = kPictureSize);
 QByteArray chartMetafile(const ChartModel& model, const QSize& size = kPictureSize);
 // `image` as a GIF file; empty, with the reason in *error, on failure.
 QByteArray gifBytes(const QImage& image, QString* error = nullptr);
+
+// Reads the picture file `path` a user chose to view, in whatever format its
+// bytes are (its extension is only a hint). A null image when the file is
+// missing, damaged, or too big to hold in memory.
+QImage readPicture(const QString& path);
 
 // Writes the chart to `path` in `format`. False, with the reason in *error
 // (naming the file), when the picture could not be made or written.
