@@ -2,9 +2,9 @@
 // (Windows-1252, when an older data set is moved into a team folder of that
 // name) and a folder name found in a backup or import folder (UTF-8, when a
 // team is restored). Checked: a name made safe, and any name taken as safe, is
-// one path component directly under the data root, and one mkdir there makes
-// exactly that folder; a restore folder is refused with a reason or lies
-// directly under the data root.
+// one path component directly under the data root, and making its team folder
+// makes exactly that folder there; a restore folder is refused with a reason
+// or lies directly under the data root.
 #include <cstdint>
 
 #include <QDir>
@@ -38,11 +38,11 @@ void checkOneComponent(const QString& name) {
   FUZZ_CHECK(QFileInfo(folder).path() == root());
   FUZZ_CHECK(QFileInfo(folder).fileName() == name);
   if (QFile::encodeName(name).size() > kNameMax) return;
-  QDir dir(root());
-  FUZZ_CHECK(dir.mkdir(name));
-  const QStringList made = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  FUZZ_CHECK(shell::makeTeamFolder(name));
+  const QStringList made =
+      QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   FUZZ_CHECK(made.size() == 1 && made.first() == name);
-  FUZZ_CHECK(dir.rmdir(name));
+  FUZZ_CHECK(QDir().rmdir(folder));
 }
 
 void checkName(const QString& text) {

@@ -4,11 +4,14 @@
 // first open. Checked: the open succeeds; the first 25 records are read and
 // the "Player Limit" message, naming the count, is shown exactly when the file
 // holds more; the rewrite keeps every byte past the 25 records and, for a file
-// of at least 25 records, gives back the file byte for byte.
+// of at least 25 records or of whole records, gives back the file byte for
+// byte but for the ages the open brought up to date from the birth dates.
 #include <cstdint>
 
 #include <QDir>
 
+#include "data/datetext.h"
+#include "data/recordcodec.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "fuzzsupport.h"
@@ -73,7 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(f.open(QIODevice::ReadOnly));
   const QByteArray written = f.readAll();
   FUZZ_CHECK(written.size() >= roster.size());
-  if (roster.size() >= kept || roster.size() % PlayerRecord::RecordLength == 0) FUZZ_CHECK(written == roster);
+  // Opening a team sets the age of every player whose birth date reads as a
+  // date to his age today; every other byte is written back as it was read.
+  constexpr qsizetype kAgeOffset = 238;
+  QByteArray expected = roster;
+  for (int i = 1; i <= s.PlayerCount; ++i) {
+    const QDate born = data::parseDateText(s.PlayerRecs[i].BirthDate.text());
+    const qsizetype at = static_cast<qsizetype>(i - 1) * PlayerRecord::RecordLength + kAgeOffset;
+    if (born.isValid() && at + 2 <= expected.size())
+      expected.replace(at, 2, data::encodeRecord(s.PlayerRecs[i]).mid(kAgeOffset, 2));
+  }
+  if (roster.size() >= kept || roster.size() % PlayerRecord::RecordLength == 0) FUZZ_CHECK(written == expected);
   FUZZ_CHECK(written.endsWith(s.PlayerFileTail));
   return 0;
 }

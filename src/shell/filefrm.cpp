@@ -244,7 +244,7 @@ void filefrm::Command1_Click() {
   // A folder or "admin.dah" that exists already is left as it is. "<BACKUP>"
   // is never listed as a team, so nothing is made for it.
   if (name != kBackupFolder) {
-    QDir(platform::programFolder()).mkdir(name);
+    makeTeamFolder(name);
     data::touchFile(teamPathOf(name) + QLatin1String(data::TeamAdminRecord::FileName));
   }
   ListTeamFolders();

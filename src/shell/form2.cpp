@@ -149,12 +149,12 @@ void Form2::MoveLegacyDataSet() {
   // The team name becomes the folder's name only as one safe path component.
   const QString folderName = safeFolderName(record.TeamName.text());
   if (!folderName.isEmpty()) {
-    QDir(root).mkdir(folderName);
+    makeTeamFolder(folderName);
     const QString target = teamFolderOf(folderName);
     if (QFileInfo(target).isDir())
       for (int i = 0; i < filelist->count(); ++i) {
         const QString file = filelist->item(i)->text();
-        moveFileReplacing(QDir(work).filePath(file), target + QLatin1Char('/') + file);
+        moveFileReplacing(work + QLatin1Char('/') + file, target + QLatin1Char('/') + file);
       }
   }
   s.AdminIndex = 0;

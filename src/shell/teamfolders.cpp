@@ -16,6 +16,8 @@ QString teamFolderOf(const QString& name) { return platform::programFolder() + Q
 
 QString teamPathOf(const QString& name) { return teamFolderOf(name) + QLatin1Char('/'); }
 
+bool makeTeamFolder(const QString& name) { return QDir().mkdir(teamFolderOf(name)); }
+
 QString openTeamFolderName() {
   QString path = shared().TeamPath;
   while (path.endsWith(QLatin1Char('/'))) path.chop(1);

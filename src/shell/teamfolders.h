@@ -34,6 +34,12 @@ using data::safeFolderName;
 QString teamFolderOf(const QString& name);
 QString teamPathOf(const QString& name);
 
+// Makes the folder of team `name` (a safe name) under the data root, by its
+// full path: QDir takes a relative name beginning with ":" for a resource
+// path and would make that folder in the current folder instead. False when
+// it could not be made or exists already.
+bool makeTeamFolder(const QString& name);
+
 // The name of the open team's folder: the last folder of TeamPath; empty when
 // no team is open.
 QString openTeamFolderName();

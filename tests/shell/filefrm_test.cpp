@@ -225,6 +225,20 @@ TEST_F(TeamsDialogTest, AddMakesTheTeamFromTheTrimmedName) {
   EXPECT_EQ(shared().PlayerCount, 0);
 }
 
+// A name beginning with ":" is an ordinary folder name: the team is made in
+// the data folder, never in the folder the program was started from.
+TEST_F(TeamsDialogTest, AddMakesATeamWhoseNameBeginsWithAColon) {
+  filefrm* d = openDialog(2);
+  ScriptedPrompts prompts;
+  d->Text1->setText(":Hawks");
+  d->Command1_Click();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(rootFolders(), QStringList{":Hawks"});
+  EXPECT_TRUE(QFileInfo::exists(root() + "/:Hawks/admin.dah"));
+  EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:Hawks"));
+  expectOpened(":Hawks");
+}
+
 TEST_F(TeamsDialogTest, AddWithBlankNameDoesNothing) {
   filefrm* d = openDialog(2);
   for (const QString& text : {QString(), QString("    ")}) {

@@ -221,7 +221,7 @@ TEST_F(StartupTest, LegacyNameIsMadeOneSafeFolderName) {
   };
   for (const Case& c : {Case{"../Lions", "..-Lions"}, Case{"Red/Blue\\Green", "Red-Blue-Green"},
                         Case{QString("Li") + QChar(9) + "ons", "Lions"}, Case{"..", ""}, Case{" . ", ""},
-                        Case{QString(3, QChar(1)), ""}}) {
+                        Case{QString(3, QChar(1)), ""}, Case{":Lions", ":Lions"}}) {
     SCOPED_TRACE(c.stored.toStdString());
     shell::resetShared();
     for (const QString& f : QDir(working()).entryList(QDir::Files)) QFile::remove(working() + "/" + f);
@@ -239,6 +239,8 @@ TEST_F(StartupTest, LegacyNameIsMadeOneSafeFolderName) {
   // Nothing was made outside the data root or above it.
   EXPECT_FALSE(QFileInfo::exists(root() + "/../Lions"));
   EXPECT_FALSE(QFileInfo::exists(root() + "/Red"));
+  EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/:Lions"));
+  EXPECT_FALSE(QFileInfo::exists(working() + "/:Lions"));
 }
 
 TEST_F(StartupTest, LegacyFileWhoseCopyFailsStaysInTheWorkingFolder) {
