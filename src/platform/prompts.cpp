@@ -59,7 +59,7 @@ class QtPrompts : public Prompts {
 
   QString saveFile(const FileDialog& d) override {
     if (d.addFilterSuffix) {
-      SaveFileDialog dialog(dialogParent(), d.title, d.folder, d.filter);
+      SaveFileDialog dialog(dialogParent(), d.title, dialogStartFolder(d.folder), d.filter);
       if (!d.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
       if (!d.fileName.isEmpty()) dialog.selectFile(d.fileName);
       if (dialog.exec() != QDialog::Accepted) return QString();
