@@ -69,59 +69,22 @@ QString axisLabelFormat(double step) {
   return QStringLiteral("%.%1f").arg(decimals);
 }
 
-// Fills `chart` (empty, already sized to `size`) with what `model` shows.
-void buildChart(QChart& chart, const ChartModel& model, const QSizeF& size) {
-  chart.setAnimationOptions(QChart::NoAnimation);
-  chart.legend()->hide();
-  chart.setBackgroundRoundness(0);
-  chart.setBackgroundBrush(Qt::white);
-  chart.setBackgroundPen(Qt::NoPen);
-  chart.setDropShadowEnabled(false);
-  chart.setTitle(asRichText(model.title));
-  chart.setTitleFont(chartFont(kTitlePixels, model, true));
-  chart.setTitleBrush(kTextColor);
+// The labels of the category axis as drawn: one per point where they fit side
+// by side; else upright, and only every k-th one where even those crowd.
+struct CategoryLabels {
+  QStringList texts;      // as Qt Charts gets them (rich text, made distinct)
+  QList<int> positions;   // the shown place of each
+  bool upright = false;
+  int count = 0;          // points along the axis
+  bool operator==(const CategoryLabels&) const = default;
+};
 
-  const QFont labelFont = chartFont(kLabelPixels, model);
-  const QFont footerFont = chartFont(kFooterPixels, model);
-  const QFontMetricsF labelMetrics(labelFont);
-  const QFontMetricsF footerMetrics(footerFont);
-
-  // Room for the footer below the axis labels.
-  chart.layout()->setContentsMargins(0, 0, 0, 0);
-  chart.setMargins(QMargins(int(kMargin), int(kMargin), int(kMargin) * 2,
-                            int(kMargin * 2 + footerMetrics.height())));
-  auto* footer = new FooterItem(model.footer, &chart);
-  footer->setFont(footerFont);
-  footer->setBrush(kTextColor);
-  footer->place(size);
-  QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart,
-                   [footer, c = &chart] { footer->place(c->size()); });
-
-  const QList<int> order = shownOrder(model);
+CategoryLabels categoryLabels(const ChartModel& model, const QList<int>& order, const AxisRange& range,
+                              const QSizeF& size) {
+  const QFontMetricsF labelMetrics(chartFont(kLabelPixels, model));
+  CategoryLabels labels;
   const int n = int(order.size());
-
-  // Value axis.
-  const AxisRange range = drawnAxis(model);
-  auto* axisY = new QValueAxis;
-  axisY->setRange(range.min, range.max);
-  axisY->setTickType(QValueAxis::TicksDynamic);
-  axisY->setTickAnchor(range.min);
-  axisY->setTickInterval(range.step);
-  axisY->setLabelFormat(axisLabelFormat(range.step));
-  axisY->setLabelsFont(labelFont);
-  axisY->setLabelsColor(kTextColor);
-  axisY->setGridLineColor(kGridColor);
-  axisY->setMinorGridLineVisible(false);
-  chart.addAxis(axisY, Qt::AlignLeft);
-
-  // Category axis: one label per point where they fit side by side; else
-  // upright labels, and only every k-th one where even those crowd.
-  auto* axisX = new QCategoryAxis;
-  axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  axisX->setRange(-0.5, std::max(n, 1) - 0.5);
-  axisX->setGridLineVisible(false);
-  axisX->setLabelsFont(labelFont);
-  axisX->setLabelsColor(kTextColor);
+  labels.count = n;
   double widest = 0;
   for (const ChartPoint& p : model.points) widest = std::max(widest, labelMetrics.horizontalAdvance(p.label));
   const double axisWidth = labelMetrics.horizontalAdvance(QString::number(range.max, 'f', 0)) + 24;
@@ -133,57 +96,212 @@ void buildChart(QChart& chart, const ChartModel& model, const QSizeF& size) {
   constexpr double kLabelRoom = 14;
   int every = 1;
   if (widest + kLabelRoom > slot) {
-    axisX->setLabelsAngle(-90);
+    labels.upright = true;
     every = std::max(1, int(std::ceil((labelMetrics.height() + kLabelRoom) / slot)));
   }
-  QStringList used;
   for (int shown = 0; shown < n; shown += every) {
     // The axis wants distinct labels: a repeated one gets trailing blanks.
     QString label = asRichText(model.points[order[shown]].label);
-    while (used.contains(label)) label += QLatin1Char(' ');
-    used << label;
-    axisX->append(label, shown);
+    while (labels.texts.contains(label)) label += QLatin1Char(' ');
+    labels.texts << label;
+    labels.positions << shown;
   }
-  chart.addAxis(axisX, Qt::AlignBottom);
+  return labels;
+}
 
-  if (model.kind == ChartKind::Bars) {
-    auto* set = new QBarSet(QString());
-    for (int shown = 0; shown < n; ++shown) set->append(model.points[order[shown]].value.value_or(0));
-    set->setColor(kBarColor);
-    set->setBorderColor(kBarEdge);
-    auto* series = new QBarSeries;
-    series->append(set);
-    series->setBarWidth(0.7);
-    chart.addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-  } else {
-    // One line per run of points with values; a point without one breaks it.
-    QPen pen(kLineColor);
-    pen.setWidthF(2);
-    QLineSeries* series = nullptr;
-    for (int shown = 0; shown < n; ++shown) {
-      const auto& value = model.points[order[shown]].value;
-      if (!value) {
-        series = nullptr;
-        continue;
-      }
-      if (!series) {
-        series = new QLineSeries;
-        series->setPen(pen);
-        series->setColor(kLineColor);
-        series->setPointsVisible(true);
-        series->setMarkerSize(5);
-        chart.addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-      }
-      series->append(shown, *value);
-    }
-  }
+// What of the chart's look follows from the model and the size, compared
+// before Qt Charts is told: each change there lays the chart out again.
+struct Look {
+  QFont titleFont, labelFont, footerFont;
+  QMargins margins;
+  bool operator==(const Look&) const = default;
+};
+
+Look lookOf(const ChartModel& model) {
+  Look look;
+  look.titleFont = chartFont(kTitlePixels, model, true);
+  look.labelFont = chartFont(kLabelPixels, model);
+  look.footerFont = chartFont(kFooterPixels, model);
+  const QFontMetricsF footerMetrics(look.footerFont);
+  // Room for the footer below the axis labels.
+  look.margins = QMargins(int(kMargin), int(kMargin), int(kMargin) * 2, int(kMargin * 2 + footerMetrics.height()));
+  return look;
 }
 
 }  // namespace
+
+// The Qt Charts items of one chart. They are made once and then changed in
+// place, only where the model changed: making a chart anew and laying it out
+// costs far more than setting new values, and every changed text or axis has
+// Qt Charts lay the whole chart out again.
+class ChartItems {
+ public:
+  // Makes the items in `chart` (empty).
+  explicit ChartItems(QChart& chart);
+  // Shows `model` at `size` pixels.
+  void show(const ChartModel& model, const QSizeF& size);
+
+ private:
+  void showBars(const ChartModel& model, const QList<int>& order);
+  void showLines(const ChartModel& model, const QList<int>& order);
+  void attach(QAbstractSeries* series);
+  void removeSeries();
+
+  QChart& chart_;
+  FooterItem* footer_ = nullptr;
+  QValueAxis* axisY_ = nullptr;
+  QCategoryAxis* axisX_ = nullptr;
+  QBarSeries* bars_ = nullptr;
+  QList<QLineSeries*> lines_;
+  std::optional<Look> look_;
+  std::optional<AxisRange> range_;
+  CategoryLabels labels_;
+  QList<std::optional<double>> shownValues_;
+  std::optional<ChartKind> kind_;
+};
+
+ChartItems::ChartItems(QChart& chart) : chart_(chart) {
+  chart.setAnimationOptions(QChart::NoAnimation);
+  chart.legend()->hide();
+  chart.setBackgroundRoundness(0);
+  chart.setBackgroundBrush(Qt::white);
+  chart.setBackgroundPen(Qt::NoPen);
+  chart.setDropShadowEnabled(false);
+  chart.setTitleBrush(kTextColor);
+  chart.layout()->setContentsMargins(0, 0, 0, 0);
+
+  footer_ = new FooterItem(&chart);
+  footer_->setBrush(kTextColor);
+  QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart,
+                   [footer = footer_, c = &chart] { footer->place(c->size()); });
+
+  axisY_ = new QValueAxis;
+  axisY_->setTickType(QValueAxis::TicksDynamic);
+  axisY_->setLabelsColor(kTextColor);
+  axisY_->setGridLineColor(kGridColor);
+  axisY_->setMinorGridLineVisible(false);
+  chart.addAxis(axisY_, Qt::AlignLeft);
+}
+
+void ChartItems::show(const ChartModel& model, const QSizeF& size) {
+  const QString title = asRichText(model.title);
+  if (chart_.title() != title) chart_.setTitle(title);
+
+  const Look look = lookOf(model);
+  if (look_ != look) {
+    chart_.setTitleFont(look.titleFont);
+    chart_.setMargins(look.margins);
+    footer_->setFont(look.footerFont);
+    axisY_->setLabelsFont(look.labelFont);
+    if (axisX_) axisX_->setLabelsFont(look.labelFont);
+    look_ = look;
+  }
+  if (footer_->text() != model.footer) footer_->setText(model.footer);
+  footer_->place(size);
+
+  const QList<int> order = shownOrder(model);
+  const AxisRange range = drawnAxis(model);
+  if (range_ != range) {
+    axisY_->setRange(range.min, range.max);
+    axisY_->setTickAnchor(range.min);
+    axisY_->setTickInterval(range.step);
+    axisY_->setLabelFormat(axisLabelFormat(range.step));
+    range_ = range;
+  }
+
+  // The category axis is made anew when its labels change: labels added one
+  // by one to an axis in a chart would each have the chart laid out.
+  CategoryLabels labels = categoryLabels(model, order, range, size);
+  if (!axisX_ || labels_ != labels) {
+    auto* axisX = new QCategoryAxis;
+    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisX->setRange(-0.5, std::max(labels.count, 1) - 0.5);
+    axisX->setGridLineVisible(false);
+    axisX->setLabelsFont(look.labelFont);
+    axisX->setLabelsColor(kTextColor);
+    if (labels.upright) axisX->setLabelsAngle(-90);
+    for (int i = 0; i < labels.texts.size(); ++i) axisX->append(labels.texts[i], labels.positions[i]);
+    removeSeries();  // attached to the old axis
+    if (axisX_) {
+      chart_.removeAxis(axisX_);
+      delete axisX_;
+    }
+    chart_.addAxis(axisX, Qt::AlignBottom);
+    axisX_ = axisX;
+    labels_ = std::move(labels);
+  }
+
+  if (model.kind == ChartKind::Bars) showBars(model, order);
+  else showLines(model, order);
+}
+
+void ChartItems::attach(QAbstractSeries* series) {
+  chart_.addSeries(series);
+  series->attachAxis(axisX_);
+  series->attachAxis(axisY_);
+}
+
+void ChartItems::removeSeries() {
+  if (bars_) {
+    chart_.removeSeries(bars_);
+    delete bars_;
+    bars_ = nullptr;
+  }
+  for (QLineSeries* line : std::as_const(lines_)) {
+    chart_.removeSeries(line);
+    delete line;
+  }
+  lines_.clear();
+  kind_.reset();
+  shownValues_.clear();
+}
+
+void ChartItems::showBars(const ChartModel& model, const QList<int>& order) {
+  QList<std::optional<double>> values;
+  for (int shown : order) values << model.points[shown].value;
+  if (kind_ == ChartKind::Bars && values == shownValues_) return;
+  removeSeries();
+  auto* set = new QBarSet(QString());
+  for (const auto& value : values) set->append(value.value_or(0));
+  set->setColor(kBarColor);
+  set->setBorderColor(kBarEdge);
+  bars_ = new QBarSeries;
+  bars_->append(set);
+  bars_->setBarWidth(0.7);
+  attach(bars_);
+  kind_ = ChartKind::Bars;
+  shownValues_ = std::move(values);
+}
+
+void ChartItems::showLines(const ChartModel& model, const QList<int>& order) {
+  QList<std::optional<double>> values;
+  for (int shown : order) values << model.points[shown].value;
+  if (kind_ == ChartKind::Line && values == shownValues_) return;
+  removeSeries();
+  // One line per run of points with values; a point without one breaks it.
+  QPen pen(kLineColor);
+  pen.setWidthF(2);
+  QList<QPointF> run;
+  const auto endRun = [&] {
+    if (run.isEmpty()) return;
+    auto* series = new QLineSeries;
+    series->setPen(pen);
+    series->setColor(kLineColor);
+    series->setPointsVisible(true);
+    series->setMarkerSize(5);
+    series->append(run);
+    attach(series);
+    lines_ << series;
+    run.clear();
+  };
+  for (int shown = 0; shown < values.size(); ++shown) {
+    if (values[shown]) run << QPointF(shown, *values[shown]);
+    else endRun();
+  }
+  endRun();
+  kind_ = ChartKind::Line;
+  shownValues_ = std::move(values);
+}
 
 // --- ChartControl ---------------------------------------------------------------
 
@@ -194,6 +312,9 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
   layout->addWidget(view_);
+  auto* chart = new QChart;
+  view_->setChart(chart);  // the view owns it
+  items_ = std::make_unique<ChartItems>(*chart);
   showDrawn();
 }
 
@@ -255,19 +376,25 @@ void ChartControl::redraw() {
   showDrawn();
 }
 
+void ChartControl::holdScreen() { ++holds_; }
+
+void ChartControl::releaseScreen() {
+  if (holds_ > 0 && --holds_ == 0 && screenBehind_) showDrawn();
+}
+
 void ChartControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  showDrawn();  // the labels that fit depend on the width
+  if (size() != shownSize_) showDrawn();  // the labels that fit depend on the width
 }
 
 void ChartControl::showDrawn() {
-  auto* chart = new QChart;
-  const QSizeF size = this->size();  // the view fills the control
-  chart->resize(size);
-  buildChart(*chart, drawn_, size);
-  QChart* old = view_->chart();
-  view_->setChart(chart);
-  delete old;
+  if (holds_ > 0) {
+    screenBehind_ = true;
+    return;
+  }
+  screenBehind_ = false;
+  shownSize_ = size();  // the view fills the control
+  items_->show(drawn_, QSizeF(shownSize_));
 }
 
 void ChartControl::render(QPainter& painter, const QRectF& target, const QSizeF& size) const {
@@ -291,7 +418,7 @@ void renderChart(const ChartModel& model, QPainter& painter, const QRectF& targe
   auto* chart = new QChart;  // owned by the scene
   scene.addItem(chart);
   chart->setGeometry(QRectF(QPointF(0, 0), size));
-  buildChart(*chart, model, size);
+  ChartItems(*chart).show(model, size);
   chart->layout()->activate();
   const QRectF source(QPointF(0, 0), size);
   scene.setSceneRect(source);

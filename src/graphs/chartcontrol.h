@@ -18,6 +18,13 @@
 // model() report the settings made so far, drawnModel() what the screen shows,
 // so tests check the chart's content rather than its pixels.
 //
+// A command that redraws several times (a window's opening picks the game,
+// sets the bar order and draws the statistic) holds the screen meanwhile:
+// between holdScreen() and the matching releaseScreen(), redraw() still sets
+// drawnModel() at once, but the screen is updated only once, when the last
+// hold is released. The screen keeps the chart's items and changes only
+// what differs from the last redraw.
+//
 // Points are counted from 1. A point outside 1..pointCount() is ignored: a
 // caller that numbers one point too many changes nothing.
 //
@@ -34,6 +41,8 @@
 //   printRectangle() gives the graph printout's rectangle on a page.
 #include <QWidget>
 
+#include <memory>
+
 #include "graphs/chartmodel.h"
 
 class QChartView;
@@ -41,6 +50,8 @@ class QPainter;
 class QPaintDevice;
 
 namespace graphs {
+
+class ChartItems;
 
 class ChartControl : public QWidget {
   Q_OBJECT
@@ -95,6 +106,9 @@ class ChartControl : public QWidget {
   void redraw();
   const ChartModel& model() const { return model_; }
   const ChartModel& drawnModel() const { return drawn_; }
+  // Holds the screen (see above); holds nest.
+  void holdScreen();
+  void releaseScreen();
 
   // Lays the chart (the settings made so far) out at `size` pixels and draws
   // it into `target` of the painter, scaled to fit.
@@ -122,6 +136,10 @@ class ChartControl : public QWidget {
   ChartModel drawn_;
   int current_ = 0;
   QChartView* view_ = nullptr;
+  std::unique_ptr<ChartItems> items_;
+  QSize shownSize_;           // the size the screen's chart was last shown at
+  int holds_ = 0;
+  bool screenBehind_ = false;  // a redraw waits for the last hold to end
 };
 
 // Lays `model` out at `size` pixels and draws it into `target` of `painter`.

@@ -52,6 +52,7 @@ struct AxisRange {
   double min = 0;
   double max = 10;
   double step = 10;  // distance between two labelled ticks
+  bool operator==(const AxisRange&) const = default;
 };
 
 // The 0-based indexes of model.points in the order they are shown, by the

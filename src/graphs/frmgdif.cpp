@@ -114,7 +114,11 @@ void frmGDif::Form_Load() {
   grfDif->setBarOrder(BarOrder::ByValue);
   grfDif->redraw();
 
-  v->selectGameItem(s.SavedGameIndex);
+  // The pick above had the Stats Manager load the game; loading it again
+  // would show the same (it is asked again only where that pick did not
+  // take, or for the Game Filter).
+  if (s.SavedGameIndex < 1 || v->selectedGameItem() != s.SavedGameIndex || s.ChangesMade != 0)
+    v->selectGameItem(s.SavedGameIndex);
   if (!(v = source())) return;
   setWindowTitle(gameCaption(v, QStringLiteral(" Stats for ")));
   if (cb1->currentIndex() == 0)

@@ -14,10 +14,15 @@
 
 namespace graphs {
 
-GraphWindow::Handler::Handler(GraphWindow* w) : w_(w) { ++w->running_; }
+GraphWindow::Handler::Handler(GraphWindow* w) : w_(w) {
+  ++w->running_;
+  if (w->grfDif) w->grfDif->holdScreen();
+}
 
 GraphWindow::Handler::~Handler() {
   if (!w_) return;
+  // The chart is drawn on the screen once, with what the command drew last.
+  if (w_->grfDif) w_->grfDif->releaseScreen();
   if (--w_->running_ == 0 && w_->closeRequested_ && !w_->closed_) shell::closeWindow(w_);
 }
 

@@ -47,7 +47,8 @@ class GraphWindow : public QWidget {
   explicit GraphWindow(const QString& name);
 
   // Counts a running handler; a close asked for meanwhile happens when the
-  // outermost one ends.
+  // outermost one ends. The chart's screen is held while it runs, so that a
+  // command that redraws several times draws on the screen once.
   class Handler {
    public:
     explicit Handler(GraphWindow* w);

@@ -271,6 +271,72 @@ TEST(ChartQt, TextsShowAsTypedAndRepeatedLabelsAllShow) {
   EXPECT_EQ(axis->count(), 3);
 }
 
+TEST(ChartQt, RedrawsChangeTheShownChartToMatchTheLastOne) {
+  ChartControl chart;
+  label(chart, {"a", "b", "c", "d"});
+  draw(chart, "Points", {1, 2, 3, 4});
+  QChart* qt = qtChart(chart);
+  const auto barValues = [&] {
+    QList<double> values;
+    auto* series = qobject_cast<QBarSeries*>(qt->series().value(0));
+    if (qt->series().size() == 1 && series && series->count() == 1)
+      for (int i = 0; i < series->barSets()[0]->count(); ++i) values << series->barSets()[0]->at(i);
+    return values;
+  };
+  const auto categories = [&] {
+    auto* axis = qobject_cast<QCategoryAxis*>(qt->axes(Qt::Horizontal).value(0));
+    return axis && qt->axes(Qt::Horizontal).size() == 1 ? axis->categoriesLabels() : QStringList();
+  };
+
+  chart.setChartKind(ChartKind::Line);
+  draw(chart, "Points", {5, NAN, 7, 8});
+  QList<int> runs;
+  for (QAbstractSeries* s : qt->series()) {
+    auto* line = qobject_cast<QLineSeries*>(s);
+    ASSERT_NE(line, nullptr);
+    runs << int(line->count());
+  }
+  EXPECT_EQ(runs, QList<int>({1, 2}));
+
+  chart.setChartKind(ChartKind::Bars);
+  chart.setBarOrder(BarOrder::ByValue);
+  label(chart, {"w", "x", "y", "z"});
+  draw(chart, "Assists", {3, 9, NAN, 4}, "Team Total =  16");
+  EXPECT_EQ(qtChart(chart), qt);  // the same chart, changed in place
+  EXPECT_EQ(qt->title(), "Assists");
+  EXPECT_EQ(barValues(), QList<double>({9, 4, 3, 0}));
+  EXPECT_EQ(categories(), QStringList({"x", "z", "w", "y"}));
+  auto* axis = qobject_cast<QValueAxis*>(qt->axes(Qt::Vertical).value(0));
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->max(), 9);
+
+  // The same drawing again leaves the chart as it is.
+  draw(chart, "Assists", {3, 9, NAN, 4}, "Team Total =  16");
+  EXPECT_EQ(barValues(), QList<double>({9, 4, 3, 0}));
+  EXPECT_EQ(categories(), QStringList({"x", "z", "w", "y"}));
+}
+
+TEST(ChartQt, AHeldScreenShowsTheLastRedrawWhenTheLastHoldEnds) {
+  ChartControl chart;
+  label(chart, {"a", "b"});
+  draw(chart, "Points", {1, 2});
+  chart.holdScreen();
+  chart.holdScreen();
+  draw(chart, "Assists", {3, 4});
+  draw(chart, "Steals", {5, 6}, "Team Total =  11");
+  // What was drawn is known at once; the screen follows once.
+  EXPECT_EQ(chart.drawnModel().title, "Steals");
+  EXPECT_EQ(qtChart(chart)->title(), "Points");
+  chart.releaseScreen();
+  EXPECT_EQ(qtChart(chart)->title(), "Points");
+  chart.releaseScreen();
+  EXPECT_EQ(qtChart(chart)->title(), "Steals");
+  // Unmatched releases change nothing; the next redraw shows at once.
+  chart.releaseScreen();
+  draw(chart, "Blocks", {7, 8});
+  EXPECT_EQ(qtChart(chart)->title(), "Blocks");
+}
+
 TEST(ChartQt, CrowdedLabelsAreThinnedNotCut) {
   ChartControl chart;
   chart.resize(761, 473);
