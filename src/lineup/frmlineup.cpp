@@ -20,6 +20,7 @@
 #include "data/datetext.h"
 #include "lineup/courtwidgets.h"
 #include "lineup/lineupfile.h"
+#include "platform/contentscombo.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
@@ -119,7 +120,7 @@ void frmLineup::buildControls() {
   };
 
   // --- game list, date and time ---
-  Combo1 = new QComboBox(this);
+  Combo1 = new platform::ContentsCombo(this);
   named(Combo1, "Combo1");
   Combo1->setMinimumWidth(245);
   platform::nameControl(Combo1, QStringLiteral("Select Game"));
@@ -176,7 +177,7 @@ void frmLineup::buildControls() {
   Command2 = button("Command2", QStringLiteral("Save Lineup"), 109);
   cmdcopy = button("cmdcopy", QStringLiteral("Copy Lineup From Previous Game"), 227);
   Command1 = button("Command1", QStringLiteral("Help"), 109);
-  Combo2 = new QComboBox(this);
+  Combo2 = new platform::ContentsCombo(this);
   named(Combo2, "Combo2");
   platform::nameControl(Combo2, QStringLiteral("Copy Lineup From Previous Game"));
   LDate = boxLabel(kDateGrey, this);

@@ -99,17 +99,39 @@ class FitLabel : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const QRect room = contentsRect().adjusted(1, 0, -1, 0);
+    fit(room.width());
+    p.setFont(fitted_.font);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(room, static_cast<int>(alignment()), fitted_.shown);
+  }
+
+ private:
+  // The font and text the caption is drawn in, worked out again only when
+  // the caption, the room or the label's font changed: measuring the caption
+  // at every smaller size costs more than drawing it, and the grid repaints
+  // its labels whenever a game is picked.
+  struct Fitted {
+    QString caption;
+    int room = -1;
+    QFont base;  // the label's own font
+    QFont font;  // the font the caption is drawn in
+    QString shown;
+  };
+
+  void fit(int room) {
+    const QString caption = text();
+    if (room == fitted_.room && caption == fitted_.caption && font() == fitted_.base) return;
     QFont f = font();
-    QString shown = text();
-    while (QFontMetrics(f).horizontalAdvance(shown) > room.width() && f.pointSizeF() > 6.5)
+    QString shown = caption;
+    while (QFontMetrics(f).horizontalAdvance(shown) > room && f.pointSizeF() > 6.5)
       f.setPointSizeF(f.pointSizeF() - 0.25);
     const QFontMetrics fm(f);
-    if (fm.horizontalAdvance(shown) > room.width()) shown = fm.elidedText(shown, Qt::ElideRight, room.width());
-    setToolTip(shown == text() ? QString() : text());
-    p.setFont(f);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(room, static_cast<int>(alignment()), shown);
+    if (fm.horizontalAdvance(shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
+    setToolTip(shown == caption ? QString() : caption);
+    fitted_ = Fitted{caption, room, font(), f, shown};
   }
+
+  Fitted fitted_;
 };
 
 // The path of a file of the open team.
@@ -626,7 +648,6 @@ void frmBatStats::pickItem(int index) {
     CellsEnabled = 1;
     enableWindow();
   }
-  for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
   txtGNotes->clear();
 
   // A long game text may not fit the closed list: its tool tip shows it whole.
@@ -648,16 +669,22 @@ void frmBatStats::pickItem(int index) {
         entry = &s.ScheduleRecs[j];
         break;
       }
-  clearGrid();
+  // The last record of the game is the one shown (and saved into).
+  int found = 0;
+  if (entry)
+    for (int i = 1; i <= s.StatsCount && i < static_cast<int>(s.StatsRecs.size()); ++i)
+      if (s.StatsRecs[i].GameId == entry->GameId) found = i;
+  // A game with a record sets every tick, cell and period box; only a game
+  // without one needs the grid cleared.
+  if (found == 0) {
+    for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
+    clearGrid();
+  }
   if (entry) {
     CurrentGameId = entry->GameId;
     Lhome->setText(data::shownText(entry->OwnTeam));
     Laway->setText(data::shownText(entry->Opponent));
     setSavesEnabled(true);
-    // The last record of the game is the one shown (and saved into).
-    int found = 0;
-    for (int i = 1; i <= s.StatsCount && i < static_cast<int>(s.StatsRecs.size()); ++i)
-      if (s.StatsRecs[i].GameId == CurrentGameId) found = i;
     if (found > 0) {
       setNewSaveShown(false);
       CurrentRecord = static_cast<qint16>(found);

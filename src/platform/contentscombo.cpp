@@ -1,0 +1,113 @@
+#include "platform/contentscombo.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts) {
+  if (texts.isEmpty()) return -1;
+  const QFontMetrics fm(font, device);
+  const QFontMetricsF fmf(font, device);
+  // The laid-out text is never wider than the sum of its characters'
+  // advances plus a little: the ink of the first and last character may
+  // stand out of its advance, and a rare kerning pair may widen. Kerning
+  // and ligatures otherwise only narrow it. Texts are measured exactly in
+  // the order of that sum, until no text left can beat the widest found.
+  const qreal em = fmf.height();
+  // Advances of the characters up to the combining marks, looked up once.
+  constexpr char16_t kTableEnd = 0x0300;
+  std::vector<qreal> advances(kTableEnd, -1);
+  struct Estimate {
+    qreal most;  // the widest the text can lay out
+    qsizetype index;
+  };
+  std::vector<Estimate> estimates;
+  estimates.reserve(static_cast<size_t>(texts.size()));
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const QString& text = texts.at(i);
+    qreal sum = 0;
+    bool simple = true;
+    for (const QChar ch : text) {
+      // Control characters, and characters that combine or pair up, are not
+      // measured one by one.
+      const char16_t u = ch.unicode();
+      if (u < 0x20 || u >= kTableEnd) {
+        simple = false;
+        break;
+      }
+      qreal& advance = advances[u];
+      if (advance < 0) advance = fmf.horizontalAdvance(ch);
+      sum += advance;
+    }
+    const qreal most = simple ? sum + em * (0.5 + 0.02 * static_cast<qreal>(text.size())) + 1
+                              : std::numeric_limits<qreal>::infinity();
+    estimates.push_back({most, i});
+  }
+  std::sort(estimates.begin(), estimates.end(),
+            [](const Estimate& a, const Estimate& b) { return a.most > b.most; });
+  int widest = -1;
+  for (const Estimate& e : estimates) {
+    if (e.most < widest) break;
+    widest = std::max(widest, fm.boundingRect(texts.at(e.index)).width());
+  }
+  return widest;
+}
+
+ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {}
+
+QSize ContentsCombo::contentsHint() const {
+  // As QComboBox works out its hint for its default size adjust policy: the
+  // widest item's text (seven "x" for an empty list) and one line of text,
+  // with the style's frame, arrow and margins around them.
+  const QFontMetrics fm = fontMetrics();
+  QStringList texts;
+  texts.reserve(count());
+  for (int i = 0; i < count(); ++i) texts.append(itemText(i));
+  QSize sh(count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x'))
+                        : std::max(-1, widestTextWidth(font(), this, texts)),
+           -1);
+  if (!placeholderText().isEmpty()) sh.setWidth(std::max(sh.width(), fm.boundingRect(placeholderText()).width()));
+  sh.setHeight(std::max(static_cast<int>(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
+}
+
+QSize ContentsCombo::sizeHint() const {
+  if (!sizeHint_.isValid()) sizeHint_ = contentsHint();
+  return sizeHint_;
+}
+
+QSize ContentsCombo::minimumSizeHint() const {
+  if (!minimumHint_.isValid()) minimumHint_ = contentsHint();
+  return minimumHint_;
+}
+
+void ContentsCombo::showEvent(QShowEvent* event) {
+  // The size hint is taken again from the items there are when the list is
+  // first shown; later changes of the items leave it as it is.
+  if (!shownOnce_) {
+    sizeHint_ = QSize();
+    updateGeometry();
+  }
+  shownOnce_ = true;
+  QComboBox::showEvent(event);
+}
+
+void ContentsCombo::changeEvent(QEvent* event) {
+  // A new font changes the size hint only; a new style both.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizeHint_ = QSize();
+  if (event->type() == QEvent::StyleChange) minimumHint_ = QSize();
+  QComboBox::changeEvent(event);
+}
+
+}  // namespace platform

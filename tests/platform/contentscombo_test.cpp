@@ -1,0 +1,105 @@
+// A drop-down list sized to its widest item gives the sizes a QComboBox of
+// the same items gives, measured quickly.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QComboBox>
+#include <QCommonStyle>
+#include <QFontMetrics>
+
+#include "platform/contentscombo.h"
+#include "platform/look.h"
+
+namespace {
+
+// Game list texts as the Lineup Manager shows them: both teams, three
+// blanks and the date, for a season of 300 games against names that kern
+// ("AV", "Ty", "Wa") and names that do not.
+QStringList seasonTexts() {
+  const QStringList teams = {"Lions", "AVA Tawny Yellowjackets", "Wawa Valley", "Ty", "Illini iii",
+                             "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "Office fluff", "T.A.V. Lytton"};
+  const QStringList months = {"Jan.", "Feb.", "Mar.", "Apr.", "May", "Jun.", "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+  QStringList texts;
+  for (int g = 0; g < 300; ++g) {
+    const QString visitor = teams[g % teams.size()];
+    const QString home = teams[(g * 7 + 3) % teams.size()];
+    texts.append(visitor + " at " + home + "   " + months[g % 12] + ' ' + QString::number(1 + g % 31) + ", 2026");
+  }
+  return texts;
+}
+
+struct Case {
+  const char* name;
+  QStringList texts;
+};
+
+std::vector<Case> cases() {
+  return {
+      {"no items", {}},
+      {"one item", {"Lions at Tigers   Sep. 30, 2026"}},
+      {"a season of games", seasonTexts()},
+      {"kerning and ligatures close in width", {"AVAVAVAVAVAVAVAV", "WAWAWAWAWAWA", "ffi ffl ffi ffl fi", "Tyyyyyyyyyyy"}},
+      {"characters measured only whole", {"Łódź at Kraków", "e\u0301e\u0301e\u0301 at Ωmega", "tab\there", "\U0001F3C0 ball"}},
+      {"blanks only and empty texts", {"", "   ", "          "}},
+  };
+}
+
+std::vector<QFont> fonts() {
+  return {QFont(), platform::designFont("MS Sans Serif", 8.25, true), platform::designFont("Arial", 9.75),
+          platform::designFont("Courier New", 8.25)};
+}
+
+}  // namespace
+
+TEST(ContentsCombo, WidestTextIsTheOneQtMeasures) {
+  QWidget device;
+  for (const QFont& font : fonts())
+    for (const Case& c : cases()) {
+      const QFontMetrics fm(font, &device);
+      int widest = -1;
+      for (const QString& t : c.texts) widest = std::max(widest, fm.boundingRect(t).width());
+      EXPECT_EQ(platform::widestTextWidth(font, &device, c.texts), widest) << c.name << ", " << font.toString().toStdString();
+    }
+}
+
+TEST(ContentsCombo, SizesAreThoseOfAQComboBoxOfTheSameItems) {
+  for (const QFont& font : fonts())
+    for (const Case& c : cases()) {
+      SCOPED_TRACE(std::string(c.name) + ", " + font.toString().toStdString());
+      platform::ContentsCombo quick;
+      QComboBox plain;
+      for (QComboBox* box : {static_cast<QComboBox*>(&quick), &plain}) {
+        box->setFont(font);
+        box->addItems(c.texts);
+      }
+      EXPECT_EQ(quick.sizeHint(), plain.sizeHint());
+      EXPECT_EQ(quick.minimumSizeHint(), plain.minimumSizeHint());
+    }
+}
+
+TEST(ContentsCombo, SizesFollowItemsAsAQComboBoxDoes) {
+  // The sizes are taken when first asked for; items added later change the
+  // size hint only when the list is first shown, and never the minimum; a
+  // new font takes the size hint again, a new style both.
+  platform::ContentsCombo quick;
+  QComboBox plain;
+  QCommonStyle style;
+  auto both = [&](const std::function<void(QComboBox*)>& step) {
+    step(&quick);
+    step(&plain);
+    EXPECT_EQ(quick.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(quick.minimumSizeHint(), plain.minimumSizeHint());
+  };
+  both([](QComboBox* b) { b->addItems({"Lions at Tigers", "Ty at Wa"}); });
+  both([](QComboBox* b) { b->addItem("A much longer game text at the Valley   Sep. 30, 2026"); });
+  both([](QComboBox* b) { b->show(); });
+  both([](QComboBox* b) { b->addItem("The longest game text of all of them at the Valley   Sep. 30, 2026"); });
+  both([](QComboBox* b) { b->hide(); });
+  both([](QComboBox* b) { b->show(); });
+  both([](QComboBox* b) { b->setFont(platform::designFont("Arial", 12, true)); });
+  both([](QComboBox* b) { b->clear(); });
+  both([](QComboBox* b) { b->addItem("Ty at Wa"); });
+  both([&](QComboBox* b) { b->setStyle(&style); });
+  EXPECT_LT(quick.minimumSizeHint().width(), QFontMetrics(quick.font()).horizontalAdvance("A much longer game text"));
+}
