@@ -327,6 +327,10 @@ void frmSchedule::buildControls() {
   lstSchedule = new QListWidget(this);
   lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
   lstSchedule->setFont(fixedFont());
+  // Every line has the same length in a fixed-pitch font, so every line has
+  // the size of the first: the list need not lay out the text of each of its
+  // 320 lines to learn their sizes.
+  lstSchedule->setUniformItemSizes(true);
   lstSchedule->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   Label6->setBuddy(lstSchedule);
   static_cast<ColumnHeading*>(Label6)->alignWith(lstSchedule);
