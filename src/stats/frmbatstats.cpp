@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,14 +122,27 @@ class FitLabel : public QLabel {
   void fit(int room) {
     const QString caption = text();
     if (room == fitted_.room && caption == fitted_.caption && font() == fitted_.base) return;
-    QFont f = font();
-    QString shown = caption;
-    while (QFontMetrics(f).horizontalAdvance(shown) > room && f.pointSizeF() > 6.5)
-      f.setPointSizeF(f.pointSizeF() - 0.25);
-    const QFontMetrics fm(f);
-    if (fm.horizontalAdvance(shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
-    setToolTip(shown == caption ? QString() : caption);
-    fitted_ = Fitted{caption, room, font(), f, shown};
+    // Every opening of the window fits the same captions (players, column
+    // heads) into the same rooms: the fits are kept for the program's life.
+    struct Fit {
+      QFont font;
+      QString shown;
+    };
+    static QHash<QString, Fit> fits;
+    const QString key = font().key() + QLatin1Char('\n') + QString::number(room) + QLatin1Char('\n') + caption;
+    auto known = fits.constFind(key);
+    if (known == fits.constEnd()) {
+      QFont f = font();
+      QString shown = caption;
+      while (QFontMetrics(f).horizontalAdvance(shown) > room && f.pointSizeF() > 6.5)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+      const QFontMetrics fm(f);
+      if (fm.horizontalAdvance(shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
+      if (fits.size() > 4096) fits.clear();
+      known = fits.insert(key, Fit{f, shown});
+    }
+    setToolTip(known->shown == caption ? QString() : caption);
+    fitted_ = Fitted{caption, room, font(), known->font, known->shown};
   }
 
   Fitted fitted_;
