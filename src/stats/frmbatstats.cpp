@@ -88,6 +88,31 @@ class WrapButton : public QPushButton {
   }
 };
 
+// A cell of the game grid: a line edit that fills its background itself.
+// Qt takes a box whose background it fills for opaque, and to repaint the
+// window works out the region around every opaque box, which for the 500
+// cells of the grid costs more than painting them; a cell that fills its
+// own background is simply painted over the window's, which looks the same.
+class GridCell : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter p(this);
+      p.fillRect(rect(), palette().brush(backgroundRole()));
+    }
+    QLineEdit::paintEvent(event);
+  }
+};
+
+// Gives a cell of the grid its background colour.
+void setCellColour(QLineEdit* cell, const QColor& c) {
+  setBackground(cell, c);
+  cell->setAutoFillBackground(false);
+}
+
 // A label of fixed size whose whole caption stays readable: a caption too
 // wide for it is drawn in a smaller font, down to 6.5 points, and one that is
 // still too wide ends in "..." with the whole caption as its tool tip. Its
@@ -451,14 +476,14 @@ void frmBatStats::buildGrid() {
 
     for (int c = 1; c <= col::Count; ++c) {
       const StatColumn& sc = columns[c];
-      auto* e = new QLineEdit(this);
+      auto* e = new GridCell(this);
       e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
       e->setGeometry(px(sc.left), top, px(420), px(225));
       e->setFrame(false);
       e->setAlignment(Qt::AlignCenter);
       e->setTextMargins(0, 0, 0, 0);
       if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
-      setBackground(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
+      setCellColour(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
       e->setEnabled(false);
       platform::nameControl(e, QStringLiteral("%1, %2").arg(
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
@@ -477,7 +502,7 @@ void frmBatStats::buildGrid() {
     }
   }
   // The TOTALS row shows wholly in the colour of the calculated cells.
-  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[totals], kCalcCell);
+  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[totals], kCalcCell);
 
   for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
   RowReserved.assign(playerCount_ + 1, ReservedHold{});
@@ -716,7 +741,7 @@ void frmBatStats::pickItem(int index) {
 
   s.LoadingGame = 0;
   s.ChangesMade = 0;
-  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
+  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
   --pickDepth_;
 }
 
@@ -1155,7 +1180,7 @@ void frmBatStats::ShowFilteredTotals() {
 
   s.ChangesMade = 0;
   s.LoadingGame = 0;
-  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
+  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
   s.FillingTotals = 0;
   unsetCursor();
 }
