@@ -1,10 +1,10 @@
 #include "graphs/graphoutput.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
 
 #include "data/fields.h"
+#include "data/foldername.h"
 #include "graphs/chartcontrol.h"
 #include "platform/prompts.h"
 #include "print/printedpage.h"
@@ -72,17 +72,6 @@ QString teamPictureTitle(const QString& caption, const QString& chartTitle) {
   return (keepNameCharacters(front) + QLatin1Char('-') + chartTitle).left(kPictureNameLength);
 }
 
-QString safePictureName(const QString& name) {
-  QString out;
-  for (QChar c : name) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-      out += QLatin1Char('-');
-    else if (c.unicode() >= 32)
-      out += c;
-  }
-  return out;
-}
-
 QString pictureFilters() {
   return QStringLiteral(
       "JPG - JPEG picture (*.jpg);;BMP - Bitmap (*.bmp);;GIF - GIF picture (*.gif);;WMF - Windows Metafile (*.wmf)");
@@ -97,7 +86,9 @@ std::optional<PicturePath> askPicturePath(const QString& proposedName) {
   platform::FileDialog dialog;
   dialog.title = QStringLiteral("Save Graph");
   dialog.folder = shell::reportsFolderToSaveIn();
-  dialog.fileName = safePictureName(proposedName) + QStringLiteral(".jpg");
+  // A "/" or "\" from a team, game or player name must not move the file
+  // into another folder: the name is made one safe path component.
+  dialog.fileName = data::safeFolderName(proposedName) + QStringLiteral(".jpg");
   dialog.filter = pictureFilters();
   // Accepting the proposed name without its ".jpg" still writes a picture.
   dialog.addFilterSuffix = true;

@@ -52,10 +52,6 @@ QString teamPictureName(const QString& teamName, const QString& chartTitle, cons
 // characters, then "-" and the chart title; at most 80 characters.
 QString teamPictureTitle(const QString& caption, const QString& chartTitle);
 
-// A proposed name as the Save dialog gets it: a "/" or "\" (which would put
-// the file in another folder) becomes "-", control characters are dropped.
-QString safePictureName(const QString& name);
-
 // The Save dialog's filters, one per picture format, JPG first.
 QString pictureFilters();
 // The message for a name whose extension is none of the four formats.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "data/foldername.h"
 #include "data/ini.h"
 #include "graphs/frmgdif.h"
 #include "graphs/graphoutput.h"
@@ -43,8 +44,8 @@ TEST(PictureNames, TeamGraphNameAndTitle) {
 }
 
 TEST(PictureNames, ProposedNamesStayInTheFolder) {
-  EXPECT_EQ(graphs::safePictureName("Points for #1/2  Al  Ng"), "Points for #1-2  Al  Ng");
-  EXPECT_EQ(graphs::safePictureName("a\\b"), "a-b");
+  EXPECT_EQ(data::safeFolderName("Points for #1/2  Al  Ng"), "Points for #1-2  Al  Ng");
+  EXPECT_EQ(data::safeFolderName("a\\b"), "a-b");
 }
 
 namespace {
