@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QPrinter>
 
+#include <algorithm>
+
 #include "data/datetext.h"
 #include "platform/maker.h"
 #include "platform/prompts.h"
@@ -38,6 +40,10 @@ QString headDateTime() { return data::generalDateTimeText(QDateTime::currentDate
 QString printerFailureMessage() {
   return QStringLiteral("Please set printer to 300 dpi. (High Resolution)\nContact ") + platform::kMakerEmail +
          QStringLiteral(" if the problem persists");
+}
+
+double CentredX(const Printer& printer, const QString& text) {
+  return std::max(0.0, (printer.width() - printer.textWidth(text)) / 2);
 }
 
 void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
@@ -83,7 +89,7 @@ bool PrintedPage::BeginPrintedPage() {
   p.print();
 
   p.setFont(FontSpec{QStringLiteral("arial"), printout_.titleSize, true, false});
-  p.setCurrentX(printout_.titleX ? *printout_.titleX : (p.width() - p.textWidth(printout_.title)) / 2);
+  p.setCurrentX(printout_.titleX ? *printout_.titleX : CentredX(p, printout_.title));
   p.print(printout_.title);
 
   if (!p.ok()) {

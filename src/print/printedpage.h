@@ -20,8 +20,9 @@
 // the printing window; in "arial" 8 pt "Printed by Brellix    " with the
 // current date and time, then on the same line the credit line ending at 94 %
 // of the printable width; two blank lines; the title in "arial" bold at its
-// size, centred (or at the x the printout gives), ending its line. The body
-// follows on the next line.
+// size, centred (or at the x the printout gives), ending its line; a title
+// wider than the page starts at its left edge and wraps at a blank onto the
+// next line. The body follows on the line after the title.
 //
 // Where the pages go: the real printer chosen in the dialog (QtPrinter on the
 // QPrinter the dialog set up), unless setPrinterFactory() installed another
@@ -56,13 +57,19 @@ QString headDateTime();
 // Resolution)", a line feed, and a line naming the maker's e-mail address.
 QString printerFailureMessage();
 
+// Where a centred line starts: (printable width - its width in the current
+// font) / 2; a line wider than the printable width starts at the left edge
+// (0) instead, so that it stays on the page and wraps at a blank onto the
+// next line (see Printer::print).
+double CentredX(const Printer& printer, const QString& text);
+
 // What a printout gives the frame.
 struct Printout {
   QWidget* window = nullptr;  // the printing window (hourglass); may be null
   Orientation orientation = Orientation::Portrait;
   QString title;
   double titleSize = 10;
-  std::optional<double> titleX;  // the title's x; centred when unset
+  std::optional<double> titleX;  // the title's x; centred (CentredX) when unset
   bool closePrintDialog = true;  // the end closes the roster print dialog
   QString failureMessage = printerFailureMessage();
 };

@@ -289,6 +289,7 @@ WorksheetSheet worksheetShown(const shell::StatsView& view) {
   const shell::SharedState& s = shell::shared();
   WorksheetSheet sheet;
   sheet.teamName = s.TeamName;
+  sheet.filtered = s.FilterView != 0;
   sheet.gameText = view.gameItemText(view.selectedGameItem());
   sheet.dateText = view.dateText();
   sheet.timeText = view.timeText();
@@ -307,6 +308,7 @@ WorksheetSheet worksheetShown(const shell::StatsView& view) {
 }
 
 QString worksheetTitle(const WorksheetSheet& sheet) {
+  if (sheet.filtered) return data::trimBlanks(sheet.teamName);
   return oneGameTitle(sheet.teamName, sheet.gameText, sheet.dateText, sheet.timeText);
 }
 

@@ -90,6 +90,7 @@ void PrintGameStats(QWidget* printingWindow);
 
 struct WorksheetSheet {
   QString teamName;
+  bool filtered = false;  // FilterView is not 0: no game is shown
   QString gameText;  // the game list's text
   QString dateText;  // Ldate
   QString timeText;  // Ltime
@@ -105,6 +106,9 @@ struct WorksheetSheet {
 
 // The worksheet of the game the Stats Manager shows and the open team's roster.
 WorksheetSheet worksheetShown(const shell::StatsView& view);
+// The title, trimmed: TeamName, " Offensive Stats for  " and the game shown
+// (as gameStatsTitle); the team name alone while the Stats Manager shows
+// filtered totals, which are no game.
 QString worksheetTitle(const WorksheetSheet& sheet);
 // The bottom of the worksheet's grid: 2600 + 456 x players.
 int worksheetGridBottom(int players);

@@ -155,7 +155,7 @@ QString ScheduleTitle(const QString& teamName) {
 void PrintScheduleBody(Printer& p, const QString& seasonLine, const std::vector<QString>& lines, int count) {
   p.setFontSize(12);
   p.print();
-  p.setCurrentX((p.width() - p.textWidth(seasonLine)) / 2);
+  p.setCurrentX(print::CentredX(p, seasonLine));
   p.print(seasonLine);
   p.print();
   p.setFontBold(false);

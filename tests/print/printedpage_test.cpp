@@ -117,6 +117,54 @@ TEST(PrintedPage, TitleAtAGivenX) {
   expectHead(printers.last(), p.title, 10, 1100);
 }
 
+TEST(PrintedPage, ATitleWiderThanThePageStartsAtItsLeftEdgeAndWraps) {
+  ScriptedPrompts prompts;
+  prompts.printer(true);
+  RecordingPrinters printers;
+  print::Printout p;
+  p.titleSize = 12;
+  p.title = QStringLiteral(
+      "Riverside Eagles Basketball Club Offensive Stats for  Northern Highlands Timberwolves at Riverside Eagles "
+      "Basketball Club   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+  bool bodyBelowTitle = false;
+  print::runPrintout(p, [&](print::Printer& printer) {
+    printer.setFont(FontSpec{"arial", 10, false, false});
+    printer.print(QStringLiteral("body"));
+    bodyBelowTitle = true;
+  });
+  ASSERT_TRUE(bodyBelowTitle);
+  const PrintRecord& doc = printers.last();
+  const FontSpec titleFont{"arial", 12, true, false};
+  ASSERT_GT(widthIn(titleFont, p.title), doc.width);
+  // The title's pieces: every one inside the page, from its left edge, one
+  // line below the other, and together the whole title.
+  std::vector<RecordedText> pieces;
+  for (const RecordedText& t : doc.texts)
+    if (t.font == titleFont) pieces.push_back(t);
+  ASSERT_EQ(pieces.size(), 2u);
+  QString whole;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].x, 0);
+    EXPECT_LE(pieces[i].x + widthIn(titleFont, pieces[i].text), doc.width + 1e-6);
+    if (i > 0) EXPECT_GT(pieces[i].y, pieces[i - 1].y);
+    whole += pieces[i].text;
+  }
+  // Broken at a blank, nothing lost but the blanks of the break.
+  const QString first = pieces[0].text.trimmed();
+  ASSERT_TRUE(p.title.startsWith(first));
+  EXPECT_EQ(p.title.at(first.size()), QLatin1Char(' '));
+  EXPECT_EQ(whole.remove(QLatin1Char(' ')), QString(p.title).remove(QLatin1Char(' ')));
+  const RecordedText* body = doc.find(QStringLiteral("body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(body->y, pieces.back().y);
+  // A line that fits stays centred.
+  testing_support::RecordingPrinter printer;
+  printer.setFont(titleFont);
+  EXPECT_DOUBLE_EQ(print::CentredX(printer, QStringLiteral("Lions")),
+                   (printer.width() - printer.textWidth(QStringLiteral("Lions"))) / 2);
+  EXPECT_EQ(print::CentredX(printer, p.title), 0);
+}
+
 TEST(PrintedPage, HourglassWhileThePageIsBuiltArrowAfter) {
   ScriptedPrompts prompts;
   prompts.printer(true);

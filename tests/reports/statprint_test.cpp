@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "print/printedpage.h"
+#include "reports/frmfilter.h"
 #include "reports/statprint.h"
 #include "reports/statprintouts.h"
 #include "shell/sharedstate.h"
@@ -585,6 +586,30 @@ TEST(StatsPrintTitles, OneGameFilteredTotalsAndTheWorksheet) {
   s.timeText = QStringLiteral("7:30 PM");
   // No team name: the title begins with "Offensive Stats for".
   EXPECT_EQ(reports::worksheetTitle(s), "Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+  // Over filtered totals no game is shown: the team name alone.
+  s.filtered = true;
+  s.teamName = QStringLiteral(" Eagles ");
+  s.gameText = QStringLiteral("Game Filter");
+  EXPECT_EQ(reports::worksheetTitle(s), "Eagles");
+}
+
+TEST_F(PrintStats, TheWorksheetOverFilteredTotalsIsTitledByTheTeamAlone) {
+  ASSERT_TRUE(openSmallTeam({gameOne()}));
+  w->Timer1_Timer();
+  settle();
+  pick(1);
+  QTest::mouseClick(w->Command6, Qt::LeftButton);
+  reports::frmFilter* f = reports::frmFilter::instance();
+  ASSERT_TRUE(f);
+  QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+  ASSERT_TRUE(w->Label5->isVisible());
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& doc = printOption(d, 1);
+  ASSERT_GE(doc.texts.size(), 5u);
+  EXPECT_EQ(doc.texts[4].text, "Eagles");
+  EXPECT_TRUE(doc.texts[4].font.bold);
+  EXPECT_EQ(doc.find(QStringLiteral("Game Filter")), nullptr);
 }
 
 // --- the blank worksheet ------------------------------------------------------------
