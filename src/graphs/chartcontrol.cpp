@@ -140,6 +140,8 @@ class ChartItems {
   explicit ChartItems(QChart& chart);
   // Shows `model` at `size` pixels.
   void show(const ChartModel& model, const QSizeF& size);
+  // The points of the series in the chart.
+  QList<QPointF> points() const;
 
  private:
   void showBars(const ChartModel& model, const QList<int>& order);
@@ -235,6 +237,17 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
   else showLines(model, order);
 }
 
+QList<QPointF> ChartItems::points() const {
+  QList<QPointF> out;
+  for (QAbstractSeries* series : chart_.series()) {
+    if (const auto* line = qobject_cast<const QLineSeries*>(series)) out << line->points();
+    if (const auto* bars = qobject_cast<const QBarSeries*>(series))
+      for (const QBarSet* set : bars->barSets())
+        for (int i = 0; i < set->count(); ++i) out << QPointF(i, set->at(i));
+  }
+  return out;
+}
+
 void ChartItems::attach(QAbstractSeries* series) {
   chart_.addSeries(series);
   series->attachAxis(axisX_);
@@ -311,6 +324,10 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   view_ = new QChartView(this);
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
+  // The whole chart is painted again on every change: Qt Charts reports too
+  // small a region for the point markers of a line it removes, and a
+  // partial repaint left marks of the statistic drawn before on the screen.
+  view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   layout->addWidget(view_);
   auto* chart = new QChart;
   view_->setChart(chart);  // the view owns it
@@ -375,6 +392,8 @@ void ChartControl::redraw() {
   setAccessibleDescription(QStringList({drawn_.title.trimmed(), drawn_.footer.trimmed()}).join(QStringLiteral(". ")));
   showDrawn();
 }
+
+QList<QPointF> ChartControl::shownPoints() const { return items_->points(); }
 
 void ChartControl::holdScreen() { ++holds_; }
 

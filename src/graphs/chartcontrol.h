@@ -106,6 +106,11 @@ class ChartControl : public QWidget {
   void redraw();
   const ChartModel& model() const { return model_; }
   const ChartModel& drawnModel() const { return drawn_; }
+  // Every point of every series on the screen's chart, series by series
+  // (x the shown place of the point, y its value; a bar without a value
+  // shows 0): what the coach sees, so a series left from an earlier draw
+  // would show here too. Up to date once the screen is no longer held.
+  QList<QPointF> shownPoints() const;
   // Holds the screen (see above); holds nest.
   void holdScreen();
   void releaseScreen();

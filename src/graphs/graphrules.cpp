@@ -34,14 +34,16 @@ constexpr std::array<StatButton, 14> kPlayerButtons = {{
 
 // --- team graph ---
 
-enum class TeamFooter { Blank, Total, TotalAndAverage, PerGame, Percent };
+// Percent: the TOTALS row's own team percentage (so graph and grid agree);
+// Ratio: the made total over the attempted total.
+enum class TeamFooter { Blank, Total, TotalAndAverage, PerGame, Percent, Ratio };
 
 struct TeamStat {
   qint16 code;
   const char* title;
   int column;      // the grid column of the bars
   TeamFooter footer;
-  int made = 0;    // percentages: the columns of the made and attempted shots
+  int made = 0;    // ratios: the columns of the made and attempted shots
   int attempted = 0;
 };
 
@@ -50,11 +52,11 @@ constexpr std::array<TeamStat, 15> kTeamStats = {{
     {statcode::PPG, "Points per Game", col::Pts, TeamFooter::PerGame},
     {statcode::Min, "Minutes Played", col::Min, TeamFooter::Blank},
     {statcode::FG, "Field Goals", col::FG, TeamFooter::Total},
-    {statcode::FGPct, "Field Goal Percent", col::FGPct, TeamFooter::Percent, col::FG, col::FGA},
+    {statcode::FGPct, "Field Goal Percent", col::FGPct, TeamFooter::Percent},
     {statcode::ThreeM, "3 Point Shots Made", col::ThreeM, TeamFooter::TotalAndAverage},
-    {statcode::ThreePct, "3 Point Percent", col::ThreePct, TeamFooter::Percent, col::ThreeM, col::ThreeA},
+    {statcode::ThreePct, "3 Point Percent", col::ThreePct, TeamFooter::Ratio, col::ThreeM, col::ThreeA},
     {statcode::FT, "Free Throws Made", col::FT, TeamFooter::TotalAndAverage},
-    {statcode::FTPct, "Free Throw Percent", col::FTPct, TeamFooter::Percent, col::FT, col::FTA},
+    {statcode::FTPct, "Free Throw Percent", col::FTPct, TeamFooter::Ratio, col::FT, col::FTA},
     {statcode::A, "Assists", col::A, TeamFooter::TotalAndAverage},
     {statcode::ORB, "Offensive Rebounds", col::ORB, TeamFooter::TotalAndAverage},
     {statcode::TO, "Turnovers", col::TO, TeamFooter::TotalAndAverage},
@@ -166,10 +168,14 @@ TeamSeries teamSeries(qint16 code, int playerCount, const CellReader& cell) {
       if (games != 0) out.footer = QStringLiteral("Team Average = ") + fixedText(value(totals, col::Pts) / games, 2);
       break;
     }
-    case TeamFooter::Percent: {
+    case TeamFooter::Percent:
+      // An empty cell is 0: "0.000".
+      out.footer = QStringLiteral("Team Average = ") + fixedText(total, 3);
+      break;
+    case TeamFooter::Ratio: {
       const double attempted = value(totals, s->attempted);
       if (attempted != 0)
-        out.footer = QStringLiteral("Team Average = ") + fixedText(100 * value(totals, s->made) / attempted, 3);
+        out.footer = QStringLiteral("Team Average = ") + fixedText(value(totals, s->made) / attempted, 3);
       break;
     }
   }

@@ -74,9 +74,12 @@ bool isTeamStat(qint16 code);
 //   total over the roster's players in "#0.000";
 // - points per game: "Team Average = " with total points over total games
 //   played in "#0.00"; a player without games has no bar value;
-// - the three shooting percentages alike: "Team Average = " with 100 x the
-//   made total over the attempted total in "#0.000" (1 of 3 gives 33.333);
-//   one blank without attempts;
+// - field goal percent: "Team Average = " with the TOTALS row's own team
+//   percentage in "#0.000" (45 gives 45.000; an empty cell 0.000), so that
+//   graph and grid agree;
+// - three-point and free-throw percent: "Team Average = " with the made total
+//   over the attempted total in "#0.000" (1 of 3 gives 0.333); one blank
+//   without attempts;
 // - minutes: one blank.
 TeamSeries teamSeries(qint16 code, int playerCount, const CellReader& cell);
 

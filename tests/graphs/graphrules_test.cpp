@@ -68,11 +68,12 @@ TEST(TeamSeries, Footers) {
   } cases[] = {
       {statcode::Min, "Minutes Played", " "},
       {statcode::ThreeM, "3 Point Shots Made", "Team Total =  7     Team Average = 2.333"},
-      {statcode::ThreePct, "3 Point Percent", "Team Average = 33.333"},
-      // No free throws attempted, no field goals attempted (the TOTALS cells
-      // are empty): one blank, all three percentages alike.
+      // Threes and free throws: made over attempted as a ratio; none
+      // attempted is one blank.
+      {statcode::ThreePct, "3 Point Percent", "Team Average = 0.333"},
       {statcode::FTPct, "Free Throw Percent", " "},
-      {statcode::FGPct, "Field Goal Percent", " "},
+      // Field goals: the TOTALS row's own percentage; an empty cell is 0.
+      {statcode::FGPct, "Field Goal Percent", "Team Average = 0.000"},
       {statcode::PPG, "Points per Game", "Team Average = 5.67"},
       {statcode::A, "Assists", "Team Total =  0     Team Average = 0.000"},
       {statcode::FG, "Field Goals", "Team Total =  0"},
@@ -82,14 +83,18 @@ TEST(TeamSeries, Footers) {
     EXPECT_EQ(s.title, c.title) << c.code;
     EXPECT_EQ(s.footer, c.footer) << c.code;
   }
-  // Field goals made 9 of 20: the same percentage form as the others.
+  // Field goals made 9 of 20: the grid's team percentage itself, whatever
+  // made over attempted would give, so graph and grid agree.
   g.set(4, col::FG, "9");
   g.set(4, col::FGA, "20");
-  g.set(4, col::FGPct, "45");
-  EXPECT_EQ(teamSeries(statcode::FGPct, 3, g.reader()).footer, "Team Average = 45.000");
+  g.set(4, col::FGPct, "51");
+  EXPECT_EQ(teamSeries(statcode::FGPct, 3, g.reader()).footer, "Team Average = 51.000");
   g.set(4, col::FT, "2");
   g.set(4, col::FTA, "3");
-  EXPECT_EQ(teamSeries(statcode::FTPct, 3, g.reader()).footer, "Team Average = 66.667");
+  EXPECT_EQ(teamSeries(statcode::FTPct, 3, g.reader()).footer, "Team Average = 0.667");
+  g.set(4, col::FT, "1");
+  g.set(4, col::FTA, "2");
+  EXPECT_EQ(teamSeries(statcode::FTPct, 3, g.reader()).footer, "Team Average = 0.500");
   // A negative total (plus/minus style entries) keeps its sign.
   g.set(4, col::TO, "-3");
   EXPECT_EQ(teamSeries(statcode::TO, 3, g.reader()).footer, "Team Total = -3     Team Average = -1.000");
