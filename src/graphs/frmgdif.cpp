@@ -100,7 +100,12 @@ void frmGDif::Form_Load() {
   cb1->view()->setMinimumWidth(cb1->view()->sizeHintForColumn(0) + 24);
   int start = s.SavedGameIndex;
   if (start < 0 || start >= cb1->count()) start = std::min(1, cb1->count() - 1);
+  // The graph opens on what the Stats Manager shows: the pick goes back to
+  // that entry, which runs no game pick there when it is shown already (the
+  // filtered totals stay, and no Game Filter opens).
+  opening_ = true;
   pickEntry(start);
+  opening_ = false;
   s.TeamGraphOpen = 1;
 
   if (!(v = source())) return;
@@ -114,11 +119,10 @@ void frmGDif::Form_Load() {
   grfDif->setBarOrder(BarOrder::ByValue);
   grfDif->redraw();
 
-  // The pick above had the Stats Manager load the game; loading it again
+  // The pick above had the Stats Manager show the entry; showing it again
   // would show the same (it is asked again only where that pick did not
-  // take, or for the Game Filter).
-  if (s.SavedGameIndex < 1 || v->selectedGameItem() != s.SavedGameIndex || s.ChangesMade != 0)
-    v->selectGameItem(s.SavedGameIndex);
+  // take).
+  v->returnToGameItem(s.SavedGameIndex);
   if (!(v = source())) return;
   setWindowTitle(gameCaption(v, QStringLiteral(" Stats for ")));
   if (cb1->currentIndex() == 0)
@@ -180,7 +184,10 @@ void frmGDif::cb1_Click() {
   if (!v) return;
   // The Stats Manager loads the game (or, for entry 0, opens the Game
   // Filter) before this goes on; it may ask its save question meanwhile.
-  v->selectGameItem(s.SavedGameIndex);
+  if (opening_)
+    v->returnToGameItem(s.SavedGameIndex);
+  else
+    v->selectGameItem(s.SavedGameIndex);
   if (!(v = source())) return;
   setWindowTitle(gameCaption(v, QStringLiteral(" Offensive Stats for  ")));
   cb1->setToolTip(cb1->currentText());

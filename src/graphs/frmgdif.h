@@ -70,6 +70,8 @@ class frmGDif : public GraphWindow {
   void pickEntry(int index);
   // "TEAM Stats for GAME  DATE at TIME" from the Stats Manager's labels.
   QString gameCaption(shell::StatsView* v, const QString& between) const;
+
+  bool opening_ = false;  // the opening's pick: back to the entry shown
 };
 
 }  // namespace graphs

@@ -245,9 +245,11 @@ void playergraph::Form_Deactivate() {
 
 void playergraph::Form_Unload() {
   // The Stats Manager shows again the game it showed when the graphs opened
-  // (or the game last picked in the team graph).
+  // (or the game last picked in the team graph). Going back to the entry it
+  // shows already runs no game pick: filtered totals stay, and "Game Filter"
+  // does not open the Game Filter again.
   const qint16 saved = shell::shared().SavedGameIndex;
-  if (shell::StatsView* v = source(); v && saved >= 0) v->selectGameItem(saved);
+  if (shell::StatsView* v = source(); v && saved >= 0) v->returnToGameItem(saved);
 }
 
 }  // namespace graphs

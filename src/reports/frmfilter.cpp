@@ -464,19 +464,35 @@ void frmFilter::SetMonthRange(qint16 month, qint16 lastDay) {
 void frmFilter::cmdApply_Click() {
   shell::SharedState& s = shell::shared();
   hide();
-  if (data::numberOfText(pnltotround->text()) < 1) {
-    platform::message(kNoGames, kFilterParameters, platform::Icon::Information);
-    // Nothing to total: the Stats Manager goes back to what it showed.
-    cancelFilter();
-    return;
-  }
+  // Nothing to total: the message, and nothing more. The Stats Manager keeps
+  // what it shows, and this window stays loaded, hidden, with its conditions
+  // until an opener shows it again.
+  auto noGames = [] { platform::message(kNoGames, kFilterParameters, platform::Icon::Information); };
+  if (data::numberOfText(pnltotround->text()) < 1) return noGames();
   s.RecountOnActivate = 1;
-  // The texts are taken first: a save asked for by the totals closes this
+  // The texts are taken first: a save of figures typed meanwhile closes this
   // window.
   const QString from = pnlfrom->text(), to = pnlto->text(), opponent = pnlall->text();
-  const QString countText = pnltotround->text();
+  QString countText = pnltotround->text();
   const qint16 kind = s.GameTypeFilter;
   if (shell::StatsView* v = shell::statsView()) {
+    // Figures typed into the game shown are offered for saving before the
+    // totals replace them. A save that failed stops here: the grid and its
+    // labels stay as they were. A save rebuilt the played games, which the
+    // count shown did not know yet: the games are counted again.
+    switch (v->savePendingFigures()) {
+      case shell::StatsView::PendingSave::Failed: return;
+      case shell::StatsView::PendingSave::Saved: {
+        const int counted = CountPlayedGames(s.GraphGames, s.GraphGameCount,
+                                             shell::FilterConditionsOf(from, to, opponent, QString::number(kind)),
+                                             kind != 0)
+                                .count;
+        if (counted < 1) return noGames();
+        countText = QString::number(counted);
+        break;
+      }
+      case shell::StatsView::PendingSave::None: break;
+    }
     v->setFilterFields(from, to, opponent, QString::number(kind));
     v->raiseFilteredTotals();
   }

@@ -221,8 +221,9 @@ void filefrm::OpenTeam() {
     return;
   }
   // Managers still open belong to the team open so far: they close (and save,
-  // when the user says so) before the new team replaces the tables.
-  CloseManagerWindows();
+  // when the user says so) before the new team replaces the tables; one whose
+  // save failed keeps its figures, and the team stays open.
+  if (!CloseManagerWindows()) return;
 
   // A team whose files cannot be read is not opened: the dialog stays.
   if (!OpenTeamFolder(name, true)) return;
@@ -281,7 +282,7 @@ void filefrm::Command3_Click() {
   if (platform::ask(kDeleteQuestion + name, platform::Buttons::OkCancel, platform::Icon::Question, kDeleteTitle) !=
       platform::Answer::Ok)
     return;
-  CloseManagerWindows();
+  if (!CloseManagerWindows()) return;
 
   const QString folder = teamFolderOf(name);
   const QFileInfoList files =

@@ -271,6 +271,20 @@ QAction* MDIForm1::windowMenuItem(const QString& windowName) const {
   return nullptr;
 }
 
+void MDIForm1::switchRefused() {
+  clearWindowChecks();
+  for (const QString& name : kManagerWindows)
+    if (QAction* a = findWindow(name) ? windowMenuItem(name) : nullptr) {
+      a->setChecked(true);
+      break;
+    }
+  // The HTML menu serves the Stats Manager still shown.
+  if (findWindow(QStringLiteral("frmBatStats"))) {
+    shared().ActiveReport = 4;
+    offerStatsMenu();
+  }
+}
+
 void MDIForm1::uncheckWindowItem(const QString& windowName) {
   if (QAction* a = windowMenuItem(windowName)) a->setChecked(false);
 }
@@ -327,16 +341,22 @@ void MDIForm1::Load() {
 // --- Window menu ---
 
 void MDIForm1::mnumain_Click() {
+  // A manager whose save failed stays open with its figures: no switch.
+  if (!CloseManagers() || !UnloadAllBut(kMainWindowName)) {
+    switchRefused();
+    return;
+  }
   shared().HelpContextId = 405;
   setHtmlMenuVisible(false);
-  CloseManagers();
-  UnloadAllBut(kMainWindowName);
   mnumain->setChecked(true);
 }
 
 void MDIForm1::mnuteam_Click() {
   SharedState& s = shared();
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   s.TeamDialogMode = 1;
   mnuteam->setChecked(true);
   if (s.TeamPath.isEmpty()) s.NeedTeamSelect = 1;
@@ -358,6 +378,10 @@ void MDIForm1::offerHtmlMenu(const QString& saveCaption, const QString& emailCap
   mnuemailsch->setText(emailCaption);
 }
 
+void MDIForm1::offerStatsMenu() {
+  offerHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
+}
+
 void MDIForm1::mnuSchedule_Click() {
   if (!RequireOpenTeam()) return;
   SharedState& s = shared();
@@ -367,7 +391,10 @@ void MDIForm1::mnuSchedule_Click() {
     refuse(kScheduleRefusal);
     return;
   }
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   mnuSchedule->setChecked(true);
   loadScheduleManager();
 }
@@ -378,7 +405,10 @@ void MDIForm1::mnuLineup_Click() {
     refuse(kLineupRefusal);
     return;
   }
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   mnuLineup->setChecked(true);
   // The HTML pages and e-mail serve the Schedule and Stats Managers only.
   setHtmlMenuVisible(false);
@@ -389,12 +419,15 @@ void MDIForm1::mnuStats_Click() {
   if (!RequireOpenTeam()) return;
   SharedState& s = shared();
   s.ActiveReport = 4;
-  offerHtmlMenu(QStringLiteral("Save/View Stats  as htm"), QStringLiteral("email current stat screen data"));
+  offerStatsMenu();
   if (!ReadyForGames()) {
     refuse(kStatsRefusal);
     return;
   }
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   mnuStats->setChecked(true);
   if (auto* games = controlOf<QWidget>(loadStatsManager(), "cboGame")) games->setVisible(true);
 }
@@ -402,7 +435,10 @@ void MDIForm1::mnuStats_Click() {
 // --- Teams menu ---
 
 void MDIForm1::TeamsCommand(qint16 mode) {
-  CloseManagerWindows();
+  if (!CloseManagerWindows()) {
+    switchRefused();
+    return;
+  }
   // No Window item carries a mark until the next Window command.
   clearWindowChecks();
   setHtmlMenuVisible(false);
@@ -419,14 +455,20 @@ void MDIForm1::Timer2() {
 bool MDIForm1::timer2Running() const { return timer2_->isActive(); }
 
 void MDIForm1::mnuit_Click() {
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   mnumain->setChecked(true);
   setHtmlMenuVisible(false);
   showRestore();
 }
 
 void MDIForm1::mnubt_Click() {
-  CloseManagers();
+  if (!CloseManagers()) {
+    switchRefused();
+    return;
+  }
   mnumain->setChecked(true);
   setHtmlMenuVisible(false);
   showBackup();
@@ -449,7 +491,11 @@ void MDIForm1::mnuExit_Click() { close(); }
 void MDIForm1::closeEvent(QCloseEvent* event) {
   timer2_->stop();
   for (QWidget* w : openWindows())
-    if (w != this) closeWindow(w);
+    if (w != this && !closeWindow(w) && openWindows().contains(w)) {
+      // A manager whose save failed keeps its figures: the program goes on.
+      event->ignore();
+      return;
+    }
   closeHelpWindow();
   event->accept();
 }

@@ -119,9 +119,14 @@ class MDIForm1 : public QMainWindow {
 
  private:
   void TeamsCommand(qint16 mode);
+  // A screen switch that an open manager refused (its save failed, and it
+  // keeps its figures on the screen): the Window menu marks that manager
+  // again, whatever the menu's own tick of the item chosen did.
+  void switchRefused();
   void fitChild(QWidget* w);
   void setHtmlMenuVisible(bool visible);
   void offerHtmlMenu(const QString& saveCaption, const QString& emailCaption);
+  void offerStatsMenu();
 
   QMdiArea* mdiArea_ = nullptr;
   QTimer* timer2_ = nullptr;

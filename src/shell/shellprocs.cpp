@@ -79,25 +79,31 @@ bool closeWindow(QWidget* w) {
   return closed;
 }
 
-void UnloadAllBut(const QString& keep) {
+bool UnloadAllBut(const QString& keep) {
   // A window's close may close or destroy others, so each is checked again
   // just before it is closed.
   QList<QPointer<QWidget>> windows;
   for (QWidget* w : openWindows()) windows.append(w);
+  bool all = true;
   for (const QPointer<QWidget>& w : windows) {
     if (!w || !openWindows().contains(w.data())) continue;
     const QString name = w->objectName();
-    if (name != kMainWindowName && name != keep) closeWindow(w);
+    if (name != kMainWindowName && name != keep && !closeWindow(w) && w) all = false;
   }
+  return all;
 }
 
-void CloseManagers() {
-  if (shared().ChangesMade == 1) UnloadAllBut(kMainWindowName);
+bool CloseManagers() {
+  if (shared().ChangesMade == 1 && !UnloadAllBut(kMainWindowName)) return false;
   if (MDIForm1* m = MDIForm1::instance()) m->clearWindowChecks();
+  return true;
 }
 
-void CloseManagerWindows() {
-  for (const QString& name : kManagerWindows) closeWindow(findWindow(name));
+bool CloseManagerWindows() {
+  bool all = true;
+  for (const QString& name : kManagerWindows)
+    if (QWidget* w = findWindow(name); w && !closeWindow(w)) all = false;
+  return all;
 }
 
 bool SaveChangesPrompt(bool beep) {
@@ -107,9 +113,17 @@ bool SaveChangesPrompt(bool beep) {
 }
 
 void ManagerClosing(const QString& windowName, bool beep, const std::function<void()>& save) {
-  if (shared().ChangesMade == 1 && SaveChangesPrompt(beep) && save) save();
+  ManagerMayClose(windowName, beep, [&save] {
+    if (save) save();
+    return true;
+  });
+}
+
+bool ManagerMayClose(const QString& windowName, bool beep, const std::function<bool()>& save) {
+  if (shared().ChangesMade == 1 && SaveChangesPrompt(beep) && save && !save()) return false;
   shared().ChangesMade = 0;
   if (MDIForm1* m = MDIForm1::instance()) m->uncheckWindowItem(windowName);
+  return true;
 }
 
 }  // namespace shell

@@ -40,16 +40,19 @@ bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false
 bool closeWindow(QWidget* w);
 
 // Closes every open window whose name is neither "MDIForm1" nor `keep`.
-void UnloadAllBut(const QString& keep);
+// False when a window refused to close (a manager whose save failed keeps
+// its figures on the screen); the caller then does not go on.
+bool UnloadAllBut(const QString& keep);
 
 // When ChangesMade is 1, closes every open window except the main window
-// (each manager asks its save question as it closes). In every case clears the
-// check marks of the five Window menu items.
-void CloseManagers();
+// (each manager asks its save question as it closes). Then clears the check
+// marks of the five Window menu items. False, with the marks left as they
+// are, when a window refused to close: the screen switch is not carried out.
+bool CloseManagers();
 
 // Closes the open manager windows in the order of kManagerWindows (each asks
-// its save question as it closes).
-void CloseManagerWindows();
+// its save question as it closes). False when one refused to close.
+bool CloseManagerWindows();
 
 // The save question of the manager windows: beeps first when `beep` is true,
 // then asks "Changes have been made...Do you want to save Changes?" with Yes
@@ -62,6 +65,10 @@ bool SaveChangesPrompt(bool beep = true);
 // ChangesMade becomes 0 whatever the answer; the check mark of the window's
 // own Window menu item is cleared.
 void ManagerClosing(const QString& windowName, bool beep, const std::function<void()>& save);
+// The same for a manager whose save reports whether it wrote: when the
+// answer is Yes and `save` returns false, nothing changes (ChangesMade stays
+// 1, the mark stays) and the result is false: the window must not close.
+bool ManagerMayClose(const QString& windowName, bool beep, const std::function<bool()>& save);
 
 inline const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");

@@ -99,6 +99,12 @@ class StatsView {
   // False until an item of the list has been picked since the window opened
   // (the prompt " Click Arrow to select game ---->" is shown until then).
   virtual bool gamePicked() const = 0;
+  // Goes back to an item (a graph window closing or opening on the item the
+  // Stats Manager showed): as selectGameItem, except that the item shown
+  // already, with nothing unsaved, runs no game pick, so its game or its
+  // filtered totals stay as they are and "Game Filter" does not open the
+  // Game Filter again.
+  virtual void returnToGameItem(int index) { selectGameItem(index); }
 
   // --- the Game Filter's hand-over ---
   // The hidden fields pnlfrom, pnlto ("mmm. dd, yyyy" or "mmm. dd,yyyy"),
@@ -109,6 +115,13 @@ class StatsView {
   virtual QString filterToText() const = 0;
   virtual QString filterOpponentText() const = 0;
   virtual QString filterKindText() const = 0;
+  // Figures typed into the game shown and not saved yet, offered for saving
+  // (the save question) before the filtered totals replace them: Saved when
+  // the answer was Yes and the save wrote (the played-games list is then
+  // built again, so a game just saved counts), Failed when that save could
+  // not write (the figures stay on the screen), None otherwise.
+  enum class PendingSave { None, Saved, Failed };
+  virtual PendingSave savePendingFigures() { return PendingSave::None; }
   // Raises the trigger label Label4: the filtered totals are computed into the
   // grid before this returns.
   virtual void raiseFilteredTotals() = 0;

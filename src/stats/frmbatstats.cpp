@@ -173,6 +173,14 @@ class FitLabel : public QLabel {
   Fitted fitted_;
 };
 
+// A cell reached by the keyboard (an arrow key) or handed the focus by a
+// calculated cell: its whole text is selected, so what is typed replaces it.
+// (Tab and Shift+Tab select it by themselves.)
+void reach(QLineEdit* cell) {
+  cell->setFocus(Qt::OtherFocusReason);
+  cell->selectAll();
+}
+
 // The path of a file of the open team.
 QString teamFile(const char* name) {
   const QString& folder = shell::shared().TeamPath;
@@ -490,6 +498,11 @@ void frmBatStats::buildGrid() {
                                                                           : QLatin1String("Plus/minus")),
           rowName));
       if (sc.hidden) e->hide();
+      // Tab stops only at the input cells of the player rows; a calculated
+      // cell or a TOTALS cell takes the focus from a click only.
+      e->setFocusPolicy(sc.hidden                         ? Qt::NoFocus
+                        : IsTabStop(c, i, playerCount_) ? Qt::StrongFocus
+                                                        : Qt::ClickFocus);
       cells(c)[i] = e;
       cellAt_.insert(e, QPoint(c, i));
       // Typing is limited to the column's width; on a player row also to
@@ -506,6 +519,19 @@ void frmBatStats::buildGrid() {
 
   for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
   RowReserved.assign(playerCount_ + 1, ReservedHold{});
+  setGridTabOrder();
+}
+
+void frmBatStats::setGridTabOrder() {
+  QWidget* previous = nullptr;
+  auto follow = [&previous](QWidget* next) {
+    if (previous) QWidget::setTabOrder(previous, next);
+    previous = next;
+  };
+  for (const CellPlace& stop : TabStops(playerCount_)) follow(cells(stop.column)[stop.row]);
+  // The played boxes come after the grid, so that typing a row never lands
+  // in one.
+  for (int r = 1; r <= playerCount_; ++r) follow(ChkGame[r]);
 }
 
 void frmBatStats::connectHandlers() {
@@ -628,8 +654,15 @@ void frmBatStats::closeEvent(QCloseEvent* event) {
   }
   closing_ = true;
   shell::SharedState& s = shell::shared();
+  // A save that fails keeps the window open with its figures: the close (or
+  // the screen switch) is not carried out; the coach can save again, or
+  // leave with No.
+  if (!shell::ManagerMayClose(kWindowName, true, [this] { return runVisibleSave(); })) {
+    closing_ = false;
+    event->ignore();
+    return;
+  }
   s.SavedGameIndex = 0;
-  shell::ManagerClosing(kWindowName, true, [this] { runVisibleSave(); });
   s.GraphSwitchFlag = 0;
   s.GraphStatIndex = 0;
   s.GraphPlayerIndex = 0;
@@ -650,12 +683,31 @@ void frmBatStats::selectGameItem(int index) {
   pickItem(index);
 }
 
-bool frmBatStats::askToSave() {
+shell::StatsView::PendingSave frmBatStats::askToSave() {
   shell::SharedState& s = shell::shared();
-  if (s.ChangesMade != 1) return true;
-  if (shell::SaveChangesPrompt(true) && !runVisibleSave()) return false;
+  if (s.ChangesMade != 1) return PendingSave::None;
+  PendingSave result = PendingSave::None;
+  if (shell::SaveChangesPrompt(true)) {
+    if (!runVisibleSave()) return PendingSave::Failed;
+    result = PendingSave::Saved;
+  }
   s.ChangesMade = 0;
-  return true;
+  return result;
+}
+
+shell::StatsView::PendingSave frmBatStats::savePendingFigures() {
+  const PendingSave result = askToSave();
+  // A record added (or removed) changes which games were played: the list
+  // the filtered totals walk is built again, so a game just saved counts.
+  if (result == PendingSave::Saved) shell::BuildGraphGames();
+  return result;
+}
+
+void frmBatStats::returnToGameItem(int index) {
+  // The item shown already, with nothing unsaved: its game or its filtered
+  // totals stay as they are.
+  if (index == shownItem_ && index == cboGame->currentIndex() && shell::shared().ChangesMade == 0) return;
+  selectGameItem(index);
 }
 
 void frmBatStats::pickItem(int index) {
@@ -670,7 +722,7 @@ void frmBatStats::pickItem(int index) {
   s.LoadingGame = 1;
   // The edits shown belong to the game shown before this pick: they are saved
   // into that game, and a save that fails keeps them on the screen.
-  if (!askToSave()) {
+  if (askToSave() == PendingSave::Failed) {
     s.LoadingGame = loadingBefore;
     --pickDepth_;
     QSignalBlocker block(cboGame);
@@ -719,6 +771,7 @@ void frmBatStats::pickItem(int index) {
     for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
     clearGrid();
   }
+  gameShown_ = entry != nullptr;
   if (entry) {
     CurrentGameId = entry->GameId;
     Lhome->setText(data::shownText(entry->OwnTeam));
@@ -749,7 +802,7 @@ void frmBatStats::pickGameFilter() {
   shell::SharedState& s = shell::shared();
   // Unsaved edits are offered for saving first, as the Filter button does:
   // the filtered totals would replace them.
-  if (!askToSave()) {
+  if (askToSave() == PendingSave::Failed) {
     QSignalBlocker block(cboGame);
     cboGame->setCurrentIndex(shownItem_);
     return;
@@ -924,10 +977,12 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const QEvent::Type type = event->type();
-  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                     type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouse) return false;
   auto* edit = qobject_cast<QLineEdit*>(watched);
   if (!edit) return false;
-  for (int k = 1; k <= 6; ++k)
+  for (int k = 1; k <= 6 && !mouse; ++k)
     for (bool home : {true, false}) {
       if ((home ? Thome : taway)[k] != edit) continue;
       const int key = type == QEvent::FocusIn ? 0 : static_cast<QKeyEvent*>(event)->key();
@@ -939,9 +994,16 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
   const auto at = cellAt_.constFind(edit);
   if (at == cellAt_.constEnd()) return false;
   const int c = at->x(), r = at->y();
+  // A calculated cell never places a caret nor selects text: a click only
+  // gives it the focus, which it hands on.
+  if (mouse) return focusTargetOf(c) != 0;
   if (type == QEvent::FocusIn) {
-    // The focus never stays on a calculated cell.
-    if (const int target = focusTargetOf(c)) cells(target)[r]->setFocus();
+    // The focus never stays on a calculated cell: it goes on to the input
+    // cell beside it, whose text is selected.
+    if (const int target = focusTargetOf(c)) {
+      reach(cells(target)[r]);
+      return true;
+    }
     return false;
   }
   if (type == QEvent::KeyPress && statColumn(c).maxTyped > 0)
@@ -961,7 +1023,7 @@ bool frmBatStats::moveFromCell(int column, int row, int key) {
   if (targetRow < 1 || targetColumn == 0) return false;
   QLineEdit* target = cells(targetColumn)[targetRow];
   if (target->isHidden() || !target->isEnabled()) return false;
-  target->setFocus(Qt::OtherFocusReason);
+  reach(target);
   return true;
 }
 
@@ -976,7 +1038,7 @@ bool frmBatStats::moveFromPeriod(bool home, int box, int key) {
     default: break;
   }
   if (!target || target->isHidden() || !target->isEnabled()) return false;
-  target->setFocus(Qt::OtherFocusReason);
+  reach(target);
   return true;
 }
 
@@ -1016,6 +1078,9 @@ bool frmBatStats::runVisibleSave() {
 
 bool frmBatStats::Command1_Click() {
   shell::SharedState& s = shell::shared();
+  // No game shown (none picked, filtered totals, or a game whose schedule
+  // entry has gone): nothing to save into, and no record of game 0.
+  if (!gameShown_) return true;
   shell::closeGameFilter();
   const GameSheet sheet = currentSheet();
   if (!WorthSaving(sheet)) return true;
@@ -1039,6 +1104,7 @@ bool frmBatStats::Command1_Click() {
 
 bool frmBatStats::Command4_Click() {
   shell::SharedState& s = shell::shared();
+  if (!gameShown_) return true;
   shell::closeGameFilter();
   // Only the record of the game shown is ever written: should the index not
   // name it, the game's record is found again by its id.
@@ -1105,14 +1171,12 @@ void frmBatStats::cpgraph_Click() {
 
 void frmBatStats::Command6_Click() {
   shell::SharedState& s = shell::shared();
-  if (!askToSave()) return;
+  if (askToSave() == PendingSave::Failed) return;
   s.SavedFilterIndex = static_cast<qint16>(std::max(cboGame->currentIndex(), 0));
   selectGameItem(0);
   // Hidden and shown again: to the front, whether the pick opened it or not.
-  if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) {
-    filter->hide();
-    shell::showGameFilter();
-  }
+  if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) filter->hide();
+  shell::showGameFilter();
 }
 
 void frmBatStats::cmdGNotes_Click() {
@@ -1136,7 +1200,8 @@ void frmBatStats::ShowFilteredTotals() {
   shell::SharedState& s = shell::shared();
   // Edits typed since the Game Filter opened belong to the game shown: the
   // totals would replace them.
-  if (!askToSave()) return;
+  if (savePendingFigures() == PendingSave::Failed) return;
+  gameShown_ = false;
   Wins = Losses = Ties = 0;
   s.FillingTotals = 1;
   setCursor(Qt::WaitCursor);

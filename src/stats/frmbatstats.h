@@ -163,6 +163,8 @@ class frmBatStats : public QWidget, public shell::StatsView {
   int selectedGameItem() const override;
   void selectGameItem(int index) override;
   bool gamePicked() const override;
+  void returnToGameItem(int index) override;
+  PendingSave savePendingFigures() override;
   void setFilterFields(const QString& from, const QString& to, const QString& opponent,
                        const QString& gameKind) override;
   QString filterFromText() const override;
@@ -202,9 +204,10 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void enableWindow();
   // Runs the Save that is visible; false when its write failed.
   bool runVisibleSave();
-  // The save question for unsaved edits (beep first); false when the user
-  // said Yes and the save failed, so the caller must keep the edits shown.
-  bool askToSave();
+  // The save question for unsaved edits (beep first): Saved after Yes and a
+  // save that wrote, Failed when that save could not write (the caller then
+  // keeps the edits shown), None after No or without edits.
+  PendingSave askToSave();
   void setNewSaveShown(bool shown);
   void setSavesEnabled(bool enabled);
   void hideNotes();
@@ -220,6 +223,9 @@ class frmBatStats : public QWidget, public shell::StatsView {
   bool periodAccepts(const std::vector<QLineEdit*>& boxes, int box, const QString& candidate) const;
   bool moveFromCell(int column, int row, int key);
   bool moveFromPeriod(bool home, int box, int key);
+  // Tab and Shift+Tab walk the input cells of the player rows (TabStops),
+  // then the played boxes; no other cell of the grid is a stop.
+  void setGridTabOrder();
 
   // --- saving ---
   bool writeStats(const data::Table<data::GameStatsRecord>& table, int count);
@@ -237,6 +243,8 @@ class frmBatStats : public QWidget, public shell::StatsView {
   int shownItem_ = -1;   // the item of the last pick, -1 before any
   int pickDepth_ = 0;    // > 0 while a game pick runs
   bool closing_ = false;
+  // A game with its schedule entry is shown: only then may a save write.
+  bool gameShown_ = false;
 };
 
 // The top of grid row i (1 = the first player, playerCount + 1 the TOTALS

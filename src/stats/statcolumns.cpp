@@ -1,5 +1,7 @@
 #include "stats/statcolumns.h"
 
+#include <algorithm>
+
 namespace stats {
 
 using R = data::GameStatsRecord;
@@ -38,24 +40,33 @@ const std::array<StatColumn, col::Count + 1>& statColumns() {
 }
 
 namespace {
-// The input columns in the order the arrow keys walk them.
-constexpr std::array<int, 13> kArrowOrder = {col::Min, col::FG,  col::FGA, col::ThreeM, col::ThreeA, col::FT, col::FTA,
-                                             col::A,   col::ORB, col::TO,  col::DRB,    col::BS,     col::ST};
-int arrowIndex(int control) {
-  for (int i = 0; i < static_cast<int>(kArrowOrder.size()); ++i)
-    if (kArrowOrder[i] == control) return i;
+int entryIndex(int control) {
+  for (int i = 0; i < static_cast<int>(kEntryOrder.size()); ++i)
+    if (kEntryOrder[i] == control) return i;
   return -1;
 }
 }  // namespace
 
+std::vector<CellPlace> TabStops(int playerCount) {
+  std::vector<CellPlace> stops;
+  stops.reserve(std::max(playerCount, 0) * kEntryOrder.size());
+  for (int r = 1; r <= playerCount; ++r)
+    for (int c : kEntryOrder) stops.push_back({c, r});
+  return stops;
+}
+
+bool IsTabStop(int control, int row, int playerCount) {
+  return row >= 1 && row <= playerCount && entryIndex(control) >= 0;
+}
+
 int leftOf(int control) {
-  const int i = arrowIndex(control);
-  return i > 0 ? kArrowOrder[i - 1] : 0;
+  const int i = entryIndex(control);
+  return i > 0 ? kEntryOrder[i - 1] : 0;
 }
 
 int rightOf(int control) {
-  const int i = arrowIndex(control);
-  return i >= 0 && i + 1 < static_cast<int>(kArrowOrder.size()) ? kArrowOrder[i + 1] : 0;
+  const int i = entryIndex(control);
+  return i >= 0 && i + 1 < static_cast<int>(kEntryOrder.size()) ? kEntryOrder[i + 1] : 0;
 }
 
 int focusTargetOf(int control) {

@@ -7,6 +7,7 @@
 // control Tn (column 13 is t13, "Pts"). Columns 15 (played flag) and 16
 // (plus/minus) are hidden.
 #include <array>
+#include <vector>
 
 #include "data/records.h"
 #include "shell/statsview.h"
@@ -57,6 +58,26 @@ inline constexpr std::array<int, 17> kScreenOrder = {col::Pts, col::Min, col::FG
 inline constexpr std::array<int, 15> kValueColumns = {col::Min, col::FG,  col::FGA, col::ThreeM, col::ThreeA,
                                                       col::FT,  col::FTA, col::A,   col::ORB,    col::DRB,
                                                       col::BS,  col::ST,  col::TO,  col::Played, col::PlusMinus};
+
+// The input columns in the order a coach reads them across a row, as the grid
+// shows them: Min, FG, FGA, 3m, 3a, FT, FTA, A, ORB, TO, DRB, BS, ST. The
+// arrow keys walk a row in this order, and Tab walks the grid in it, row
+// after row.
+inline constexpr std::array<int, 13> kEntryOrder = {col::Min, col::FG,  col::FGA, col::ThreeM, col::ThreeA,
+                                                    col::FT,  col::FTA, col::A,   col::ORB,    col::TO,
+                                                    col::DRB, col::BS,  col::ST};
+
+// A grid cell: its column (control number) and row.
+struct CellPlace {
+  int column = 0;
+  int row = 0;
+  bool operator==(const CellPlace&) const = default;
+};
+// The cells Tab stops at, in Tab order (Shift+Tab walks it backwards): the
+// input columns of player rows 1..playerCount in kEntryOrder, row after row.
+// Calculated cells, the hidden columns and the TOTALS row are never stops.
+std::vector<CellPlace> TabStops(int playerCount);
+bool IsTabStop(int control, int row, int playerCount);
 
 // Where the Left and Right arrow keys go from an input column: 0 for no move.
 int leftOf(int control);

@@ -50,14 +50,10 @@ std::optional<double> PercentOf(double made, double attempts) {
 }
 
 QString TotalsPercentText(double made, double attempts) {
-  const double a = roundHalfEven(attempts);
-  if (!(a >= 1.0)) return QString();
-  const std::optional<double> pct = PercentOf(made, a);
-  if (!pct) return QString();
-  double x = *pct;
-  const QString digits = NumberText(x);
-  if (data::numberOfText(digits.right(2)) < 1.0 && data::numberOfText(digits.right(1)) > 4.9) x += 1.0;
-  return data::format00(x);
+  // The same figure as a row with these shots: a TOTALS row and a single
+  // player's row of the same shots never differ.
+  const std::optional<double> pct = PercentOf(made, attempts);
+  return pct ? data::format00(*pct) : QString();
 }
 
 long long PeriodSum(const std::array<QString, 5>& boxes) {

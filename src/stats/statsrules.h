@@ -32,11 +32,10 @@ double PointsOf(double fieldGoals, double threesMade, double freeThrows);
 // then blank.
 std::optional<double> PercentOf(double made, double attempts);
 
-// The percentage of the TOTALS row as the game pick shows it: empty when the
-// attempts, rounded half to even, are below 1; otherwise the percentage of
-// PercentOf over those rounded attempts in the two-digit form "00" (7 of 9 is
-// "77", 1 of 20 is "05", 10 of 10 is "100"). A single-digit negative result
-// -5..-9 shows one higher (-4..-8), as the load's digit test does.
+// The percentage of the TOTALS row as the game pick shows it: the rows' own
+// rule (PercentOf) over the column totals, in the two-digit form "00" in
+// which the pick shows a row's stored FG% (7 of 9 is "77", 1 of 20 is "05",
+// 10 of 10 is "100", -1 of 20 is "-05"); empty without attempts.
 QString TotalsPercentText(double made, double attempts);
 
 // The "Total" box of a team's period row: boxes 1 to 5 added one at a time,

@@ -4,16 +4,20 @@
 // between the two windows, and closing. Checks read the chart's model.
 #include <gtest/gtest.h>
 
+#include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
 
 #include "graphs/frmgdif.h"
 #include "graphs/playergraph.h"
+#include "reports/frmfilter.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -294,6 +298,102 @@ TEST_F(GraphWindows, PlayerGraphFromTheStatsManager) {
   p->Form_Deactivate();
   settle();
   EXPECT_FALSE(playergraph::instance());
+}
+
+TEST_F(GraphWindows, FilteredTotalsThroughBothGraphsAndBackOpenNoGameFilter) {
+  openTeam();
+  pick(1);
+  // The totals of both games.
+  QTest::mouseClick(w->Command6, Qt::LeftButton);
+  QPointer<reports::frmFilter> f = reports::frmFilter::instance();
+  ASSERT_TRUE(f);
+  QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+  ASSERT_FALSE(f->isVisible());
+  shell::StatsView* v = shell::statsView();
+  ASSERT_EQ(v->cellText(1, shell::statscol::Pts), "14");
+  auto filterShown = [] {
+    const reports::frmFilter* open = reports::frmFilter::instance();
+    return open && open->isVisible();
+  };
+
+  // Team Graphs: the totals, under the filter's caption.
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  EXPECT_FALSE(filterShown());
+  EXPECT_EQ(g->cb1->currentIndex(), 0);
+  EXPECT_EQ(g->windowTitle(), "Eagles  Offensive - 2 Games with All Teams from Dec. 04, 2026 to Jan. 15, 2027");
+  EXPECT_EQ(valuesOf(g->grfDif->drawnModel()), (Values{14.0, 16.0, 8.0}));
+  // Player Graphs, then its Exit: back to the totals, no game pick.
+  QTest::mouseClick(g->Command2, Qt::LeftButton);
+  settle();
+  playergraph* p = playergraph::instance();
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(filterShown());
+  QTest::mouseClick(p->cmdcancel, Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(playergraph::instance());
+  EXPECT_FALSE(filterShown());
+  EXPECT_EQ(v->selectedGameItem(), 0);
+  EXPECT_TRUE(w->Label5->isVisible());
+  EXPECT_EQ(v->cellText(1, shell::statscol::Pts), "14");
+  EXPECT_EQ(shared().FilterView, 1);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  // The same from the Stats Manager's own Player Graphs button.
+  p = playerGraph();
+  ASSERT_TRUE(p);
+  p->Form_Deactivate();
+  settle();
+  EXPECT_FALSE(filterShown());
+  EXPECT_TRUE(w->Label5->isVisible());
+
+  // Picking "Game Filter" in the team graph still opens the Game Filter.
+  g = teamGraph();
+  ASSERT_TRUE(g);
+  EXPECT_FALSE(filterShown());
+  pickGraphGame(g, 0);
+  EXPECT_TRUE(filterShown());
+}
+
+TEST_F(GraphWindows, ALineShowsOnlyTheStatisticDrawnLast) {
+  openTeam();
+  pick(1);
+  playergraph* p = playerGraph();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+  auto* view = p->grfDif->findChild<QChartView*>();
+  ASSERT_TRUE(view);
+  // What the screen shows of the chart, as painted step by step, against the
+  // chart drawn afresh: no mark of an earlier statistic may be left on it.
+  auto screenMatchesAFreshDrawing = [&] {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    QWidget* port = view->viewport();
+    const QPoint at = port->mapTo(p, QPoint(0, 0));
+    const QImage shown =
+        p->screen()->grabWindow(p->winId(), at.x(), at.y(), port->width(), port->height()).toImage();
+    const QImage fresh = port->grab().toImage();
+    // The bars and line buttons lie over the chart's foot: compared above them.
+    const int above = p->Command4->mapTo(p, QPoint(0, 0)).y() - at.y() - 1;
+    const QRect plot(0, 0, port->width(), std::min(above, port->height()));
+    return shown.copy(plot).convertToFormat(QImage::Format_RGB32) ==
+           fresh.copy(plot).convertToFormat(QImage::Format_RGB32);
+  };
+  QTest::mouseClick(p->Command5, Qt::LeftButton);  // a line
+  using Points = QList<QPointF>;
+  for (int player : {1, 2, 3}) {
+    QTest::mouseClick(p->o1[player], Qt::LeftButton);
+    for (qint16 code : {statcode::Pts, statcode::FG, statcode::FGPct, statcode::ThreePct, statcode::A}) {
+      QTest::mouseClick(p->c1[code], Qt::LeftButton);
+      EXPECT_TRUE(screenMatchesAFreshDrawing()) << player << "," << code;
+    }
+  }
+  QTest::mouseClick(p->o1[1], Qt::LeftButton);
+  QTest::mouseClick(p->c1[statcode::Pts], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->shownPoints(), (Points{{0, 10}, {1, 4}}));
+  QTest::mouseClick(p->c1[statcode::ThreePct], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->shownPoints(), (Points{{0, 0}, {1, 0}}));
+  QTest::mouseClick(p->c1[statcode::FGPct], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->shownPoints(), (Points{{0, 50}, {1, 50}}));
 }
 
 TEST_F(GraphWindows, EveryPlayerOfAFullRosterCanBeChosen) {

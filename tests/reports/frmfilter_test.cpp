@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include "data/datetext.h"
 #include "platform/fieldbox.h"
@@ -29,6 +32,7 @@ namespace {
 
 const QString kFromLater = QStringLiteral("The FROM date cannot be later then the TO date.");
 const QString kToEarlier = QStringLiteral("The TO date cannot be earlier then the FROM date.");
+const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 const QString kNoGames = QStringLiteral(
     "There are NO GAMES for the filter conditions you have specified.\n            You need at least 1 game...");
 
@@ -41,7 +45,9 @@ class GameFilter : public StatsManagerTest {
   // The season; game-list items 1..8 are the games in date order (the
   // practice is not listed). Every game's record gives Ann (11) as many
   // assists as its id and Bea (12) 2 minutes and 1 field goal of 2.
-  void openSeason(std::vector<data::GameStatsRecord> extra = {}, bool withStats = true) {
+  // Games listed in `without` have no record.
+  void openSeason(std::vector<data::GameStatsRecord> extra = {}, bool withStats = true,
+                  const std::vector<qint16>& without = {}) {
     std::vector<GameSpec> games = {
         {1, QDate(2026, 9, 12), "Hawks", 1, kRegular},  {2, QDate(2026, 10, 3), "Bears", 0, kRegular},
         {3, QDate(2026, 10, 10), "", 1, data::ScheduleRecord::Practice},
@@ -51,6 +57,7 @@ class GameFilter : public StatsManagerTest {
     std::vector<data::GameStatsRecord> records;
     if (withStats)
       for (qint16 id : {1, 2, 4, 5, 6, 7, 8, 9}) {
+        if (std::find(without.begin(), without.end(), id) != without.end()) continue;
         data::GameStatsRecord r = statsRecord(id, {11, 12, 13});
         r.Assists[0] = id;
         r.Minutes[1] = 2;
@@ -245,11 +252,12 @@ TEST_F(GameFilter, CancelReturnsToTheGameShownBefore) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(GameFilter, ApplyWithNoGamesSaysSoAndGoesBackToTheGameShown) {
+TEST_F(GameFilter, ApplyWithNoGamesSaysSoAndKeepsTheConditions) {
   openSeason();
   pick(4);
   const QString before = shell::statsView()->cellText(1, col::A);
   ASSERT_TRUE(pressFilter());
+  click(f->Command4);  // Playoff Games
   click(f->Command3d2);
   calendarPicks(QDate(2027, 2, 1));
   click(f->Command3d3);
@@ -261,12 +269,74 @@ TEST_F(GameFilter, ApplyWithNoGamesSaysSoAndGoesBackToTheGameShown) {
   EXPECT_EQ(prompts.shown[0].title, "Filter Parameters");
   EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
   settle();
-  EXPECT_FALSE(f);
-  EXPECT_EQ(w->cboGame->currentIndex(), 4);
+  // Nothing is handed over: the Stats Manager keeps what it shows, and the
+  // Game Filter stays loaded, hidden, with every condition.
+  ASSERT_TRUE(f);
+  EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(shell::statsView()->cellText(1, col::A), before);
+  EXPECT_EQ(w->Ldate->text(), "Dec. 31, 2026");
   EXPECT_FALSE(w->Label5->isVisible());
-  EXPECT_EQ(shared().FilterView, 0);
   EXPECT_EQ(w->Label4->text(), "1");
+
+  // Filter again: the same window and conditions; one condition changed,
+  // and Apply totals the games.
+  ASSERT_EQ(pressFilter(), f.data());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->pnlfrom->text(), "Feb. 01, 2027");
+  EXPECT_EQ(f->pnlto->text(), "Feb. 28, 2027");
+  EXPECT_TRUE(f->Command4->font().bold());
+  EXPECT_EQ(shared().GameTypeFilter, kPlayoff);
+  click(f->Command3d3);
+  calendarPicks(QDate(2027, 3, 31));
+  EXPECT_EQ(count(), "2");
+  click(f->cmdApply);
+  EXPECT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(w->Label5->text(), "2 Playoff Games with All Teams from Feb. 01, 2027 to Mar. 31, 2027");
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), "17");
+}
+
+TEST_F(GameFilter, ApplySavesTheFiguresTypedMeanwhileAndCountsThatGame) {
+  // Game 5 (item 4, Dec. 31, 2026 against the Owls) has no record yet.
+  openSeason({}, true, {5});
+  pick(4);
+  ASSERT_TRUE(pressFilter());
+  EXPECT_EQ(count(), "7");
+  // While the filter is open the coach types the game's figures; Apply asks
+  // to save them, and the game just saved is in the totals.
+  type(w->T8[1], "5");
+  prompts.answer(Answer::Yes, kSaveQuestion);
+  click(f->cmdApply);
+  EXPECT_EQ(prompts.shown.size(), 1u);
+  ASSERT_EQ(shared().StatsCount, 8);
+  EXPECT_EQ(shared().StatsRecs[8].GameId, 5);
+  EXPECT_EQ(shared().GraphGameCount, 8);
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), "42");  // 1+2+4+5+6+7+8+9
+  EXPECT_EQ(w->Label5->text(), "8 Games with All Teams from Sep. 12, 2026 to Mar. 13, 2027");
+  EXPECT_EQ(shared().FilterDescription, w->Label5->text());
+  EXPECT_EQ(shared().ChangesMade, 0);
+}
+
+TEST_F(GameFilter, AFailedSaveStopsApplyWithTheGridAsItWas) {
+  openSeason({}, true, {5});
+  pick(4);
+  ASSERT_TRUE(pressFilter());
+  type(w->T8[1], "5");
+  ASSERT_TRUE(QDir().mkpath(teamPath() + "stats0.dah"));
+  prompts.answer(Answer::Yes, kSaveQuestion).answer(Answer::Ok);
+  click(f->cmdApply);
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[1].title, "Brellix...Save Error");
+  // Nothing handed over, nothing described: the one game's grid as it was.
+  EXPECT_FALSE(w->Label5->isVisible());
+  EXPECT_EQ(w->Label4->text(), "1");
+  EXPECT_EQ(w->T8[1]->text(), "5");
+  EXPECT_FALSE(w->T8[1]->isReadOnly());
+  EXPECT_EQ(w->Ldate->text(), "Dec. 31, 2026");
+  EXPECT_EQ(w->Laway->text(), "Owls");
+  EXPECT_TRUE(shared().FilterDescription.isEmpty());
+  EXPECT_EQ(shared().ChangesMade, 1);
+  EXPECT_EQ(shared().StatsCount, 7);
+  QDir(teamPath() + "stats0.dah").removeRecursively();
 }
 
 TEST_F(GameFilter, ATypedOpponentRecountsAtOnce) {

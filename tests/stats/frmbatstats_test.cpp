@@ -255,6 +255,138 @@ TEST_F(StatsWindow, ArrowKeysAndTheCalculatedCells) {
   EXPECT_EQ(focusAfter(w->Thome[3], Qt::Key_Right), w->Thome[4]);
 }
 
+TEST_F(StatsWindow, TabWalksTheRowsAsACoachReadsThemAndTypingReplaces) {
+  ASSERT_TRUE(openSmallTeam());
+  pick(1);
+  w->activateWindow();
+  auto focused = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+  // Two players' rows typed with Tab only, from the first Min cell.
+  const QStringList rowOne = {"26", "5", "10", "1", "3", "2", "4", "3", "2", "1", "6", "1", "2"};
+  const QStringList rowTwo = {"24", "3", "7", "0", "2", "4", "6", "1", "3", "2", "9", "4", "1"};
+  const int order[] = {col::Min, col::FG,  col::FGA, col::ThreeM, col::ThreeA, col::FT, col::FTA,
+                       col::A,   col::ORB, col::TO,  col::DRB,    col::BS,     col::ST};
+  QTest::mouseClick(w->T1[1], Qt::LeftButton);
+  ASSERT_EQ(focused(), w->T1[1]);
+  for (int r = 1; r <= 2; ++r)
+    for (int i = 0; i < 13; ++i) {
+      ASSERT_EQ(focused(), w->cells(order[i])[r]) << r << "," << order[i];
+      QTest::keyClicks(focused(), (r == 1 ? rowOne : rowTwo)[i]);
+      if (r < 2 || i < 12) press(Qt::Key_Tab);
+    }
+  // Every figure in its own column.
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(w->cells(order[i])[1]->text(), rowOne[i]) << order[i];
+    EXPECT_EQ(w->cells(order[i])[2]->text(), rowTwo[i]) << order[i];
+  }
+  EXPECT_EQ(w->t13[1]->text(), "15");   // 2 x 5 + 3 x 1 + 2
+  EXPECT_EQ(w->T17[1]->text(), "50");
+  EXPECT_EQ(w->T14[4]->text(), "3");    // the TOTALS row's TO
+  EXPECT_EQ(w->T1[4]->text(), "50");
+
+  // Shift+Tab walks back the same way, each cell's text selected.
+  for (int r = 2; r >= 1; --r)
+    for (int i = 12; i >= 0; --i) {
+      QLineEdit* cell = w->cells(order[i])[r];
+      ASSERT_EQ(focused(), cell) << r << "," << order[i];
+      if (r < 2 || i < 12) EXPECT_EQ(cell->selectedText(), cell->text()) << r << "," << order[i];
+      if (r > 1 || i > 0) QTest::keyClick(cell, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+  // A Tab round over the filled cells: what is typed replaces the figure.
+  QTest::keyClicks(focused(), "30");
+  press(Qt::Key_Tab);
+  QTest::keyClicks(focused(), "6");
+  press(Qt::Key_Tab);
+  QTest::keyClicks(focused(), "11");
+  EXPECT_EQ(w->T1[1]->text(), "30");
+  EXPECT_EQ(w->T2[1]->text(), "6");
+  EXPECT_EQ(w->T3[1]->text(), "11");
+  EXPECT_EQ(w->T1[4]->text(), "54");
+  EXPECT_EQ(w->t13[1]->text(), "17");
+
+  // After the last player's ST the played boxes follow: no calculated cell
+  // and no TOTALS cell is a stop.
+  QTest::mouseClick(w->T12[3], Qt::LeftButton);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->ChkGame[1]);
+  QTest::mouseClick(w->T1[3], Qt::LeftButton);
+  QTest::keyClick(w->T1[3], Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), w->T12[2]);
+}
+
+TEST_F(StatsWindow, TheKeyboardSelectsACellsTextAClickPlacesTheCaret) {
+  ASSERT_TRUE(openSmallTeam());
+  pick(1);
+  w->activateWindow();
+  type(w->T2[1], "12");
+  type(w->T3[1], "20");
+  type(w->T4[1], "3");
+  // A click places the caret where it falls.
+  QTest::mouseClick(w->T2[1], Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), w->T2[1]);
+  EXPECT_FALSE(w->T2[1]->hasSelectedText());
+  // An arrow key selects the text of the cell it reaches.
+  press(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), w->T3[1]);
+  EXPECT_EQ(w->T3[1]->selectedText(), "20");
+  press(Qt::Key_Right);
+  EXPECT_EQ(w->T4[1]->selectedText(), "3");
+  QTest::keyClicks(w->T4[1], "4");
+  EXPECT_EQ(w->T4[1]->text(), "4");
+  press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w->T4[2]);
+  type(w->Thome[1], "12");
+  QTest::mouseClick(w->Thome[2], Qt::LeftButton);
+  press(Qt::Key_Left);
+  EXPECT_EQ(w->Thome[1]->selectedText(), "12");
+
+  // A calculated cell hands the focus on with the text selected, and shows
+  // no selection itself: not by a click, a double click or a drag.
+  QTest::mouseClick(w->T17[1], Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), w->T3[1]);
+  EXPECT_EQ(w->T3[1]->selectedText(), "20");
+  EXPECT_EQ(w->T17[1]->text(), "60");
+  QTest::mouseDClick(w->T17[1], Qt::LeftButton);
+  EXPECT_FALSE(w->T17[1]->hasSelectedText());
+  QTest::mousePress(w->t13[1], Qt::LeftButton, {}, QPoint(2, 5));
+  QTest::mouseMove(w->t13[1], QPoint(w->t13[1]->width() - 2, 5));
+  QTest::mouseRelease(w->t13[1], Qt::LeftButton, {}, QPoint(w->t13[1]->width() - 2, 5));
+  EXPECT_FALSE(w->t13[1]->hasSelectedText());
+  EXPECT_EQ(QApplication::focusWidget(), w->T1[1]);
+  for (QLineEdit* calc : {w->t13[1], w->T17[1], w->T18[1], w->T19[1], w->t13[4], w->T17[4]}) {
+    calc->setFocus();
+    EXPECT_FALSE(calc->hasSelectedText());
+    EXPECT_NE(QApplication::focusWidget(), calc);
+  }
+}
+
+TEST_F(StatsWindow, TotalsPercentagesFollowTheRowsRuleAlsoWhenNegative) {
+  // A stored FG of -1 of 20: the row shows its stored -5, the TOTALS row the
+  // same figure, in the same form.
+  data::GameStatsRecord a = statsRecord(1, {11, 12, 13});
+  a.FieldGoals[0] = -1;
+  a.FieldGoalsAttempted[0] = 20;
+  a.FGPercent[0] = -5;
+  a.FreeThrows[1] = -3;
+  a.FreeThrowsAttempted[1] = 20;
+  a.FTPercent[1] = -15;
+  ASSERT_TRUE(openSmallTeam({a}));
+  pick(1);
+  EXPECT_EQ(w->T17[1]->text(), "-05");
+  EXPECT_EQ(w->T17[4]->text(), "-05");
+  EXPECT_EQ(w->T19[2]->text(), "-15");
+  EXPECT_EQ(w->T19[4]->text(), "-15");
+  // While typing, row and TOTALS alike.
+  pick(2);
+  type(w->T2[3], "-1");
+  type(w->T3[3], "20");
+  EXPECT_EQ(w->T17[3]->text(), "-5");
+  EXPECT_EQ(w->T17[4]->text(), "-5");
+  retype(w->T2[3], "-9");
+  retype(w->T3[3], "100");
+  EXPECT_EQ(w->T17[3]->text(), "-9");
+  EXPECT_EQ(w->T17[4]->text(), "-9");
+}
+
 TEST_F(StatsWindow, PlayedBoxesAndPeriodTotals) {
   ASSERT_TRUE(openSmallTeam());
   pick(1);
@@ -569,6 +701,7 @@ TEST_F(StatsWindow, AGameWithoutAScheduleEntryShowsNothingToSave) {
   data::GameStatsRecord b = statsRecord(3, {11});
   b.Assists[0] = 7;
   ASSERT_TRUE(openSmallTeam({a, b}));
+  w->Timer1_Timer();
   pick(2);
   EXPECT_EQ(w->T8[1]->text(), "7");
   // The entry of game 1 has gone from the schedule since the list was made.
@@ -578,6 +711,88 @@ TEST_F(StatsWindow, AGameWithoutAScheduleEntryShowsNothingToSave) {
   EXPECT_EQ(w->Lhome->text(), "");
   EXPECT_FALSE(w->Command1->isEnabled());
   EXPECT_FALSE(w->Command4->isEnabled());
+
+  // Figures typed there are saved by no path: not by Print, not by the save
+  // question of a pick or of the closing. No record of game 0 appears.
+  const QByteArray before = statsBytes();
+  type(w->T8[1], "5");
+  QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+  EXPECT_EQ(statsBytes(), before);
+  shell::closeWindow(shell::findWindow("statprint"));
+  type(w->T8[1], "6");
+  prompts.answer(Answer::Yes, kSaveQuestion);
+  pick(2);
+  EXPECT_EQ(statsBytes(), before);
+  EXPECT_EQ(w->T8[1]->text(), "7");
+  pick(1);
+  type(w->T8[1], "4");
+  prompts.answer(Answer::Yes, kSaveQuestion);
+  main->mnumain->trigger();
+  settle();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(statsBytes(), before);
+  EXPECT_EQ(shared().StatsCount, 2);
+  for (int i = 1; i <= shared().StatsCount; ++i) EXPECT_NE(shared().StatsRecs[i].GameId, 0);
+}
+
+TEST_F(StatsWindow, AFailedSaveOnLeavingKeepsTheWindowAndItsFigures) {
+  ASSERT_TRUE(openSmallTeam());
+  w->Timer1_Timer();
+  settle();
+  pick(1);
+  type(w->T8[1], "3");
+  type(w->T2[2], "4");
+  // A folder where the temporary file of the replace must go: no save writes.
+  ASSERT_TRUE(QDir().mkpath(teamPath() + "stats0.dah"));
+  const QString failed =
+      "The game's statistics could not be saved: \"stats.dah\" could not be written. The statistics are still on "
+      "the screen.";
+
+  // A screen switch: the save question, Yes, the failure; the switch is not
+  // carried out and the figures stay.
+  prompts.answer(Answer::Yes, kSaveQuestion).answer(Answer::Ok, failed);
+  main->mnumain->trigger();
+  settle();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->T8[1]->text(), "3");
+  EXPECT_EQ(w->t13[2]->text(), "8");
+  EXPECT_EQ(shared().ChangesMade, 1);
+  EXPECT_TRUE(main->mnuStats->isChecked());
+  EXPECT_FALSE(main->mnumain->isChecked());
+  EXPECT_EQ(shared().ActiveReport, 4);
+  EXPECT_EQ(shell::findWindow("frmBatStats"), w.data());
+
+  // Another manager: the same.
+  prompts.answer(Answer::Yes, kSaveQuestion).answer(Answer::Ok, failed);
+  main->mnuSchedule->trigger();
+  settle();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(shell::findWindow("frmSchedule"));
+  EXPECT_TRUE(main->mnuStats->isChecked());
+  EXPECT_FALSE(main->mnuSchedule->isChecked());
+  EXPECT_EQ(shared().ActiveReport, 4);
+
+  // Exit: the program goes on.
+  prompts.answer(Answer::Yes, kSaveQuestion).answer(Answer::Ok, failed);
+  quit();
+  ASSERT_TRUE(shell::MDIForm1::instance());
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->T8[1]->text(), "3");
+  EXPECT_EQ(statsBytes().size(), 0);
+
+  // With the disk writable again, Yes saves and the window closes; or No
+  // leaves without saving.
+  QDir(teamPath() + "stats0.dah").removeRecursively();
+  prompts.answer(Answer::Yes, kSaveQuestion);
+  main->mnumain->trigger();
+  settle();
+  EXPECT_FALSE(w);
+  ASSERT_EQ(storedStats().size(), 2u);
+  EXPECT_EQ(storedStats()[1].Assists[0], 3);
+  EXPECT_EQ(storedStats()[1].FieldGoals[1], 4);
+  EXPECT_TRUE(main->mnumain->isChecked());
+  EXPECT_FALSE(main->mnuStats->isChecked());
 }
 
 TEST_F(StatsWindow, ClosingAsksAndSavesThroughTheVisibleSave) {

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "data/textnum.h"
 #include "stats/statcolumns.h"
 #include "stats/statsrules.h"
 
@@ -68,15 +69,22 @@ TEST(StatsPercent, NoPercentageWithoutAttempts) {
 }
 
 TEST(StatsPercent, TotalsRowFormOfTheGamePick) {
+  // The rows' own rule over the totals, in the pick's two-digit form: a
+  // TOTALS row never differs from a single row of the same shots, negative
+  // ones included (-1 of 20 is -05 on both).
   const struct {
     double made, attempts;
     const char* text;
   } cases[] = {
-      {7, 9, "77"},  {1, 20, "05"},  {10, 10, "100"}, {29, 100, "29"}, {57, 100, "57"}, {0, 5, "00"},
-      {3, 0, ""},    {3, 0.4, ""},   {1, 0.5, ""},    {1, 1.5, "50"},  {1, 2.5, "50"},  {-1, 20, "-04"},
-      {-1, 100, "-01"}, {-3, 20, "-15"},
+      {7, 9, "77"},     {1, 20, "05"},    {10, 10, "100"},   {29, 100, "29"}, {57, 100, "57"},
+      {0, 5, "00"},     {3, 0, ""},       {3, -2, ""},       {1, 3, "33"},    {-1, 20, "-05"},
+      {-1, 100, "-01"}, {-3, 20, "-15"},  {-9, 100, "-09"},  {-1, 3, "-34"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TotalsPercentText(c.made, c.attempts), c.text) << c.made << "/" << c.attempts;
+  for (const auto& c : cases) {
+    EXPECT_EQ(TotalsPercentText(c.made, c.attempts), c.text) << c.made << "/" << c.attempts;
+    const std::optional<double> row = PercentOf(c.made, c.attempts);
+    EXPECT_EQ(TotalsPercentText(c.made, c.attempts), row ? data::format00(*row) : QString());
+  }
 }
 
 TEST(StatsPeriods, PartialSumsRoundHalfToEven) {
@@ -98,6 +106,26 @@ TEST(StatsRanges, SixteenBitAndSingleFields) {
   EXPECT_TRUE(FitsSingle(999999));
   EXPECT_TRUE(FitsSingle(-2.5));
   EXPECT_FALSE(FitsSingle(TextValue("9e99")));
+}
+
+TEST(StatsColumns, TabStopsAreTheInputCellsOfThePlayerRowsRowByRow) {
+  const std::vector<CellPlace> stops = TabStops(2);
+  const int order[] = {col::Min, col::FG,  col::FGA, col::ThreeM, col::ThreeA, col::FT, col::FTA,
+                       col::A,   col::ORB, col::TO,  col::DRB,    col::BS,     col::ST};
+  ASSERT_EQ(stops.size(), 26u);
+  for (int i = 0; i < 26; ++i) {
+    EXPECT_EQ(stops[i].column, order[i % 13]) << i;
+    EXPECT_EQ(stops[i].row, 1 + i / 13) << i;
+  }
+  EXPECT_TRUE(TabStops(0).empty());
+  // Never a stop: the calculated cells, the hidden columns, the TOTALS row.
+  const struct {
+    int column, row;
+    bool stop;
+  } cells[] = {{col::Min, 1, true},   {col::TO, 2, true},    {col::ST, 2, true},     {col::Pts, 1, false},
+               {col::FGPct, 1, false}, {col::ThreePct, 2, false}, {col::FTPct, 2, false}, {col::Played, 1, false},
+               {col::PlusMinus, 1, false}, {col::Min, 3, false}, {col::ST, 3, false},  {col::FG, 0, false}};
+  for (const auto& c : cells) EXPECT_EQ(IsTabStop(c.column, c.row, 2), c.stop) << c.column << "," << c.row;
 }
 
 TEST(StatsColumns, ArrowKeysWalkTheInputColumnsInScreenOrder) {
