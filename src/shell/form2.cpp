@@ -13,6 +13,7 @@
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "platform/handlerwait.h"
 #include "platform/paths.h"
 #include "platform/windowtimers.h"
 #include "shell/artwork.h"
@@ -110,6 +111,14 @@ void Form2::LoadStartupTeam() {
 }
 
 void Form2::Timer1() {
+  // The loader may still wait in a message (a team that cannot be read, a
+  // roster too long) when this step's time comes: the main window shows and
+  // the splash closes once the loader has returned, so that the splash is not
+  // destroyed under it.
+  if (platform::handlerWaiting()) {
+    platform::afterHandlerWaits(this, [this] { Timer1(); });
+    return;
+  }
   if (!loaderRan_) LoadStartupTeam();
   MDIForm1* main = MDIForm1::create();
   main->show();

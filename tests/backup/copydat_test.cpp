@@ -284,18 +284,18 @@ TEST_F(BackupWindow, ClosingWritesTheFolderShown) {
 }
 
 TEST_F(BackupWindow, DoesNotCloseWhileItsOwnMessageIsUp) {
-  backup_testing::PromptsWithHook prompts;
+  ScriptedPrompts prompts;
   open();
   goTo(driveIndex(top()), root());
   select({"Lions"});
   // The refusal message is up when another window takes the activation.
-  prompts.whileShown = [this] { w->Form_Deactivate(); };
+  prompts.whileOpen = [this] { w->Form_Deactivate(); };
   QTest::mouseClick(w->Command1, Qt::LeftButton);
   ASSERT_EQ(prompts.shown.size(), 1u);
   settle();
   EXPECT_TRUE(isOpen());
   // Once the message is gone, the deactivation closes it again.
-  prompts.whileShown = nullptr;
+  prompts.whileOpen = nullptr;
   w->Form_Deactivate();
   EXPECT_FALSE(isOpen());
 }
