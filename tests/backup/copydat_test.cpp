@@ -16,6 +16,7 @@
 #include "shell/filefrm.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
 
 using backup::copydat;
 using platform::Answer;
@@ -174,6 +175,32 @@ TEST_F(BackupWindow, ABackupIntoTheDataRootOrATeamFolderIsRefused) {
     EXPECT_FALSE(w->l11->isVisibleTo(w));
     shell::closeWindow(w);
     settle();
+  }
+}
+
+// Folders of the data root that are not teams ("BACKUP", where coaches keep
+// their backups, or any other) take a backup like any folder.
+TEST_F(BackupWindow, ABackupIntoAFolderOfTheDataRootThatIsNoTeamGoesThere) {
+  for (const QString& name : {"BACKUP", "Old seasons"}) {
+    const QString folder = root() + "/" + name;
+    QDir().mkpath(folder);
+    ScriptedPrompts prompts;
+    const auto lions = filesOf(root() + "/Lions");
+    open();
+    goTo(driveIndex(top()), folder);
+    ASSERT_EQ(w->Dir2->path(), folder);
+    select({"Lions"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown.size(), 1u) << name.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.startsWith("Backup finished.")) << prompts.shown[0].text.toStdString();
+    auto expected = lions;
+    expected.remove(".hidden");
+    EXPECT_EQ(filesOf(folder + "/Lions"), expected) << name.toStdString();
+    EXPECT_EQ(filesOf(root() + "/Lions"), lions);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(lase(), folder + "/");
+    // The team list stays as it was: a backup in the data root is no team.
+    EXPECT_EQ(shell::teamFolderNames(), QStringList({"Bears", "Hawks", "Lions"}));
   }
 }
 

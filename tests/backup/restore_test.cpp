@@ -133,6 +133,25 @@ TEST_F(RestoreWindow, EnterOrNoAtTheQuestionCopiesNothing) {
   }
 }
 
+// A backup kept in the data root's folder "BACKUP" restores like any other.
+TEST_F(RestoreWindow, RestoresFromTheBackupFolderOfTheDataRoot) {
+  const QString kept = root() + "/BACKUP";
+  QDir().mkpath(kept);
+  ASSERT_TRUE(backup::copyTeam("Lions", backupFolder + "/Lions", kept + "/Lions", backup::Take::VisibleFiles).copied);
+  makeFullTeam("Lions", "Changed");
+  setLase(kept + "/");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Yes, "Are you sure you want to restore from " + kept);
+  open();
+  EXPECT_EQ(w->entries(), QStringList({"Lions"}));
+  select({"Lions"});
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(storedLastNames("Lions"), QStringList({"BackedLions", "Brown"}));
+  EXPECT_EQ(shell::teamFolderNames(), QStringList({"Lions"}));
+  EXPECT_FALSE(isOpen());
+}
+
 TEST_F(RestoreWindow, NoEntrySelectedOrNoTeamFound) {
   {
     ScriptedPrompts prompts;
