@@ -70,6 +70,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 }
 
 void Form2::startTimers() {
+  // Until the main window shows, the splash (which Qt does not count as a
+  // window of the program) and the loader's messages are all there is:
+  // closing such a message must not end the program.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   platform::windowSingleShot(400, this, [this] { LoadStartupTeam(); });
   platform::windowSingleShot(3000, this, [this] { Timer1(); });
 }
@@ -123,6 +127,7 @@ void Form2::Timer1() {
   MDIForm1* main = MDIForm1::create();
   main->show();
   main->Load();
+  QGuiApplication::setQuitOnLastWindowClosed(true);
   close();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -459,6 +460,7 @@ TEST_F(StartupTest, ALoaderMessageWaitsPastTheSplashTimer) {
 
     bool splashWhileWaiting = false;
     bool mainWhileWaiting = true;
+    bool quitsWhileWaiting = true;
     {
       testing_support::ScriptedPrompts prompts;
       prompts.whileOpen = [&] {
@@ -468,20 +470,26 @@ TEST_F(StartupTest, ALoaderMessageWaitsPastTheSplashTimer) {
         settle();
         splashWhileWaiting = splash && splash->isVisible();
         mainWhileWaiting = shell::MDIForm1::instance() && shell::MDIForm1::instance()->isVisible();
+        // Closing the message, the only window Qt counts, must not end the
+        // program.
+        quitsWhileWaiting = QGuiApplication::quitOnLastWindowClosed();
       };
       makeSplash()->show();
+      splash->startTimers();  // held: the test takes each step
       splash->LoadStartupTeam();
       ASSERT_EQ(prompts.shown.size(), 1u);
       EXPECT_TRUE(prompts.shown[0].text.startsWith(c.message)) << prompts.shown[0].text.toStdString();
     }
     EXPECT_TRUE(splashWhileWaiting);
     EXPECT_FALSE(mainWhileWaiting);
+    EXPECT_FALSE(quitsWhileWaiting);
     // The loader has returned: the main window shows and the splash closes.
     settle();
     EXPECT_TRUE(splash.isNull());
     main = shell::MDIForm1::instance();
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());  // closing the main window ends it
     EXPECT_EQ(folderContents(lionsPath), before);
 
     testing_support::ScriptedPrompts prompts;
