@@ -97,8 +97,8 @@ void copydat::Command1_Click() {
   QString volume;
   if (!shownFolderStillThere(&volume)) {
     hourglass.release();
-    beep();
-    message(QStringLiteral("Please insert a blank formatted disk into %1 and try again..\n\n"
+    platform::beep();
+    platform::message(QStringLiteral("Please insert a blank formatted disk into %1 and try again..\n\n"
                            "%2 is not there any more. Nothing was copied.")
                 .arg(volume, QDir::toNativeSeparators(shown)),
             kBackupTitle, platform::Icon::Question);
@@ -113,8 +113,8 @@ void copydat::Command1_Click() {
   const QString refusal = backupRefusal(base, chosen);
   if (!refusal.isEmpty()) {
     hourglass.release();
-    beep();
-    message(refusal, kBackupTitle, platform::Icon::Exclamation);
+    platform::beep();
+    platform::message(refusal, kBackupTitle, platform::Icon::Exclamation);
     return;
   }
 
@@ -137,13 +137,13 @@ void copydat::Command1_Click() {
 
   const bool allCopied = std::all_of(results.begin(), results.end(), [](const TeamCopy& t) { return t.copied; });
   if (!results.isEmpty() && allCopied) {
-    message(QStringLiteral("Backup finished. The files are written to the disk in %1:\n\n")
+    platform::message(QStringLiteral("Backup finished. The files are written to the disk in %1:\n\n")
                     .arg(QDir::toNativeSeparators(base)) +
                 teamLines(results, QStringLiteral("Copied:"), QString()),
             kBackupTitle, platform::Icon::Information);
   } else if (!allCopied) {
-    beep();
-    message(QStringLiteral("The backup to %1 is not complete.\n\n").arg(QDir::toNativeSeparators(base)) +
+    platform::beep();
+    platform::message(QStringLiteral("The backup to %1 is not complete.\n\n").arg(QDir::toNativeSeparators(base)) +
                 teamLines(results, QStringLiteral("Copied:"),
                           QStringLiteral("Not copied (what an earlier backup left there stays as it was):")),
             kBackupTitle, platform::Icon::Question);

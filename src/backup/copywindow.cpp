@@ -1,6 +1,5 @@
 #include "backup/copywindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +9,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include "data/ini.h"
+#include "platform/deactivation.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -26,18 +25,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kBarTwips = 2895;
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
-// Counts a prompt of the window while it is up.
-class PromptGuard {
- public:
-  explicit PromptGuard(int& count) : count_(count) { ++count_; }
-  ~PromptGuard() { --count_; }
-  PromptGuard(const PromptGuard&) = delete;
-  PromptGuard& operator=(const PromptGuard&) = delete;
-
- private:
-  int& count_;
-};
 
 }  // namespace
 
@@ -78,6 +65,7 @@ CopyWindow::CopyWindow(const QString& windowName, platform::DriveUse use, QWidge
   connect(Command5, &QPushButton::clicked, this, &CopyWindow::Command5_Click);
   connect(Command3, &QPushButton::clicked, this, &CopyWindow::Command3_Click);
   connect(Drive1, &platform::DriveList::driveChosen, this, &CopyWindow::Drive1_Change);
+  platform::onDeactivation(this, [this] { Form_Deactivate(); });
 }
 
 void CopyWindow::placeTwips(QWidget* w, int left, int top, int width, int height) {
@@ -121,7 +109,7 @@ void CopyWindow::Command3_Click() { shell::closeWindow(this); }
 
 void CopyWindow::Drive1_Change(const platform::Drive& drive) {
   if (!platform::isMountedNow(drive.root)) {
-    message(insertDiskText(drive.name));
+    platform::message(insertDiskText(drive.name));
     fallBackHome();
     return;
   }
@@ -129,8 +117,7 @@ void CopyWindow::Drive1_Change(const platform::Drive& drive) {
 }
 
 void CopyWindow::Form_Deactivate() {
-  if (waitsInPrompt() || closed_) return;
-  shell::closeWindow(this);
+  if (!closed_) shell::closeOnDeactivation(this);
 }
 
 QString CopyWindow::shownFolder() const { return folders_->path(); }
@@ -187,7 +174,7 @@ void CopyWindow::openAtRememberedFolder() {
   const QString volume = platform::volumeNameOfPath(stored);
   const bool goneVolume = !stored.isEmpty() && volume != QDir::cleanPath(stored) &&
                           platform::driveOfFolder(platform::currentDrives(platform::DriveUse::Read), stored) < 0;
-  if (goneVolume) message(insertDiskText(volume));
+  if (goneVolume) platform::message(insertDiskText(volume));
   fallBackHome();
 }
 
@@ -197,21 +184,6 @@ bool CopyWindow::shownFolderStillThere(QString* volume) const {
   const QString root = drive.root.isEmpty() ? folders_->root() : drive.root;
   return platform::isMountedNow(root) && QFileInfo(shownFolder()).isDir();
 }
-
-// --- prompts --------------------------------------------------------------
-
-platform::Answer CopyWindow::ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                                 const QString& title) {
-  PromptGuard guard(prompting_);
-  return platform::ask(text, buttons, icon, title);
-}
-
-void CopyWindow::message(const QString& text, const QString& title, platform::Icon icon) {
-  PromptGuard guard(prompting_);
-  platform::message(text, title, icon);
-}
-
-void CopyWindow::beep() { platform::beep(); }
 
 // --- progress -------------------------------------------------------------
 
@@ -258,22 +230,6 @@ void CopyWindow::closeEvent(QCloseEvent* event) {
     data::WriteIni(kLocoSection, kLaseKey, folder, shell::teamsIniFile());
   }
   event->accept();
-}
-
-void CopyWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    wasActive_ = true;
-    return;
-  }
-  // Another window of the program took the activation. A prompt of the
-  // window's own (a modal box over it) does not count, nor does a handler
-  // that waits in one.
-  if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget() && !waitsInPrompt())
-    QTimer::singleShot(0, this, [this] {
-      if (!isActiveWindow() && QApplication::activeWindow()) Form_Deactivate();
-    });
 }
 
 }  // namespace backup

@@ -2,8 +2,9 @@
 // What the Backup Data and Restore/Import Teams windows share: the status
 // line and progress bar, the list of teams with Select All and Deselect All,
 // the drive list and folder list that open at the folder either window used
-// last ("LASE" of section "LOCO" in "Teams.ini"), Exit, and closing when the
-// window loses the activation, but never while one of its own prompts is up.
+// last ("LASE" of section "LOCO" in "Teams.ini"), Exit, and closing when
+// another window of the program becomes active (never while a handler of the
+// program waits in a prompt: shell::closeOnDeactivation).
 #include <QWidget>
 
 #include "platform/drivecontrols.h"
@@ -42,8 +43,7 @@ class CopyWindow : public QWidget {
   // volume that has gone gets "Please insert disk in NAME.." and both lists
   // go back to the home folder.
   void Drive1_Change(const platform::Drive& drive);
-  // Another window of the program became active: the window closes, unless
-  // one of its own prompts is up.
+  // Another window of the program became active: the window closes.
   void Form_Deactivate();
 
   // The folder shown in the folder list.
@@ -51,8 +51,6 @@ class CopyWindow : public QWidget {
   // The entries of the list of teams, and the selected ones, in list order.
   QStringList entries() const;
   QStringList selectedEntries() const;
-  // True while one of the window's own handlers waits in a prompt.
-  bool waitsInPrompt() const { return prompting_ > 0; }
   // The width of the progress bar in pixels, and its full width.
   int barWidth() const;
   static int fullBarWidth();
@@ -87,13 +85,6 @@ class CopyWindow : public QWidget {
   // The message of a volume that has gone.
   static QString insertDiskText(const QString& volume);
 
-  // Prompts of the window's own handlers: the window stays open while they
-  // are up.
-  platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                       const QString& title = QString());
-  void message(const QString& text, const QString& title = QString(), platform::Icon icon = platform::Icon::None);
-  void beep();
-
   // Progress: the frame and the bar shown, the bar empty, and n steps to fill
   // it (n raised to 1); each step() grows it by one step.
   void startProgress(int n);
@@ -110,7 +101,6 @@ class CopyWindow : public QWidget {
 
   // Unload: "LASE" written; the main window enabled.
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
   QString windowName_;
   bool loaded_ = false;
@@ -118,8 +108,6 @@ class CopyWindow : public QWidget {
 
  private:
   platform::FolderList* folders_ = nullptr;
-  int prompting_ = 0;
-  bool wasActive_ = false;
   int steps_ = 1;
   int stepsDone_ = 0;
 };

@@ -78,18 +78,19 @@ void restore::Command2_Click() {
   const QString source = shownFolder();
   const QString refusal = restoreRefusal(source);
   if (!refusal.isEmpty()) {
-    beep();
-    message(refusal, kRestoreTitle, platform::Icon::Exclamation);
+    platform::beep();
+    platform::message(refusal, kRestoreTitle, platform::Icon::Exclamation);
     return;
   }
   QString volume;
   if (!shownFolderStillThere(&volume)) {
-    message(insertDiskText(volume));
+    platform::message(insertDiskText(volume));
     fallBackHome();
     return;
   }
-  if (ask(kRestoreQuestion + QDir::toNativeSeparators(source), platform::Buttons::YesNo, platform::Icon::Critical,
-          kRestoreTitle) != platform::Answer::Yes) {
+  // No is the default: Enter copies nothing.
+  if (platform::ask(kRestoreQuestion + QDir::toNativeSeparators(source), platform::Buttons::YesNo,
+                    platform::Icon::Critical, kRestoreTitle, platform::Answer::No) != platform::Answer::Yes) {
     closeAfterRun();
     return;
   }
@@ -100,7 +101,7 @@ void restore::Command2_Click() {
   if (filelist->count() == 0) {
     QApplication::restoreOverrideCursor();
     closeAfterRun();
-    beep();
+    platform::beep();
     platform::message(kNoDataFound, kRestoreTitle, platform::Icon::Question);
     endCommand();
     return;
@@ -126,7 +127,7 @@ void restore::Command2_Click() {
   }
   QApplication::restoreOverrideCursor();
   if (std::any_of(results.begin(), results.end(), [](const TeamCopy& t) { return !t.copied; }))
-    message(kOperationFailed + QStringLiteral("\n\n") +
+    platform::message(kOperationFailed + QStringLiteral("\n\n") +
             teamLines(results, QStringLiteral("Restored:"),
                       QStringLiteral("Not restored (the team's files in Brellix stay as they were):")));
   closeAfterRun();

@@ -41,6 +41,14 @@ bool holdsAdminFile(const QString& folder) {
   return false;
 }
 
+// True when `folder` holds an entry "admin.dah" in any letter case, a link
+// included.
+bool holdsAdminEntry(const QString& folder) {
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  return std::any_of(names.cbegin(), names.cend(),
+                     [](const QString& n) { return n.compare(kAdminFile, Qt::CaseInsensitive) == 0; });
+}
+
 bool isRecordFileName(const QString& name) { return name.endsWith(QLatin1String(".dah"), Qt::CaseInsensitive); }
 
 struct FileToCopy {
@@ -133,29 +141,38 @@ QString resolvedPath(const QString& path) {
   return out;
 }
 
-bool isInDataRoot(const QString& folder) {
-  return platform::isAtOrBelow(resolvedPath(folder), resolvedPath(platform::programFolder()));
+bool isDataRootOrTeamFolder(const QString& folder) {
+  const QString f = resolvedPath(folder);
+  const QString root = platform::programFolder();
+  if (f == resolvedPath(root)) return true;
+  // The team folders as they really are (a team folder may be a link to
+  // another place); an "admin.dah" that is a link still makes a team.
+  const QFileInfoList dirs = QDir(root).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QFileInfo& d : dirs) {
+    if (isNeverListed(data::trimBlanks(d.fileName()))) continue;
+    if (holdsAdminEntry(d.absoluteFilePath()) && platform::isAtOrBelow(f, resolvedPath(d.absoluteFilePath())))
+      return true;
+  }
+  return false;
 }
 
 QString backupRefusal(const QString& base, const QStringList& teams) {
-  bool refused = isInDataRoot(base);
-  for (const QString& team : teams) {
-    const QString target = resolvedPath(childFolder(base, team));
-    refused = refused || isInDataRoot(target) || target == resolvedPath(shell::teamFolderOf(team));
-  }
+  bool refused = isDataRootOrTeamFolder(base);
+  for (const QString& team : teams) refused = refused || isDataRootOrTeamFolder(childFolder(base, team));
   if (!refused) return QString();
   return QStringLiteral(
              "A backup cannot go into %1: it is Brellix's own data folder, or one of its team folders, and "
              "the copies would overwrite the very files they are made from.\n\n"
-             "Choose another folder (a memory stick, or a folder in your home folder). Nothing was copied.")
+             "Choose another folder (a memory stick, a folder in your home folder, or the folder BACKUP in "
+             "Brellix's data folder). Nothing was copied.")
       .arg(QDir::toNativeSeparators(base));
 }
 
 QString restoreRefusal(const QString& folder) {
-  if (!isInDataRoot(folder)) return QString();
+  if (!isDataRootOrTeamFolder(folder)) return QString();
   return QStringLiteral(
-             "Teams cannot be restored from %1: it is Brellix's own data folder, or lies in it, and the "
-             "copies would overwrite the very files they are made from.\n\n"
+             "Teams cannot be restored from %1: it is Brellix's own data folder, or one of its team folders, "
+             "and the copies would overwrite the very files they are made from.\n\n"
              "Choose the folder that holds the backup. Nothing was copied.")
       .arg(QDir::toNativeSeparators(folder));
 }

@@ -54,16 +54,20 @@ QString restoreFolderFor(const QString& name, QString* reason = nullptr);
 // written below the deepest part that does.
 QString resolvedPath(const QString& path);
 
-// True when `folder`, resolved through links, is the data root or lies in it.
-bool isInDataRoot(const QString& folder);
+// True when `folder`, resolved through links, is the data root, a team's
+// folder in it (a folder of the data root holding "admin.dah", other than
+// "BACKUP" and "Long") or lies in a team's folder. Other folders of the data
+// root, "BACKUP" among them, are not: coaches back up there.
+bool isDataRootOrTeamFolder(const QString& folder);
 
 // The message that refuses a backup of `teams` into `base`, or an empty text
-// when it may go there. Refused: a base or team destination that is the data
-// root or lies in it, and a destination that is a team's own folder.
+// when it may go there. Refused: a base, or a team's destination in it, that
+// is the data root, a team's folder or lies in one (the copies would land on
+// the files they are made from, or inside a team).
 QString backupRefusal(const QString& base, const QStringList& teams);
 
 // The message that refuses a restore from `folder`, or an empty text.
-// Refused: the data root and any folder in it.
+// Refused: the data root, a team's folder and any folder in a team's folder.
 QString restoreRefusal(const QString& folder);
 
 // --- copying one team -----------------------------------------------------

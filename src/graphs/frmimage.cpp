@@ -83,7 +83,6 @@ void frmimage::setPicture(const QString& path, const QImage& picture) {
 }
 
 void frmimage::Command2_Click() {
-  HandlerScope scope(this);
   platform::FileDialog d;
   d.title = shell::kViewTitle;
   d.folder = shell::reportsFolder();

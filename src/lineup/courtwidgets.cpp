@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/handlerwait.h"
 #include "platform/look.h"
 
 namespace lineup {
@@ -70,7 +71,11 @@ void runPlayerDrag(QWidget* source, QMimeData* data, const QString& shown) {
   drag->setHotSpot(QPoint(8, pix.height() / 2));
   const QCursor before = source->cursor();
   source->setCursor(Qt::ClosedHandCursor);
-  drag->exec(Qt::MoveAction, Qt::MoveAction);
+  {
+    // The drag runs an event loop of its own: nothing closes the window under it.
+    platform::HandlerWait wait;
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+  }
   source->setCursor(before);
 }
 

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/handlerwait.h"
 #include "platform/savefiledialog.h"
 
 namespace platform {
@@ -20,9 +21,29 @@ QString startPath(const FileDialog& d) {
   return dialogStartFolder(d.folder) + (d.fileName.isEmpty() ? QString() : "/" + d.fileName);
 }
 
+QMessageBox::StandardButton standardButton(Answer a) {
+  switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
 class QtPrompts : public Prompts {
  public:
   Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+    return show(text, buttons, icon, title, QMessageBox::NoButton);
+  }
+
+  Answer askWithDefault(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                        Answer defaultButton) override {
+    return show(text, buttons, icon, title, standardButton(defaultButton));
+  }
+
+  Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title,
+              QMessageBox::StandardButton defaultButton) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     box.setText(text);
@@ -41,6 +62,8 @@ class QtPrompts : public Prompts {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    // A default the box does not show leaves Qt's own.
+    if (defaultButton != QMessageBox::NoButton && box.button(defaultButton)) box.setDefaultButton(defaultButton);
     switch (box.exec()) {
       case QMessageBox::Yes: return Answer::Yes;
       case QMessageBox::No: return Answer::No;
@@ -101,9 +124,42 @@ Prompts*& installed() {
   return p;
 }
 
+Prompts& target() { return installed() ? *installed() : qtPrompts(); }
+
+// The prompts the program asks: each prompt of the prompts in use, with a
+// handler waiting while it is open.
+class WaitingPrompts : public Prompts {
+ public:
+  Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+    HandlerWait wait;
+    return target().ask(text, buttons, icon, title);
+  }
+  Answer askWithDefault(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                        Answer defaultButton) override {
+    HandlerWait wait;
+    return target().askWithDefault(text, buttons, icon, title, defaultButton);
+  }
+  void beep() override { target().beep(); }
+  QString openFile(const FileDialog& dialog) override {
+    HandlerWait wait;
+    return target().openFile(dialog);
+  }
+  QString saveFile(const FileDialog& dialog) override {
+    HandlerWait wait;
+    return target().saveFile(dialog);
+  }
+  bool choosePrinter(QPrinter& printer) override {
+    HandlerWait wait;
+    return target().choosePrinter(printer);
+  }
+};
+
 }  // namespace
 
-Prompts& prompts() { return installed() ? *installed() : qtPrompts(); }
+Prompts& prompts() {
+  static WaitingPrompts p;
+  return p;
+}
 
 void setPrompts(Prompts* p) { installed() = p; }
 

@@ -30,8 +30,17 @@ struct FileDialog {
 class Prompts {
  public:
   virtual ~Prompts() = default;
-  // A message box; an empty title shows kAppTitle.
+  // A message box; an empty title shows kAppTitle. Enter presses Qt's
+  // default button (Yes or OK).
   virtual Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+  // A question whose default button, the one Enter presses, is
+  // `defaultButton` (No, say, where Yes would copy over the team's files).
+  // Prompts that show no buttons ask it as any other question.
+  virtual Answer askWithDefault(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                Answer defaultButton) {
+    (void)defaultButton;
+    return ask(text, buttons, icon, title);
+  }
   virtual void beep() = 0;
   // File dialogs: the chosen path, or an empty string when cancelled.
   virtual QString openFile(const FileDialog& dialog) = 0;
@@ -45,7 +54,9 @@ class Prompts {
   }
 };
 
-// The prompts in use: Qt's dialogs unless a test installed others.
+// The prompts in use: Qt's dialogs unless a test installed others. Every
+// prompt asked through them holds a HandlerWait (platform/handlerwait.h) while
+// it is open.
 Prompts& prompts();
 // Installs `p` (not owned); nullptr restores Qt's dialogs.
 void setPrompts(Prompts* p);
@@ -60,6 +71,9 @@ QString dialogStartFolder(const QString& folder);
 // Shorthand for prompts().
 inline Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) {
   return prompts().ask(text, buttons, icon, title);
+}
+inline Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer defaultButton) {
+  return prompts().askWithDefault(text, buttons, icon, title, defaultButton);
 }
 inline void message(const QString& text, const QString& title = QString(), Icon icon = Icon::None) {
   prompts().message(text, title, icon);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/filecopy.h"
 #include "data/recordfile.h"
 
 namespace schedule {
@@ -19,6 +20,9 @@ data::Table<R> head(const data::Table<R>& t, int count) {
   count = std::clamp(count, 0, static_cast<int>(t.size()) - 1);
   return data::Table<R>(t.begin(), t.begin() + count + 1);
 }
+
+// Where an orphaned lineup file waits while the schedule is written.
+const QString kLineupAside = QStringLiteral(".lineup.dap");
 
 int countOf(const std::vector<data::ScheduleRecord>& t) { return static_cast<int>(t.size()) - 1; }
 
@@ -64,7 +68,29 @@ SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store) {
   FinishStoredEntry(rec);
   rec.GameId = id;
   table.push_back(rec);
-  return commitSchedule(s, std::move(table), id, id);
+
+  // A lineup file of the new id belongs to no game: restoring an older backup
+  // keeps the lineup files of games added (and deleted) after it, and the ids
+  // count on from the restored schedule. It goes with the schedule write, so
+  // the new game starts without a lineup: moved aside first, put back should
+  // the schedule fail, removed once it is written.
+  const QString lineup = data::lineupFileName(s.TeamPath, id);
+  const QString aside = data::siblingPath(lineup, kLineupAside);
+  const QFileInfo lineupInfo(lineup);
+  const bool orphan = !s.TeamPath.isEmpty() && (lineupInfo.isFile() || lineupInfo.isSymLink());
+  if (orphan && (!data::removeLeftover(aside) || !data::renameOver(lineup, aside))) {
+    SaveResult r;
+    r.failedFile = lineupInfo.fileName();
+    return r;
+  }
+  SaveResult r = commitSchedule(s, std::move(table), id, id);
+  if (orphan) {
+    if (r.ok)
+      QFile::remove(aside);
+    else
+      data::renameOver(aside, lineup);
+  }
+  return r;
 }
 
 SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const StoreControls& store) {

@@ -30,7 +30,10 @@ struct SaveResult {
 using StoreControls = std::function<void(data::ScheduleRecord&)>;
 
 // Adds a new entry, filled by `store`, with the next game id (LastGameId + 1),
-// sorts the table by date and rewrites "schedule.dah" whole.
+// sorts the table by date and rewrites "schedule.dah" whole. A lineup file
+// that already holds the new id's name belongs to no game (left behind by the
+// restore of an older backup): it is removed together with the schedule
+// write, all or nothing, so the new game starts without a lineup.
 SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store);
 
 // Lets `store` fill entry `index` (from 1; 0 counts as 1) over what it holds,

@@ -181,12 +181,10 @@ void email2::Command2_Click() {
 }
 
 void email2::Command3_Click() {
-  HandlerScope scope(this);
   openReportDocument(shared().ReportFile);
 }
 
 void email2::cmdPrint_Click() {
-  HandlerScope scope(this);
   SharedState& s = shared();
   QStringList addresses;
   QStringList leftOut;

@@ -13,6 +13,7 @@
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "platform/handlerwait.h"
 #include "platform/paths.h"
 #include "platform/windowtimers.h"
 #include "shell/artwork.h"
@@ -69,6 +70,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 }
 
 void Form2::startTimers() {
+  // Until the main window shows, the splash (which Qt does not count as a
+  // window of the program) and the loader's messages are all there is:
+  // closing such a message must not end the program.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   platform::windowSingleShot(400, this, [this] { LoadStartupTeam(); });
   platform::windowSingleShot(3000, this, [this] { Timer1(); });
 }
@@ -110,10 +115,19 @@ void Form2::LoadStartupTeam() {
 }
 
 void Form2::Timer1() {
+  // The loader may still wait in a message (a team that cannot be read, a
+  // roster too long) when this step's time comes: the main window shows and
+  // the splash closes once the loader has returned, so that the splash is not
+  // destroyed under it.
+  if (platform::handlerWaiting()) {
+    platform::afterHandlerWaits(this, [this] { Timer1(); });
+    return;
+  }
   if (!loaderRan_) LoadStartupTeam();
   MDIForm1* main = MDIForm1::create();
   main->show();
   main->Load();
+  QGuiApplication::setQuitOnLastWindowClosed(true);
   close();
 }
 

@@ -23,7 +23,8 @@ class Form2 : public QWidget {
   // The start-up loader (runs once).
   void LoadStartupTeam();
   // Shows the main window (creating it when the loader did not) and closes
-  // the splash; runs the loader first if it has not run.
+  // the splash; runs the loader first if it has not run. While the loader
+  // waits in a message, this waits until it has returned.
   void Timer1();
   // The files of the working folder whose names end in "dah", sorted by name.
   void ListLegacyFiles();

@@ -15,6 +15,7 @@
 
 #include "data/records.h"
 #include "platform/desktop.h"
+#include "platform/handlerwait.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
 #include "shell/artwork.h"
@@ -489,6 +490,13 @@ void MDIForm1::mnupstat_Click() { PrintStatDefinitions(); }
 void MDIForm1::mnuExit_Click() { close(); }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
+  // Closing the frame destroys every child window: not while a handler waits
+  // in a prompt, but once it has returned.
+  if (platform::handlerWaiting()) {
+    event->ignore();
+    platform::afterHandlerWaits(this, [this] { close(); });
+    return;
+  }
   timer2_->stop();
   for (QWidget* w : openWindows())
     if (w != this && !closeWindow(w) && openWindows().contains(w)) {

@@ -88,6 +88,6 @@ Ormund* Ormund::showAbout() {
 
 void Ormund::Command1_Click() { closeWindow(this); }
 
-void Ormund::Form_Deactivate() { closeWindow(this); }
+void Ormund::Form_Deactivate() { closeOnDeactivation(this); }
 
 }  // namespace shell

@@ -1,9 +1,11 @@
 #include "shell/shellprocs.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/handlerwait.h"
 #include "platform/prompts.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
@@ -15,6 +17,7 @@ struct Entry {
   QPointer<QWidget> widget;
   QString name;
   bool closed = false;
+  bool closePutOff = false;  // asked to close while a handler waited
 };
 
 QList<Entry>& registry() {
@@ -67,8 +70,35 @@ bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   return true;
 }
 
+namespace {
+
+// A close asked for while a handler waits in a prompt is carried out once the
+// handler has returned: the waiting handler may be the window's own.
+void putOffClose(QWidget* w) {
+  for (Entry& e : registry())
+    if (e.widget == w) {
+      if (e.closePutOff) return;
+      e.closePutOff = true;
+    }
+  platform::afterHandlerWaits(w, [w] {
+    bool open = true;
+    for (Entry& e : registry())
+      if (e.widget == w) {
+        e.closePutOff = false;
+        open = !e.closed;  // closed meanwhile by another way
+      }
+    if (open) closeWindow(w);
+  });
+}
+
+}  // namespace
+
 bool closeWindow(QWidget* w) {
   if (!w) return false;
+  if (platform::handlerWaiting()) {
+    putOffClose(w);
+    return false;
+  }
   QPointer<QWidget> guard(w);
   bool closed = false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
@@ -77,6 +107,17 @@ bool closeWindow(QWidget* w) {
     closed = w->close();
   if (closed && guard) markClosed(guard);
   return closed;
+}
+
+void closeOnDeactivation(QWidget* w) {
+  if (!platform::handlerWaiting()) {
+    closeWindow(w);
+    return;
+  }
+  platform::afterHandlerWaits(w, [w] {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != w && !QApplication::activeModalWidget()) closeWindow(w);
+  });
 }
 
 bool UnloadAllBut(const QString& keep) {

@@ -36,8 +36,20 @@ bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false
 
 // Closes one registered window (its child-window frame when it is a child of
 // the main window); the window's own close handling (save question) runs.
-// True when the window closed.
+// True when the window closed. Asked while a handler waits in a prompt (a
+// timer or another window closing it meanwhile), the close is put off until
+// the handler has returned, and false is returned: closing now could destroy
+// the window under its own waiting handler. Every closing of the program's
+// windows goes through here (UnloadAllBut, CloseManagers, deactivations).
 bool closeWindow(QWidget* w);
+
+// The closing of a window that closes when another window of the program
+// becomes active (the About box, the e-mail dialog, the backup windows). A
+// prompt that one of the program's handlers waits in takes the activation
+// itself: the window is looked at again once that handler has returned, and
+// closes only when another window of the program, and no prompt, is the
+// active one then.
+void closeOnDeactivation(QWidget* w);
 
 // Closes every open window whose name is neither "MDIForm1" nor `keep`.
 // False when a window refused to close (a manager whose save failed keeps

@@ -117,18 +117,14 @@ void FrmPrint::buildControls() {
 // ---------------------------------------------------------------------------
 // Commands and events
 
-void FrmPrint::cmdPrint_Click() {
-  busy_ = true;
-  PrintRoster();
-  busy_ = false;
-}
+void FrmPrint::cmdPrint_Click() { PrintRoster(); }
 
 void FrmPrint::cmdCancel_Click() { shell::closeWindow(this); }
 
 void FrmPrint::Form_Deactivate() {
   // The printer dialog and messages of Print take the activation while Print
-  // runs; the printout closes the dialog itself when it ends.
-  if (!busy_) shell::closeWindow(this);
+  // waits in them; the printout closes the dialog itself when it ends.
+  shell::closeOnDeactivation(this);
 }
 
 void FrmPrint::PrintRoster() {

@@ -39,8 +39,6 @@ class FrmPrint : public QWidget {
  private:
   explicit FrmPrint(QWidget* parent);
   void buildControls();
-
-  bool busy_ = false;  // a handler of the dialog is running
 };
 
 }  // namespace team

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "backup/backupfixture.h"
@@ -15,6 +16,9 @@
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "platform/paths.h"
+#include "schedule/calendarmonth.h"
+#include "schedule/frmcal.h"
+#include "schedule/frmschedule.h"
 #include "shell/filefrm.h"
 #include "shell/form2.h"
 #include "shell/sharedstate.h"
@@ -138,6 +142,81 @@ TEST_F(BackupFlow, BackUpChangeRestoreAndImportIntoAFreshDataFolder) {
   QStringList listed;
   for (int i = 0; i < teams->filelist->count(); ++i) listed << teams->filelist->item(i)->text();
   EXPECT_EQ(listed, QStringList({"Bears", "Lions"}));
+}
+
+// A backup made before a game was added: restoring it brings back the older
+// schedule, and the later game's lineup file stays in the team's folder (only
+// files of the same name are replaced). The next game added takes that game's
+// id; it starts without a lineup, the orphaned file removed as it is saved.
+TEST_F(BackupFlow, AGameAddedAfterRestoringAnOlderBackupHasNoLineup) {
+  makeFullTeam("Lions");
+  const QString backups = stick() + "/Backups";
+  QDir().mkpath(backups);
+  ASSERT_TRUE(backup::copyTeam("Lions", root() + "/Lions", backups + "/Lions", backup::Take::VisibleFiles).copied);
+  // After the backup the coach added game 3 and set its lineup.
+  shell_testing::TeamFiles later;
+  later.teamName = "Lions";
+  later.players = {{"Adams", "", "", 1}, {"Brown", "", "", 2}};
+  later.games = {{1}, {2}, {3}};
+  later.statsRecords = 1;
+  later.fieldRecords = 1;
+  later.lastPlayerId = 2;
+  const QString lions = makeTeam("Lions", later);
+  data::LineupRecord lineup;
+  ASSERT_TRUE(data::writeRecord(data::lineupFileName(lions, 1), 1, lineup));
+  lineup.PlayerId[0] = 2;
+  ASSERT_TRUE(data::writeRecord(data::lineupFileName(lions, 3), 1, lineup));
+  const QByteArray firstLineup = testing_support::readFileBytes(lions + " 1.dah");
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
+  setLase(backups + "/");
+  ScriptedPrompts prompts;
+  startProgram();
+
+  // Teams > Import/Restore: the backup of Lions comes back.
+  main->mnuit_Click();
+  settle();
+  backup::restore* r = backup::restore::instance();
+  ASSERT_TRUE(r);
+  pick(r->filelist, {"Lions"});
+  prompts.answer(Answer::Yes);
+  click(r->Command2);
+  settle();
+  ASSERT_EQ(shared().ScheduleCount, 2);
+  ASSERT_EQ(shared().LastGameId, 2);
+  ASSERT_TRUE(QFileInfo::exists(lions + " 3.dah"));
+
+  // Window > Schedule Manager asks for the team; then Add New on Mar. 14.
+  main->mnuSchedule_Click();
+  settle();
+  shell::filefrm* teams = shell::filefrm::instance();
+  ASSERT_TRUE(teams);
+  teams->filelist->setCurrentItem(teams->filelist->findItems("Lions", Qt::MatchExactly).value(0));
+  click(teams->Command4);
+  settle();
+  main->mnuSchedule_Click();
+  settle();
+  schedule::frmSchedule* w = schedule::frmSchedule::instance();
+  ASSERT_TRUE(w);
+  click(w->Cmdadd);
+  click(w->Command5);
+  schedule::frmCal* cal = schedule::frmCal::instance();
+  ASSERT_TRUE(cal);
+  cal->hscrDate->setValue(schedule::MonthIndex(2026, 3));
+  const int cell = cal->shownMonth().cellOfDay(14);
+  ASSERT_GE(cell, 0);
+  QTest::mouseClick(cal->pnlday[cell], Qt::LeftButton);
+  settle();
+  prompts.answer(Answer::No, "Would you like  to add another game/practice?");
+  click(w->Command1);
+  settle();
+
+  // The new game is game 3, without the old game's lineup.
+  ASSERT_EQ(shared().ScheduleCount, 3);
+  EXPECT_EQ(shared().LastGameId, 3);
+  EXPECT_FALSE(QFileInfo::exists(lions + " 3.dah"));
+  EXPECT_EQ(testing_support::readFileBytes(lions + " 1.dah"), firstLineup);
+  EXPECT_EQ(entriesOf(lions).filter(".dap"), QStringList());
+  EXPECT_EQ(data::countRecords<data::ScheduleRecord>(lions + "schedule.dah"), 3);
 }
 
 }  // namespace

@@ -53,16 +53,4 @@ class BackupTest : public shell_testing::ShellTest {
   void setLase(const QString& folder);
 };
 
-// Scripted prompts that run `whileShown` while a message box is up, as a
-// click on another window would while the box waits.
-class PromptsWithHook : public testing_support::ScriptedPrompts {
- public:
-  std::function<void()> whileShown;
-  platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                       const QString& title) override {
-    if (whileShown) whileShown();
-    return ScriptedPrompts::ask(text, buttons, icon, title);
-  }
-};
-
 }  // namespace backup_testing

@@ -16,6 +16,7 @@
 #include "shell/filefrm.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
 
 using backup::copydat;
 using platform::Answer;
@@ -177,6 +178,32 @@ TEST_F(BackupWindow, ABackupIntoTheDataRootOrATeamFolderIsRefused) {
   }
 }
 
+// Folders of the data root that are not teams ("BACKUP", where coaches keep
+// their backups, or any other) take a backup like any folder.
+TEST_F(BackupWindow, ABackupIntoAFolderOfTheDataRootThatIsNoTeamGoesThere) {
+  for (const QString& name : {"BACKUP", "Old seasons"}) {
+    const QString folder = root() + "/" + name;
+    QDir().mkpath(folder);
+    ScriptedPrompts prompts;
+    const auto lions = filesOf(root() + "/Lions");
+    open();
+    goTo(driveIndex(top()), folder);
+    ASSERT_EQ(w->Dir2->path(), folder);
+    select({"Lions"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown.size(), 1u) << name.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.startsWith("Backup finished.")) << prompts.shown[0].text.toStdString();
+    auto expected = lions;
+    expected.remove(".hidden");
+    EXPECT_EQ(filesOf(folder + "/Lions"), expected) << name.toStdString();
+    EXPECT_EQ(filesOf(root() + "/Lions"), lions);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(lase(), folder + "/");
+    // The team list stays as it was: a backup in the data root is no team.
+    EXPECT_EQ(shell::teamFolderNames(), QStringList({"Bears", "Hawks", "Lions"}));
+  }
+}
+
 TEST_F(BackupWindow, AFailureOnTheSecondFileKeepsThatTeamsOldBackupAndIsReported) {
   ScriptedPrompts prompts;
   open();
@@ -284,18 +311,18 @@ TEST_F(BackupWindow, ClosingWritesTheFolderShown) {
 }
 
 TEST_F(BackupWindow, DoesNotCloseWhileItsOwnMessageIsUp) {
-  backup_testing::PromptsWithHook prompts;
+  ScriptedPrompts prompts;
   open();
   goTo(driveIndex(top()), root());
   select({"Lions"});
   // The refusal message is up when another window takes the activation.
-  prompts.whileShown = [this] { w->Form_Deactivate(); };
+  prompts.whileOpen = [this] { w->Form_Deactivate(); };
   QTest::mouseClick(w->Command1, Qt::LeftButton);
   ASSERT_EQ(prompts.shown.size(), 1u);
   settle();
   EXPECT_TRUE(isOpen());
   // Once the message is gone, the deactivation closes it again.
-  prompts.whileShown = nullptr;
+  prompts.whileOpen = nullptr;
   w->Form_Deactivate();
   EXPECT_FALSE(isOpen());
 }

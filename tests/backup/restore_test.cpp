@@ -103,21 +103,53 @@ TEST_F(RestoreWindow, ImportsNewTeamsAndRestoresExistingOnes) {
   EXPECT_EQ(prompts.shown[0].buttons, Buttons::YesNo);
   EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
   EXPECT_EQ(prompts.shown[0].title, "Brellix Restore Utility");
+  EXPECT_EQ(prompts.shown[0].defaultButton, Answer::No);
   EXPECT_EQ(shell::shared().NeedTeamSelect, 1);
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(lase(), backupFolder + "/");
 }
 
-TEST_F(RestoreWindow, AnsweringNoCopiesNothing) {
+// No is the question's default button: Enter, like No, copies nothing and
+// closes the window.
+TEST_F(RestoreWindow, EnterOrNoAtTheQuestionCopiesNothing) {
+  makeFullTeam("Lions", "Changed");
+  const auto lions = filesOf(root() + "/Lions");
+  for (bool enter : {true, false}) {
+    ScriptedPrompts prompts;
+    if (enter)
+      prompts.enter(question());
+    else
+      prompts.answer(Answer::No, question());
+    open();
+    select({"Lions", "Bears"});
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].defaultButton, Answer::No);
+    EXPECT_EQ(filesOf(root() + "/Lions"), lions);
+    EXPECT_EQ(shell::teamFolderNames(), QStringList({"Lions"}));
+    EXPECT_EQ(shell::shared().NeedTeamSelect, 0);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(lase(), backupFolder + "/");
+  }
+}
+
+// A backup kept in the data root's folder "BACKUP" restores like any other.
+TEST_F(RestoreWindow, RestoresFromTheBackupFolderOfTheDataRoot) {
+  const QString kept = root() + "/BACKUP";
+  QDir().mkpath(kept);
+  ASSERT_TRUE(backup::copyTeam("Lions", backupFolder + "/Lions", kept + "/Lions", backup::Take::VisibleFiles).copied);
+  makeFullTeam("Lions", "Changed");
+  setLase(kept + "/");
   ScriptedPrompts prompts;
-  prompts.answer(Answer::No, question());
+  prompts.answer(Answer::Yes, "Are you sure you want to restore from " + kept);
   open();
+  EXPECT_EQ(w->entries(), QStringList({"Lions"}));
   select({"Lions"});
   QTest::mouseClick(w->Command2, Qt::LeftButton);
-  EXPECT_TRUE(shell::teamFolderNames().isEmpty());
-  EXPECT_EQ(shell::shared().NeedTeamSelect, 0);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(storedLastNames("Lions"), QStringList({"BackedLions", "Brown"}));
+  EXPECT_EQ(shell::teamFolderNames(), QStringList({"Lions"}));
   EXPECT_FALSE(isOpen());
-  EXPECT_EQ(lase(), backupFolder + "/");
 }
 
 TEST_F(RestoreWindow, NoEntrySelectedOrNoTeamFound) {
@@ -227,11 +259,11 @@ TEST_F(RestoreWindow, ATeamFolderThatIsALinkIsNotWritten) {
 }
 
 TEST_F(RestoreWindow, DoesNotCloseWhileItsQuestionIsUp) {
-  backup_testing::PromptsWithHook prompts;
+  ScriptedPrompts prompts;
   prompts.answer(Answer::Yes);
   open();
   select({"Lions"});
-  prompts.whileShown = [this] {
+  prompts.whileOpen = [this] {
     w->Form_Deactivate();
     settle();
   };

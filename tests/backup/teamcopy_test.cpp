@@ -96,9 +96,17 @@ TEST_F(TeamCopyTest, DestinationRule) {
   EXPECT_EQ(backup::childFolder(stick(), "Lions"), stick() + "/Lions");
 }
 
-TEST_F(TeamCopyTest, FoldersOfTheDataRootAreRefused) {
+// The data root, a team's folder and anything in one are refused, through
+// links too; the data root's other folders ("BACKUP") are not.
+TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
   makeTeamFolder("Lions");
+  QDir().mkpath(root() + "/BACKUP/Lions");
+  QDir().mkpath(root() + "/Reports");
+  QDir().mkpath(top() + "/outside");
+  writeFileBytes(top() + "/outside/ADMIN.DAH", "");
+  QFile::link(top() + "/outside", root() + "/Hawks");  // a team folder that is a link
   QFile::link(root(), top() + "/rootlink");
+  QFile::link(root() + "/Lions", top() + "/lionslink");
   QDir().mkpath(stick() + "/Trap");
   QFile::link(root() + "/Lions", stick() + "/Trap/Lions");
   const QStringList lions = {"Lions"};
@@ -109,8 +117,14 @@ TEST_F(TeamCopyTest, FoldersOfTheDataRootAreRefused) {
       {root(), true},
       {root() + "/Lions", true},
       {root() + "/Lions/deeper", true},
-      {top() + "/rootlink", true},  // the data root through a link
-      {stick() + "/Trap", true},    // its "Lions" leads into the team's own folder
+      {top() + "/rootlink", true},      // the data root through a link
+      {top() + "/lionslink", true},     // a team's folder through a link
+      {top() + "/outside/sub", true},   // in a team's folder that the data root links to
+      {stick() + "/Trap", true},        // its "Lions" leads into the team's own folder
+      {root() + "/BACKUP", false},
+      {root() + "/BACKUP/Lions", false},
+      {root() + "/Reports", false},
+      {root() + "/New folder", false},  // not made yet
       {stick(), false},
       {home(), false},
   };

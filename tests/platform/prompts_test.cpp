@@ -1,9 +1,15 @@
-// Where the file dialogs start when their folder is not there.
+// Where the file dialogs start when their folder is not there; the default
+// button of Qt's message box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 #include "platform/prompts.h"
 
@@ -26,4 +32,39 @@ TEST(DialogStartFolder, AMissingFolderStartsInTheNearestFolderAboveIt) {
       {QString(), QString()},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::dialogStartFolder(c.folder), c.start) << c.folder.toStdString();
+}
+
+// Enter in Qt's message box presses its default button: Qt's own (Yes) unless
+// the question names one.
+TEST(QtPrompts, EnterPressesTheDefaultButtonTheQuestionNames) {
+  struct Case {
+    std::optional<platform::Answer> defaultButton;
+    platform::Answer enter;
+  } cases[] = {{std::nullopt, platform::Answer::Yes}, {platform::Answer::No, platform::Answer::No}};
+  for (const Case& c : cases) {
+    int boxes = 0;
+    // Once the box is up, Enter; should it still be up a while later, it is
+    // closed, so the test never hangs. Both timers end with the case.
+    QTimer enter;
+    enter.setSingleShot(true);
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        ++boxes;
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    enter.start(0);
+    rescue.start(3000);
+    const platform::Answer a =
+        c.defaultButton ? platform::ask("Copy?", platform::Buttons::YesNo, platform::Icon::Critical, "Title",
+                                        *c.defaultButton)
+                        : platform::ask("Copy?", platform::Buttons::YesNo, platform::Icon::Critical, "Title");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(a, c.enter);
+  }
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +33,8 @@
 #include "platform/drivecontrols.h"
 #include "platform/drives.h"
 #include "platform/prompts.h"
+#include "schedule/calendarmonth.h"
+#include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
 #include "schedule/scheduleedit.h"
 #include "shell/form2.h"
@@ -221,6 +224,8 @@ struct Rewrite {
   // runs before the faults are set.
   Step act;
   Step setup = nullptr;
+  // The files change together: all as they were, or all as intended.
+  bool together = false;
 };
 
 void PrintTo(const Rewrite& r, std::ostream* os) { *os << r.name; }
@@ -327,6 +332,25 @@ const std::vector<Rewrite> kRewrites = {
        s->ctim->lineEdit()->selectAll();
        QTest::keyClicks(s->ctim, "6:45 PM");
      }},
+    // A new game whose id names a lineup file left behind (a restored older
+    // backup): the schedule written and the orphaned file removed together.
+    {"AddAGameOverAnOrphanedLineup", {"schedule.dah", " 4.dah"},
+     [](const QString& teamPath) {
+       testing_support::writeFileBytes(teamPath + " 4.dah", readFileBytes(teamPath + " 1.dah"));
+     },
+     kSaveError, [](team::frmTeam*, const QString&) { QTest::mouseClick(scheduleManager()->Command1, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       schedule::frmSchedule* s = openScheduleManager();
+       ASSERT_TRUE(s);
+       QTest::mouseClick(s->Cmdadd, Qt::LeftButton);
+       QTest::mouseClick(s->Command5, Qt::LeftButton);
+       schedule::frmCal* cal = schedule::frmCal::instance();
+       ASSERT_TRUE(cal);
+       cal->hscrDate->setValue(schedule::MonthIndex(2027, 3));
+       QTest::mouseClick(cal->pnlday[cal->shownMonth().cellOfDay(14)], Qt::LeftButton);
+       ASSERT_FALSE(s->txtdate->text().isEmpty());
+     },
+     true},
     {"DeleteAGame", {"schedule.dah", "stats.dah", " 2.dah"}, nullptr, kSaveError,
      [](team::frmTeam*, const QString&) { QTest::mouseClick(scheduleManager()->Command4, Qt::LeftButton); },
      [](team::frmTeam*, const QString&) {
@@ -442,6 +466,13 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
       const QByteArray& bytes = after.at(file);
       EXPECT_TRUE(bytes == before[file] || bytes == intended[file])
           << file.toStdString() << " is neither as it was nor as intended (" << bytes.size() << " bytes)";
+    }
+    if (rw.together) {
+      const bool asBefore = std::all_of(rw.files.begin(), rw.files.end(),
+                                        [&](const QString& f) { return after.at(f) == before[f]; });
+      const bool asIntended = std::all_of(rw.files.begin(), rw.files.end(),
+                                          [&](const QString& f) { return after.at(f) == intended[f]; });
+      EXPECT_TRUE(asBefore || asIntended) << "the files did not change together";
     }
     // Only the case's own files may have appeared (a backup whose rename
     // step fails keeps the copies renamed before it).

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "data/recordfile.h"
 #include "schedule/schedulefiles.h"
@@ -121,6 +122,45 @@ TEST_F(ScheduleFiles, FailedSaveLeavesFileAndTablesAsTheyWere) {
   EXPECT_EQ(shell::shared().ScheduleRecs, tableBefore);
   EXPECT_EQ(shell::shared().ScheduleCount, 3);
   EXPECT_EQ(shell::shared().LastGameId, 3);
+}
+
+// A lineup file named by the id a new entry takes belongs to no game (left by
+// the restore of an older backup): it goes as the entry is saved, and only
+// when the schedule is written.
+TEST_F(ScheduleFiles, AddRemovesAnOrphanedLineupOfItsIdAllOrNothing) {
+  struct Case {
+    const char* name;
+    const char* blocked;  // a folder where a file of the save must go
+    bool saved;
+    QString failedFile;
+  } cases[] = {
+      {"saved", nullptr, true, QString()},
+      {"the schedule cannot be written", "schedule.dap", false, "schedule.dah"},
+      {"the lineup cannot be moved aside", ".lineup.dap", false, " 2.dah"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(root() + "/Hawks").removeRecursively();
+    makeTeam(1, {});  // game 1, and the lineup file " 2.dah" of no game
+    const QString orphan = data::lineupFileName(path, 2);
+    const QByteArray lineup = readFileBytes(orphan);
+    const QByteArray schedule = readFileBytes(path + "schedule.dah");
+    if (c.blocked) blockTemp(c.blocked);
+    const schedule::SaveResult r = schedule::AddScheduleEntry(shell::shared(), values(QDate(2026, 12, 9), "Owls"));
+    EXPECT_EQ(r.ok, c.saved);
+    EXPECT_EQ(r.failedFile, c.failedFile);
+    if (c.saved) {
+      EXPECT_EQ(storedIds(), (std::vector<qint16>{1, 2}));
+      EXPECT_FALSE(QFileInfo::exists(orphan));
+    } else {
+      EXPECT_EQ(readFileBytes(path + "schedule.dah"), schedule);
+      EXPECT_EQ(readFileBytes(orphan), lineup);
+      EXPECT_EQ(shell::shared().ScheduleCount, 1);
+      EXPECT_EQ(shell::shared().LastGameId, 1);
+    }
+    const QStringList left = QDir(path).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(left.contains(".lineup.dap"));
+  }
 }
 
 TEST_F(ScheduleFiles, NoIdLeftRefusesTheNewEntry) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +12,15 @@
 #include <QTemporaryDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <map>
 
 #include "data/ini.h"
 #include "data/recordfile.h"
+#include "largeteam.h"
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/filefrm.h"
@@ -23,6 +30,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamopen.h"
+#include "schedule/frmschedule.h"
 #include "team/frmteam.h"
 #include "support/scriptedprompts.h"
 
@@ -397,6 +405,124 @@ TEST_F(StartupTest, UnreadableTeamFileOpensNoTeamAndChangesNothing) {
   EXPECT_EQ(readFileBytes(root() + "/Lions/teammem.dah"), roster);
   EXPECT_EQ(readFileBytes(root() + "/Lions/admin.dah"), QByteArray());
   EXPECT_FALSE(QFileInfo::exists(root() + "/Lions/fields.dah"));
+}
+
+// The files of a folder by name; a folder in a file's place is told apart.
+std::map<QString, QByteArray> folderContents(const QString& folder) {
+  std::map<QString, QByteArray> out;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+    out[f.fileName()] = f.isDir() ? QByteArray("<folder>") : readFileBytes(f.filePath());
+  return out;
+}
+
+// A message of the loader may wait as long as the coach takes to read it. The
+// splash's own step (the main window at 3000 ms) comes while it waits: the
+// splash stays until the loader has returned, then the main window shows and
+// the program runs on, with the team's files as they were.
+TEST_F(StartupTest, ALoaderMessageWaitsPastTheSplashTimer) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& teamPath)> damage;
+    QString message;   // the start of the message the loader shows
+    bool teamOpens;
+  } cases[] = {
+      {"stats.dah is a folder",
+       [](const QString& teamPath) {
+         QFile::remove(teamPath + "stats.dah");
+         QDir().mkpath(teamPath + "stats.dah");
+       },
+       "The team Lions cannot be opened: its file stats.dah could not be read (", false},
+      {"a roster of 30 players",
+       [](const QString& teamPath) {
+         const QByteArray five = readFileBytes(teamPath + "teammem.dah");
+         writeFileBytes(teamPath + "teammem.dah", five + five + five + five + five + five);
+       },
+       shell::rosterTooLongText(30), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A whole team of 5 players and 3 games with statistics and lineups.
+    const QString lionsPath = root() + "/Lions/";
+    QDir(lionsPath).removeRecursively();
+    largeteam::Size size;
+    size.players = 5;
+    size.games = 3;
+    size.practices = 0;
+    size.fields = 2;
+    ASSERT_TRUE(largeteam::writeFolder(lionsPath, largeteam::generate(3, size)));
+    c.damage(lionsPath);
+    TeamFiles bears;
+    bears.teamName = "Bears";
+    bears.players = {{"Adams", "", "12", 1}};
+    makeTeam("Bears", bears);
+    setTeamKey("\\Lions\\");
+    const auto before = folderContents(lionsPath);
+
+    bool splashWhileWaiting = false;
+    bool mainWhileWaiting = true;
+    bool quitsWhileWaiting = true;
+    {
+      testing_support::ScriptedPrompts prompts;
+      prompts.whileOpen = [&] {
+        // The coach reads on: the splash's 3000 ms step comes, and the event
+        // loop turns.
+        splash->Timer1();
+        settle();
+        splashWhileWaiting = splash && splash->isVisible();
+        mainWhileWaiting = shell::MDIForm1::instance() && shell::MDIForm1::instance()->isVisible();
+        // Closing the message, the only window Qt counts, must not end the
+        // program.
+        quitsWhileWaiting = QGuiApplication::quitOnLastWindowClosed();
+      };
+      makeSplash()->show();
+      splash->startTimers();  // held: the test takes each step
+      splash->LoadStartupTeam();
+      ASSERT_EQ(prompts.shown.size(), 1u);
+      EXPECT_TRUE(prompts.shown[0].text.startsWith(c.message)) << prompts.shown[0].text.toStdString();
+    }
+    EXPECT_TRUE(splashWhileWaiting);
+    EXPECT_FALSE(mainWhileWaiting);
+    EXPECT_FALSE(quitsWhileWaiting);
+    // The loader has returned: the main window shows and the splash closes.
+    settle();
+    EXPECT_TRUE(splash.isNull());
+    main = shell::MDIForm1::instance();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());  // closing the main window ends it
+    EXPECT_EQ(folderContents(lionsPath), before);
+
+    testing_support::ScriptedPrompts prompts;
+    if (c.teamOpens) {
+      // The Team Manager shows the first 25 players; the next screen opens.
+      auto* team = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"));
+      ASSERT_TRUE(team);
+      EXPECT_EQ(shared().PlayerCount, 25);
+      team->Timer1_Timer();
+      main->mnuSchedule_Click();
+      settle();
+      EXPECT_TRUE(schedule::frmSchedule::instance());
+    } else {
+      // The Teams dialog opens another team.
+      shell::filefrm* d = shell::filefrm::instance();
+      ASSERT_TRUE(d);
+      const QList<QListWidgetItem*> entry = d->filelist->findItems("Bears", Qt::MatchExactly);
+      ASSERT_EQ(entry.size(), 1);
+      d->filelist->setCurrentItem(entry[0]);
+      QTest::mouseClick(d->Command4, Qt::LeftButton);
+      settle();
+      EXPECT_EQ(shared().TeamName, "Bears");
+      EXPECT_TRUE(shell::findWindow("frmTeam"));
+    }
+    EXPECT_EQ(folderContents(lionsPath), before);
+
+    // The next case starts the program afresh.
+    shared().ChangesMade = 0;
+    for (QWidget* w : shell::openWindows()) shell::closeWindow(w);
+    if (main) main->close();
+    settle();
+    shell::resetShared();
+  }
 }
 
 }  // namespace

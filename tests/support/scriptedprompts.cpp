@@ -16,6 +16,13 @@ ScriptedPrompts& ScriptedPrompts::answer(platform::Answer a, const QString& expe
   return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::enter(const QString& expectedText) {
+  Step s{Step::Answer, platform::Answer::Ok, expectedText};
+  s.enter = true;
+  script_.push_back(s);
+  return *this;
+}
+
 ScriptedPrompts& ScriptedPrompts::file(const QString& path) {
   script_.push_back({Step::File, platform::Answer::Ok, path});
   return *this;
@@ -38,7 +45,9 @@ ScriptedPrompts& ScriptedPrompts::printerToFile(const QString& pdfPath) {
 
 platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
                                       const QString& title) {
-  shown.push_back({text, buttons, icon, title});
+  const std::optional<platform::Answer> defaultButton = nextDefault_;
+  nextDefault_.reset();
+  shown.push_back({text, buttons, icon, title, defaultButton});
   if (whileOpen) whileOpen();
   const platform::Answer fallback =
       buttons == platform::Buttons::YesNo ? platform::Answer::No
@@ -53,7 +62,21 @@ platform::Answer ScriptedPrompts::ask(const QString& text, platform::Buttons but
   Step s = script_.front();
   script_.pop_front();
   if (!s.text.isEmpty()) EXPECT_EQ(text.toStdString(), s.text.toStdString());
+  if (s.enter) {
+    if (defaultButton) return *defaultButton;
+    // Qt's own default: the first accepting button.
+    return buttons == platform::Buttons::YesNo || buttons == platform::Buttons::YesNoCancel ? platform::Answer::Yes
+                                                                                            : platform::Answer::Ok;
+  }
   return s.answer;
+}
+
+platform::Answer ScriptedPrompts::askWithDefault(const QString& text, platform::Buttons buttons,
+                                                 platform::Icon icon, const QString& title,
+                                                 platform::Answer defaultButton) {
+  // ask() records the prompt with it.
+  nextDefault_ = defaultButton;
+  return ask(text, buttons, icon, title);
 }
 
 QString ScriptedPrompts::takeFile(const platform::FileDialog& d) {

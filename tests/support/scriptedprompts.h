@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/prompts.h"
@@ -19,6 +20,8 @@ struct ShownPrompt {
   platform::Buttons buttons;
   platform::Icon icon;
   QString title;  // as given (empty when the caller gave none)
+  // The button Enter presses when the question names one; none: Qt's own.
+  std::optional<platform::Answer> defaultButton;
 };
 
 class ScriptedPrompts : public platform::Prompts {
@@ -29,6 +32,9 @@ class ScriptedPrompts : public platform::Prompts {
   // Queue the next answer to a message box; `expectedText` (when not empty)
   // must equal the text shown.
   ScriptedPrompts& answer(platform::Answer a, const QString& expectedText = QString());
+  // Queue Enter as the answer to the next message box: its default button,
+  // the one the question names or else Qt's own (Yes, or OK).
+  ScriptedPrompts& enter(const QString& expectedText = QString());
   // Queue the path a file dialog returns (empty = Cancel).
   ScriptedPrompts& file(const QString& path);
   // Queue the printer dialog's answer.
@@ -39,6 +45,9 @@ class ScriptedPrompts : public platform::Prompts {
 
   platform::Answer ask(const QString& text, platform::Buttons buttons, platform::Icon icon,
                        const QString& title) override;
+  // Asked as ask() (a subclass's hook included); the default is recorded.
+  platform::Answer askWithDefault(const QString& text, platform::Buttons buttons, platform::Icon icon,
+                                  const QString& title, platform::Answer defaultButton) override;
   void beep() override { ++beeps; }
   QString openFile(const platform::FileDialog& d) override;
   QString saveFile(const platform::FileDialog& d) override;
@@ -62,8 +71,10 @@ class ScriptedPrompts : public platform::Prompts {
     platform::Answer answer = platform::Answer::Ok;
     QString text;  // expected text or file path
     bool accept = false;
+    bool enter = false;  // the message box's default button
   };
   std::deque<Step> script_;
+  std::optional<platform::Answer> nextDefault_;  // of the question askWithDefault() is asking
   QString takeFile(const platform::FileDialog& d);
 };
 
