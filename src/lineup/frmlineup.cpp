@@ -107,8 +107,10 @@ frmLineup* frmLineup::load() {
   auto* w = new frmLineup;
   // Only the program closes the Lineup Manager: its frame has no buttons.
   shell::showChild(w, true, true);
-  // The frame tells when the window becomes the active one again.
-  if (QWidget* frame = w->parentWidget()) frame->installEventFilter(w);
+  // The frame tells when the window becomes the active child window again
+  // (not when the main window as a whole is activated).
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    connect(frame, &QMdiSubWindow::aboutToActivate, w, &frmLineup::Form_GotFocus);
   return w;
 }
 
@@ -365,8 +367,6 @@ bool frmLineup::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Combo1 && event->type() == QEvent::Resize) {
     // The prompt covers the list's text area, left of the arrow.
     tclick->setGeometry(3, 2, std::max(0, Combo1->width() - 26), Combo1->height() - 4);
-  } else if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
-    Form_GotFocus();
   }
   return QWidget::eventFilter(watched, event);
 }

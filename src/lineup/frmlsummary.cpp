@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include "lineup/courtwidgets.h"
@@ -196,9 +197,14 @@ void frmLSummary::PrintPlayerList() {
 
 void frmLSummary::Command2_Click() {
   shell::shared().LineupReload = 1;
-  if (frmLineup* lineup = lineupManager())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(lineup->parentWidget())) sub->showMaximized();
+  const QPointer<frmLineup> lineup = lineupManager();
+  auto* frame = lineup ? qobject_cast<QMdiSubWindow*>(lineup->parentWidget()) : nullptr;
+  if (frame) frame->showMaximized();
   shell::closeWindow(this);
+  // The Lineup Manager is the active child window again, and reads its game
+  // again now (also when it was active already).
+  if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
+  if (lineup && shell::shared().LineupReload == 1) lineup->Form_GotFocus();
 }
 
 }  // namespace lineup

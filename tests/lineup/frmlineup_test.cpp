@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -605,6 +606,24 @@ TEST_F(LineupTest, ActivatedAgainAfterTheSummaryItReadsTheGameAgain) {
   QCoreApplication::processEvents();
   EXPECT_EQ(shell::shared().LineupReload, 0);
   EXPECT_EQ(codes(), "Ce - -");
+}
+
+// The main window activated again (the coach comes back from another
+// program) is no activation of the Lineup Manager: nothing is reloaded and
+// nothing asked.
+TEST_F(LineupTest, TheMainWindowsActivationReloadsNothing) {
+  makeTeam(numberedPlayers(3), threeGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  shell::shared().LineupReload = 1;
+  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(main);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(prompts->shown.empty());
+  EXPECT_EQ(codes(), "Ce - -");
+  EXPECT_EQ(shell::shared().ChangesMade, 1);
+  EXPECT_EQ(shell::shared().LineupReload, 1);
 }
 
 TEST_F(LineupTest, ClosingAsksTheSaveQuestionWithoutABeep) {

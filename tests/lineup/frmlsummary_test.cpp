@@ -152,9 +152,10 @@ TEST_F(LineupSummaryTest, CloseReloadsTheLineupManagerMaximised) {
   QCoreApplication::processEvents();
   EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
   EXPECT_TRUE(frameOf(w)->isMaximized());
-  if (shell::shared().LineupReload == 1) w->Form_GotFocus();
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), frameOf(w));
   EXPECT_EQ(shell::shared().LineupReload, 0);
   EXPECT_EQ(codes(), "Ce - -");
+  EXPECT_EQ(prompts->shown.size(), 2u);  // the question of View Summary and of the reload
 }
 
 TEST_F(LineupSummaryTest, TheCloseBoxSetsNoReload) {
