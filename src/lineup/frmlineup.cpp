@@ -108,9 +108,10 @@ frmLineup* frmLineup::load() {
   // Only the program closes the Lineup Manager: its frame has no buttons.
   shell::showChild(w, true, true);
   // The frame tells when the window becomes the active child window again
-  // (not when the main window as a whole is activated).
+  // (not when the main window as a whole is activated). The reload runs once
+  // the activation is complete, as its save question takes the activation.
   if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-    connect(frame, &QMdiSubWindow::aboutToActivate, w, &frmLineup::Form_GotFocus);
+    connect(frame, &QMdiSubWindow::aboutToActivate, w, &frmLineup::Form_GotFocus, Qt::QueuedConnection);
   return w;
 }
 

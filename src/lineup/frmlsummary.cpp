@@ -202,9 +202,9 @@ void frmLSummary::Command2_Click() {
   if (frame) frame->showMaximized();
   shell::closeWindow(this);
   // The Lineup Manager is the active child window again, and reads its game
-  // again now (also when it was active already).
+  // again as soon as this window is gone (also when it was active already).
   if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
-  if (lineup && shell::shared().LineupReload == 1) lineup->Form_GotFocus();
+  if (lineup) QMetaObject::invokeMethod(lineup, &frmLineup::Form_GotFocus, Qt::QueuedConnection);
 }
 
 }  // namespace lineup
