@@ -79,6 +79,8 @@ frmLSummary* frmLSummary::load() {
     const QRect r = platform::twipsRect(kLeft, kTop, kWidth, kHeight);
     sub->move(r.topLeft());
     sub->resize(sub->minimumSizeHint().expandedTo(r.size()));
+    // Whole in the main window, on a small screen too.
+    shell::fitChild(w);
     sub->raise();
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
   }

@@ -67,6 +67,10 @@ bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   return true;
 }
 
+void fitChild(QWidget* w) {
+  if (MDIForm1* m = MDIForm1::instance()) m->fitChild(w);
+}
+
 bool closeWindow(QWidget* w) {
   if (!w) return false;
   QPointer<QWidget> guard(w);
