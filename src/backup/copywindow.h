@@ -6,8 +6,11 @@
 // window loses the activation, but never while one of its own prompts is up.
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/drivecontrols.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 
 class QCloseEvent;
 class QLabel;
@@ -108,6 +111,11 @@ class CopyWindow : public QWidget {
   // Closes the window after the running handler; true when it was open.
   void closeAfterRun();
 
+  // The folder list and the list of teams as wide as their entries need: the
+  // controls right of a list move along and the window grows with them, on
+  // the screen's available width.
+  void fitListsToEntries();
+
   // Unload: "LASE" written; the main window enabled.
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -118,6 +126,7 @@ class CopyWindow : public QWidget {
 
  private:
   platform::FolderList* folders_ = nullptr;
+  std::unique_ptr<platform::ListWidening> widening_;
   int prompting_ = 0;
   bool wasActive_ = false;
   int steps_ = 1;

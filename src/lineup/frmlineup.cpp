@@ -24,6 +24,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -430,6 +431,9 @@ void frmLineup::fillGameLists() {
     Combo1->addItem(gameItemText(g, 3));
   }
   Combo1->setCurrentIndex(-1);
+  // The game list as wide as its entries need, up to half of what the screen
+  // leaves for windows (the court and the player list need the rest).
+  platform::fitComboToEntries(Combo1, platform::availableArea(this).width() / 2);
   fillCopyList(true);
 }
 
@@ -445,6 +449,7 @@ void frmLineup::fillCopyList(bool dated) {
     CopyGameDates.push_back(g.GameDate);
     Combo2->addItem(gameItemText(g, dated ? 2 : 0));
   }
+  platform::widenDropDown(Combo2);
   Combo2->setCurrentIndex(-1);
   LDate->clear();
 }
