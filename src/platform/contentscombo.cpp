@@ -94,19 +94,24 @@ int comboWidthForEntries(const QComboBox* combo) {
   return comboSizeForEntries(combo, opt).width();
 }
 
-void widenDropDown(QComboBox* combo) {
+namespace {
+
+// The drop-down list `width` wide at least, no wider than the screen.
+void setDropDownWidth(QComboBox* combo, int width) {
   const QRect screen = availableArea(combo);
-  int width = comboWidthForEntries(combo);
-  if (!screen.isEmpty()) width = std::min(width, screen.width());
-  combo->view()->setMinimumWidth(width);
+  combo->view()->setMinimumWidth(screen.isEmpty() ? width : std::min(width, screen.width()));
 }
 
+}  // namespace
+
+void widenDropDown(QComboBox* combo) { setDropDownWidth(combo, comboWidthForEntries(combo)); }
+
 int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight) {
-  widenDropDown(combo);
+  const int need = comboWidthForEntries(combo);
+  setDropDownWidth(combo, need);
   int rowRight = combo->geometry().right();
   for (const QWidget* w : beside) rowRight = std::max(rowRight, w->geometry().right());
-  const int room = roomRight - rowRight;
-  const int grow = std::clamp(comboWidthForEntries(combo) - combo->width(), 0, std::max(0, room));
+  const int grow = std::clamp(need - combo->width(), 0, std::max(0, roomRight - rowRight));
   if (grow == 0) return 0;
   combo->resize(combo->width() + grow, combo->height());
   for (QWidget* w : beside) w->move(w->x() + grow, w->y());
@@ -114,8 +119,9 @@ int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight) {
 }
 
 void fitComboToEntries(QComboBox* combo, int most) {
-  widenDropDown(combo);
-  combo->setMinimumWidth(std::max(combo->minimumWidth(), std::min(comboWidthForEntries(combo), most)));
+  const int need = comboWidthForEntries(combo);
+  setDropDownWidth(combo, need);
+  combo->setMinimumWidth(std::max(combo->minimumWidth(), std::min(need, most)));
 }
 
 ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {}
