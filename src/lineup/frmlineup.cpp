@@ -24,7 +24,6 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
-#include "platform/screenfit.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -431,9 +430,9 @@ void frmLineup::fillGameLists() {
     Combo1->addItem(gameItemText(g, 3));
   }
   Combo1->setCurrentIndex(-1);
-  // The game list as wide as its entries need, up to half of what the screen
-  // leaves for windows (the court and the player list need the rest).
-  platform::fitComboToEntries(Combo1, platform::availableArea(this).width() / 2);
+  // The list shares the window's width with the court and the player list:
+  // it opens wide enough for every game.
+  platform::widenDropDown(Combo1);
   fillCopyList(true);
 }
 

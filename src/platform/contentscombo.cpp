@@ -118,12 +118,6 @@ int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight) {
   return grow;
 }
 
-void fitComboToEntries(QComboBox* combo, int most) {
-  const int need = comboWidthForEntries(combo);
-  setDropDownWidth(combo, need);
-  combo->setMinimumWidth(std::max(combo->minimumWidth(), std::min(need, most)));
-}
-
 ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {}
 
 QSize ContentsCombo::contentsHint() const {

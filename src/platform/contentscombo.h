@@ -42,11 +42,6 @@ void widenDropDown(QComboBox* combo);
 // the box grew.
 int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight);
 
-// A combo box in a layout: at least as wide as its widest entry needs, up to
-// `most` (its least width stays as it is); its drop-down list as wide as its
-// widest entry either way.
-void fitComboToEntries(QComboBox* combo, int most);
-
 class ContentsCombo : public QComboBox {
   Q_OBJECT
  public:

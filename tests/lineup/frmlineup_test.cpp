@@ -11,11 +11,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QAbstractItemView>
+#include <QScrollArea>
 
 #include "data/recordcodec.h"
 #include "lineup/courtwidgets.h"
@@ -95,23 +92,16 @@ TEST_F(LineupTest, OpensFromTheWindowMenuWithNoGameChosen) {
   EXPECT_EQ(prompts->beeps, 0);
 }
 
-// The game list shows a long game whole when the screen has room for it (the
-// main window grows), and its drop-down list shows every game whole.
-TEST_F(LineupTest, TheGameListShowsItsGamesWhole) {
+// The game list shares the window's width with the court and the player
+// list; it opens wide enough to show every game whole.
+TEST_F(LineupTest, TheGameListOpensWideEnoughForEveryGame) {
   makeTeam(numberedPlayers(3), {{1, QDate(2026, 1, 12), data::ScheduleRecord::Game, 1,
-                                 "Northern Valley Consolidated"}});
+                                 "Northern Valley Consolidated Wildcats"}});
   ASSERT_TRUE(openLineup());
-  QCoreApplication::processEvents();
   const QString game = w->Combo1->itemText(0);
-  const int text = w->Combo1->fontMetrics().horizontalAdvance(game);
-  ASSERT_LT(text, main->screen()->availableGeometry().width() / 2 - 40);
-  QStyleOptionComboBox opt;
-  opt.initFrom(w->Combo1);
-  const QRect field = w->Combo1->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField,
-                                                         w->Combo1);
-  EXPECT_LE(text, field.width());
-  EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
-  EXPECT_GE(w->Combo1->view()->minimumWidth(), text);
+  w->Combo1->showPopup();
+  EXPECT_GE(w->Combo1->view()->viewport()->width(), w->Combo1->fontMetrics().horizontalAdvance(game));
+  w->Combo1->hidePopup();
 }
 
 TEST_F(LineupTest, TheTimerClosesTheOtherWindowsOnce) {
