@@ -94,6 +94,10 @@ void CopyWindow::Form_Load() {
   shell::shared().HelpContextId = kBackupHelpTopic;
   openAtRememberedFolder();
   listTeams();
+  // Again whenever the folder list goes elsewhere, once the list of teams has
+  // followed it.
+  fitListsToEntries();
+  connect(folders_, &platform::FolderList::pathChanged, this, &CopyWindow::fitListsToEntries);
   shell::UnloadAllBut(windowName_);
 }
 
@@ -212,6 +216,14 @@ void CopyWindow::showStatus(const QString& text) {
   l13->setText(text);
   l13->setCursorPosition(0);
   l13->repaint();
+}
+
+// --- the lists' widths -----------------------------------------------------
+
+void CopyWindow::fitListsToEntries() {
+  if (!widening_) widening_ = std::make_unique<platform::ListWidening>(this);
+  widening_->fit({{folders_, platform::listWidthForEntries(folders_)},
+                  {filelist, platform::listWidthForEntries(filelist)}});
 }
 
 // --- closing --------------------------------------------------------------

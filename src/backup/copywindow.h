@@ -7,8 +7,11 @@
 // program waits in a prompt: shell::closeOnDeactivation).
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/drivecontrols.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 
 class QCloseEvent;
 class QLabel;
@@ -99,6 +102,11 @@ class CopyWindow : public QWidget {
   // Closes the window after the running handler; true when it was open.
   void closeAfterRun();
 
+  // The folder list and the list of teams as wide as their entries need: the
+  // controls right of a list move along and the window grows with them, on
+  // the screen's available width.
+  void fitListsToEntries();
+
   // Unload: "LASE" written; the main window enabled.
   void closeEvent(QCloseEvent* event) override;
 
@@ -108,6 +116,7 @@ class CopyWindow : public QWidget {
 
  private:
   platform::FolderList* folders_ = nullptr;
+  std::unique_ptr<platform::ListWidening> widening_;
   int steps_ = 1;
   int stepsDone_ = 0;
 };

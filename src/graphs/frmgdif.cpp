@@ -1,6 +1,5 @@
 #include "graphs/frmgdif.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -8,6 +7,7 @@
 
 #include "data/fields.h"
 #include "graphs/graphoutput.h"
+#include "platform/contentscombo.h"
 #include "shell/labeltrigger.h"
 #include "shell/mdiform1.h"
 #include "shell/neighbours.h"
@@ -97,7 +97,7 @@ void frmGDif::Form_Load() {
   const int games = std::min<int>(static_cast<int>(s.GameCaptions.size()), v->gameItemCount()) - 1;
   for (int k = 1; k <= games; ++k) cb1->addItem(data::trimBlanks(s.GameCaptions[k]));
   // The list opens wide enough for the longest game, which the closed box cuts.
-  cb1->view()->setMinimumWidth(cb1->view()->sizeHintForColumn(0) + 24);
+  platform::widenDropDown(cb1);
   int start = s.SavedGameIndex;
   if (start < 0 || start >= cb1->count()) start = std::min(1, cb1->count() - 1);
   // The graph opens on what the Stats Manager shows: the pick goes back to

@@ -107,8 +107,11 @@ frmLineup* frmLineup::load() {
   auto* w = new frmLineup;
   // Only the program closes the Lineup Manager: its frame has no buttons.
   shell::showChild(w, true, true);
-  // The frame tells when the window becomes the active one again.
-  if (QWidget* frame = w->parentWidget()) frame->installEventFilter(w);
+  // The frame tells when the window becomes the active child window again
+  // (not when the main window as a whole is activated). The reload runs once
+  // the activation is complete, as its save question takes the activation.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+    connect(frame, &QMdiSubWindow::aboutToActivate, w, &frmLineup::Form_GotFocus, Qt::QueuedConnection);
   return w;
 }
 
@@ -365,8 +368,6 @@ bool frmLineup::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Combo1 && event->type() == QEvent::Resize) {
     // The prompt covers the list's text area, left of the arrow.
     tclick->setGeometry(3, 2, std::max(0, Combo1->width() - 26), Combo1->height() - 4);
-  } else if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
-    Form_GotFocus();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -429,6 +430,9 @@ void frmLineup::fillGameLists() {
     Combo1->addItem(gameItemText(g, 3));
   }
   Combo1->setCurrentIndex(-1);
+  // The list shares the window's width with the court and the player list:
+  // it opens wide enough for every game.
+  platform::widenDropDown(Combo1);
   fillCopyList(true);
 }
 
@@ -444,6 +448,7 @@ void frmLineup::fillCopyList(bool dated) {
     CopyGameDates.push_back(g.GameDate);
     Combo2->addItem(gameItemText(g, dated ? 2 : 0));
   }
+  platform::widenDropDown(Combo2);
   Combo2->setCurrentIndex(-1);
   LDate->clear();
 }

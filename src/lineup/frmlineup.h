@@ -104,8 +104,8 @@ class frmLineup : public QWidget {
   void Command4_Click();  // View Summary
   void Command1_Click();  // Help
   void Timer1_Timer();
-  // The window got the focus: after the Lineup Summary closed it reloads the
-  // game from its file.
+  // The window became the active child window: after the Lineup Summary
+  // closed it reloads the game from its file.
   void Form_GotFocus();
 
   // Placing players.

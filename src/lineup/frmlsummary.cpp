@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include "lineup/courtwidgets.h"
@@ -78,6 +79,8 @@ frmLSummary* frmLSummary::load() {
     const QRect r = platform::twipsRect(kLeft, kTop, kWidth, kHeight);
     sub->move(r.topLeft());
     sub->resize(sub->minimumSizeHint().expandedTo(r.size()));
+    // Whole in the main window, on a small screen too.
+    shell::fitChild(w);
     sub->raise();
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
   }
@@ -196,9 +199,14 @@ void frmLSummary::PrintPlayerList() {
 
 void frmLSummary::Command2_Click() {
   shell::shared().LineupReload = 1;
-  if (frmLineup* lineup = lineupManager())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(lineup->parentWidget())) sub->showMaximized();
+  const QPointer<frmLineup> lineup = lineupManager();
+  auto* frame = lineup ? qobject_cast<QMdiSubWindow*>(lineup->parentWidget()) : nullptr;
+  if (frame) frame->showMaximized();
   shell::closeWindow(this);
+  // The Lineup Manager is the active child window again, and reads its game
+  // again as soon as this window is gone (also when it was active already).
+  if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
+  if (lineup) QMetaObject::invokeMethod(lineup, &frmLineup::Form_GotFocus, Qt::QueuedConnection);
 }
 
 }  // namespace lineup

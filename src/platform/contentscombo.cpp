@@ -1,5 +1,6 @@
 #include "platform/contentscombo.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "platform/screenfit.h"
 
 namespace platform {
 
@@ -62,24 +65,65 @@ int widestTextWidth(const QFont& font, const QPaintDevice* device, const QString
   return widest;
 }
 
+namespace {
+
+// As QComboBox works out its hint for its default size adjust policy: the
+// widest item's text (seven "x" for an empty list) and one line of text, with
+// the style's frame, arrow and margins around them.
+QSize comboSizeForEntries(const QComboBox* combo, const QStyleOptionComboBox& opt) {
+  const QFontMetrics fm = combo->fontMetrics();
+  QStringList texts;
+  texts.reserve(combo->count());
+  for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
+  QSize sh(combo->count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x'))
+                               : std::max(-1, widestTextWidth(combo->font(), combo, texts)),
+           -1);
+  if (!combo->placeholderText().isEmpty())
+    sh.setWidth(std::max(sh.width(), fm.boundingRect(combo->placeholderText()).width()));
+  sh.setHeight(std::max(static_cast<int>(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, combo);
+}
+
+}  // namespace
+
+int comboWidthForEntries(const QComboBox* combo) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo);
+  opt.editable = combo->isEditable();
+  opt.frame = combo->hasFrame();
+  return comboSizeForEntries(combo, opt).width();
+}
+
+namespace {
+
+// The drop-down list `width` wide at least, no wider than the screen.
+void setDropDownWidth(QComboBox* combo, int width) {
+  const QRect screen = availableArea(combo);
+  combo->view()->setMinimumWidth(screen.isEmpty() ? width : std::min(width, screen.width()));
+}
+
+}  // namespace
+
+void widenDropDown(QComboBox* combo) { setDropDownWidth(combo, comboWidthForEntries(combo)); }
+
+int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight) {
+  const int need = comboWidthForEntries(combo);
+  setDropDownWidth(combo, need);
+  int rowRight = combo->geometry().right();
+  for (const QWidget* w : beside) rowRight = std::max(rowRight, w->geometry().right());
+  const int grow = std::clamp(need - combo->width(), 0, std::max(0, roomRight - rowRight));
+  if (grow == 0) return 0;
+  combo->resize(combo->width() + grow, combo->height());
+  for (QWidget* w : beside) w->move(w->x() + grow, w->y());
+  return grow;
+}
+
 ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {}
 
 QSize ContentsCombo::contentsHint() const {
-  // As QComboBox works out its hint for its default size adjust policy: the
-  // widest item's text (seven "x" for an empty list) and one line of text,
-  // with the style's frame, arrow and margins around them.
-  const QFontMetrics fm = fontMetrics();
-  QStringList texts;
-  texts.reserve(count());
-  for (int i = 0; i < count(); ++i) texts.append(itemText(i));
-  QSize sh(count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x'))
-                        : std::max(-1, widestTextWidth(font(), this, texts)),
-           -1);
-  if (!placeholderText().isEmpty()) sh.setWidth(std::max(sh.width(), fm.boundingRect(placeholderText()).width()));
-  sh.setHeight(std::max(static_cast<int>(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
   QStyleOptionComboBox opt;
   initStyleOption(&opt);
-  return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
+  return comboSizeForEntries(this, opt);
 }
 
 QSize ContentsCombo::sizeHint() const {

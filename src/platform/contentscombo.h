@@ -14,6 +14,7 @@
 // Usage: create a ContentsCombo where a QComboBox of many items would be, and
 // fill it as usual.
 #include <QComboBox>
+#include <QList>
 #include <QStringList>
 
 class QFont;
@@ -24,6 +25,22 @@ namespace platform {
 // The widest of `texts` as QFontMetrics(font, device).boundingRect(text)
 // measures it; -1 for no texts.
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts);
+
+// The width `combo` needs to show its widest entry whole: the entry's text
+// with the style's frame, arrow and margins around it.
+int comboWidthForEntries(const QComboBox* combo);
+
+// The drop-down list of `combo` at least as wide as its widest entry needs
+// (no wider than the screen leaves for windows), however narrow the box.
+void widenDropDown(QComboBox* combo);
+
+// A combo box placed by hand, in a row with the controls `beside` it on its
+// right: the box grows toward the room on its right as far as its widest
+// entry needs, the controls beside it move along and keep their gaps, and the
+// row ends no further right than `roomRight`; it never gets narrower. Its
+// drop-down list is as wide as its widest entry either way. Returns how much
+// the box grew.
+int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight);
 
 class ContentsCombo : public QComboBox {
   Q_OBJECT

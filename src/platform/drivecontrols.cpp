@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include "platform/contentscombo.h"
+
 namespace platform {
 namespace {
 
@@ -30,7 +32,7 @@ void DriveList::fill() {
     setItemData(count() - 1, d.root, Qt::ToolTipRole);
   }
   // The open list shows whole captions even where the box is narrow.
-  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+  widenDropDown(this);
 }
 
 void DriveList::rescan() {

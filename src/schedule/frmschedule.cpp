@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "data/datetext.h"
 #include "data/textnum.h"
@@ -459,6 +461,12 @@ void frmSchedule::connectHandlers() {
   // The list's click: raised by the user's choice of a row (mouse or keys).
   // The program selects rows with the signal blocked and shows the entry itself.
   connect(lstSchedule, &QListWidget::currentRowChanged, this, [this] { lstSchedule_Click(); });
+  // A click on the row already selected shows its entry again too (after the
+  // save question when it has been edited): no change of row is raised then.
+  lstSchedule->viewport()->installEventFilter(this);
+  connect(lstSchedule, &QListWidget::clicked, this, [this] {
+    if (std::exchange(pressOnShownRow_, false)) lstSchedule_Click();
+  });
   connect(lstSchedule->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { keepShownSelected(); });
 
@@ -480,6 +488,14 @@ void frmSchedule::connectHandlers() {
       ShowScheduleEmail();
     }
   });
+}
+
+bool frmSchedule::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lstSchedule->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const int row = lstSchedule->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+    pressOnShownRow_ = row >= 0 && row == lstSchedule->currentRow();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------
@@ -663,13 +679,11 @@ void frmSchedule::lstSchedule_Click() {
     const int clicked = lstSchedule->currentRow();
     const bool known = clicked >= 0 && clicked < s.ScheduleCount;
     const qint16 clickedId = known ? s.ScheduleRecs[clicked + 1].GameId : 0;
-    const qint16 editedEntry = PrevEntry;
     if (shell::SaveChangesPrompt(false)) {
       saveShown(false);
       if (!lastSaveOk_) {
         // The entry that could not be stored stays shown, with its edits.
-        PrevEntry = editedEntry;
-        if (!inAddMode()) setSelection(editedEntry - 1);
+        if (!inAddMode()) setSelection(PrevEntry - 1);
         return;
       }
       // The save may have moved entries: show the one clicked.
@@ -740,8 +754,8 @@ void frmSchedule::Command7_Click() {
   shell::SharedState& s = shell::shared();
   shell::closeGameFilter();
   ccancel->setEnabled(true);
-  if (SaveEntry == 0) SaveEntry = 1;
-  if (SaveEntrySet != 1) SaveEntry = static_cast<qint16>(lstSchedule->currentRow() + 1);
+  SaveEntry = static_cast<qint16>(
+      EntryToSave(SaveEntrySet == 1, SaveEntry, lstSchedule->currentRow(), s.ScheduleCount));
   SaveEntrySet = 0;
   const SaveResult r = UpdateScheduleEntry(s, SaveEntry, [this](ScheduleRecord& rec) { storeControls(rec); });
   lastSaveOk_ = r.ok;
@@ -758,10 +772,14 @@ void frmSchedule::saveShown(bool skipAddPrompt) {
     if (skipAddPrompt) SkipAddPrompt = 1;
     Command1_Click();
   } else {
+    const qint16 edited = PrevEntry;
     SaveEntry = PrevEntry;
     SaveEntrySet = 1;
     PrevEntry = 0;
     Command7_Click();
+    // An entry that could not be stored stays the one being edited: the next
+    // save writes it again.
+    if (!lastSaveOk_) PrevEntry = edited;
   }
 }
 

@@ -127,6 +127,7 @@ class frmSchedule : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   explicit frmSchedule(QWidget* parent = nullptr);
@@ -157,6 +158,7 @@ class frmSchedule : public QWidget {
   qint16 SkipAddPrompt = 0;
 
   bool lastSaveOk_ = true;  // the last save stored the entry
+  bool pressOnShownRow_ = false;  // the mouse went down on the row selected
   bool closing_ = false;
 };
 

@@ -59,6 +59,11 @@ int RowOfGame(const data::Table<data::ScheduleRecord>& recs, int count, qint16 i
   return -1;
 }
 
+int EntryToSave(bool handedOver, int handedEntry, int selectedRow, int count) {
+  const int entry = handedOver ? handedEntry : selectedRow + 1;
+  return entry >= 1 && entry <= count ? entry : 0;
+}
+
 int FirstEntryOnOrAfter(const data::Table<data::ScheduleRecord>& recs, int count, const QDate& day) {
   count = lastIndex(recs, count);
   const double first = data::dayNumber(day);

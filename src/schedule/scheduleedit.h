@@ -45,6 +45,13 @@ qint16 NextGameId(qint16 lastId);
 // when there is none.
 int RowOfGame(const data::Table<data::ScheduleRecord>& recs, int count, qint16 id);
 
+// The entry (from 1) that a save in edit mode writes: the entry handed over by
+// its caller when there is one (the entry shown before a row click, Print or
+// closing), else the entry of the selected row (from 0). 0 when that is no
+// entry of 1..count: nothing is written then, never another entry in its
+// place.
+int EntryToSave(bool handedOver, int handedEntry, int selectedRow, int count);
+
 // The first entry (from 1) of 1..count dated on or after `day`; count when
 // every entry is earlier; 0 when count is 0.
 int FirstEntryOnOrAfter(const data::Table<data::ScheduleRecord>& recs, int count, const QDate& day);

@@ -94,7 +94,6 @@ SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store) {
 }
 
 SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const StoreControls& store) {
-  if (index == 0) index = 1;
   ScheduleTable table = head(s.ScheduleRecs, s.ScheduleCount);
   if (index < 1 || index > countOf(table)) return {};
   data::ScheduleRecord& rec = table[index];

@@ -36,9 +36,9 @@ using StoreControls = std::function<void(data::ScheduleRecord&)>;
 // write, all or nothing, so the new game starts without a lineup.
 SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store);
 
-// Lets `store` fill entry `index` (from 1; 0 counts as 1) over what it holds,
-// keeps its GameId, sorts and rewrites "schedule.dah". Fails without writing
-// when there is no such entry.
+// Lets `store` fill entry `index` (from 1) over what it holds, keeps its
+// GameId, sorts and rewrites "schedule.dah". Fails without writing when there
+// is no such entry (0 included: no other entry is written in its place).
 SaveResult UpdateScheduleEntry(shell::SharedState& s, int index, const StoreControls& store);
 
 struct DeleteResult {

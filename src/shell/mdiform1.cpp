@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/handlerwait.h"
 #include "platform/prompts.h"
+#include "platform/screenfit.h"
 #include "platform/windowtimers.h"
 #include "shell/artwork.h"
 #include "shell/filefrm.h"
@@ -97,6 +98,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
   setCaption(kFirstCaption);
   mdiArea_ = new FrameArea(this);
   mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  // A child window larger than the room the screen leaves is scrolled.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   resize(kWidth, kHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -200,12 +204,16 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
 }
 
 void MDIForm1::fitChild(QWidget* w) {
-  // Grow the frame, within the screen, until a maximised child has room for
-  // its controls; a frame that would not fit on the screen fills it instead.
-  if (isMaximized() || isFullScreen()) return;
+  // The child window whole in the child area: the frame grows, within the
+  // screen, until the child has the room it needs (a maximised child its
+  // smallest size, another one its size where it stands); a frame that would
+  // not fit on the screen fills it instead. A child that stands out of the
+  // room it has then is moved into it; what still does not fit is scrolled
+  // (the child area shows scroll bars when a child is larger than it).
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  const bool maximised = !sub || sub->isMaximized();
   // Before the frame has been shown its child area has not been laid out:
-  // lay it out now for the frame's present size. (The child area has no
-  // scroll bars, so its room is its contents.)
+  // lay it out now for the frame's present size.
   if (!isVisible() && layout()) {
     layout()->invalidate();
     layout()->activate();
@@ -213,40 +221,45 @@ void MDIForm1::fitChild(QWidget* w) {
   const QSize room = mdiArea_->contentsRect().size();
   // Measure the child-window frame, whose size hint includes its borders
   // around the window itself.
-  QWidget* frameOfChild = w->parentWidget() ? w->parentWidget() : w;
-  const QSize want = frameOfChild->minimumSizeHint()
-                         .expandedTo(w->minimumSizeHint())
-                         .expandedTo(w->minimumSize());
+  QWidget* frameOfChild = sub ? static_cast<QWidget*>(sub) : w;
+  QSize want = frameOfChild->minimumSizeHint().expandedTo(w->minimumSize());
+  if (maximised)
+    want = want.expandedTo(w->minimumSizeHint());
+  else
+    want = want.expandedTo(sub->size()) + QSize(std::max(0, sub->x()), std::max(0, sub->y()));
   const QSize grow(std::max(0, want.width() - room.width()), std::max(0, want.height() - room.height()));
+  const QSize chrome = size() - room;  // menu bar, frame and borders around the child area
+  QSize frameSize = size();
   // A shown frame with room enough stays as the user has it.
-  if (grow.isNull() && isVisible()) return;
+  if (!isMaximized() && !isFullScreen() && !(grow.isNull() && isVisible()))
+    frameSize = growFrame(grow);
+  // Moved, never shrunk: its controls keep their places, and the child area
+  // scrolls to what does not fit.
+  if (!maximised && sub) sub->move(platform::fitRect(sub->geometry(), QRect(QPoint(0, 0), frameSize - chrome)).topLeft());
+}
+
+QSize MDIForm1::growFrame(const QSize& grow) {
   const QSize client = size() + grow;
-  QScreen* screen = this->screen();
-  if (!screen) {
+  const QRect avail = platform::availableArea(this);
+  if (avail.isEmpty()) {
     if (!grow.isNull()) resize(client);
-    return;
+    return client;
   }
   // The window manager's frame (title bar and borders) around the window, as
   // far as it is known yet: the whole frame has to stay on the screen.
-  const QRect inner = geometry();
-  const QRect outerNow = frameGeometry();
-  const QMargins decoration(inner.left() - outerNow.left(), inner.top() - outerNow.top(),
-                            outerNow.right() - inner.right(), outerNow.bottom() - inner.bottom());
-  const QRect avail = screen->availableGeometry();
+  const QMargins decoration = platform::windowDecoration(this);
   const QSize outerSize = client.grownBy(decoration);
   if (outerSize.width() > avail.width() || outerSize.height() > avail.height()) {
     setWindowState(windowState() | Qt::WindowMaximized);
-    return;
+    return avail.size().shrunkBy(decoration);
   }
-  QRect outer(outerNow.topLeft(), outerSize);
+  QRect outer(frameGeometry().topLeft(), outerSize);
   // A frame not shown yet stays centred on the screen, as it starts.
   if (!isVisible()) outer.moveCenter(avail.center());
-  if (outer.right() > avail.right()) outer.moveRight(avail.right());
-  if (outer.bottom() > avail.bottom()) outer.moveBottom(avail.bottom());
-  if (outer.left() < avail.left()) outer.moveLeft(avail.left());
-  if (outer.top() < avail.top()) outer.moveTop(avail.top());
+  outer = platform::fitRect(outer, avail);
   const QRect target(outer.topLeft() + QPoint(decoration.left(), decoration.top()), client);
-  if (target != inner) setGeometry(target);
+  if (target != geometry()) setGeometry(target);
+  return client;
 }
 
 QString MDIForm1::caption() const {

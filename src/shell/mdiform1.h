@@ -25,6 +25,10 @@ class MDIForm1 : public QMainWindow {
   // Shows `w` as a child window of the frame (maximised when asked); the
   // child-window frame closes when `w` closes.
   void showChild(QWidget* w, bool maximised = true);
+  // Keeps the child window `w` whole in the child area: the frame grows on
+  // the screen as far as it needs to (or fills the screen), and a child that
+  // is not maximised moves into the room there is.
+  void fitChild(QWidget* w);
   QMdiArea* mdiArea() const { return mdiArea_; }
 
   // The caption. While a child window is maximised the frame's title shows
@@ -123,7 +127,9 @@ class MDIForm1 : public QMainWindow {
   // keeps its figures on the screen): the Window menu marks that manager
   // again, whatever the menu's own tick of the item chosen did.
   void switchRefused();
-  void fitChild(QWidget* w);
+  // Grows the frame by `grow` within the screen's available area, or fills
+  // the screen when it would not fit there; the size of its inside then.
+  QSize growFrame(const QSize& grow);
   void setHtmlMenuVisible(bool visible);
   void offerHtmlMenu(const QString& saveCaption, const QString& emailCaption);
   void offerStatsMenu();

@@ -70,6 +70,10 @@ bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   return true;
 }
 
+void fitChild(QWidget* w) {
+  if (MDIForm1* m = MDIForm1::instance()) m->fitChild(w);
+}
+
 namespace {
 
 // A close asked for while a handler waits in a prompt is carried out once the

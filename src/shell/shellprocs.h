@@ -33,6 +33,10 @@ QList<QWidget*> openWindows();
 // `programClosesOnly` its frame has a title but no system menu and no
 // minimise, maximise or close buttons. False when there is no main window.
 bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false);
+// Keeps the child window `w`, placed where it is to stand, whole in the main
+// window's child area: the main window grows on the screen as needed, and
+// the child moves into the room there is.
+void fitChild(QWidget* w);
 
 // Closes one registered window (its child-window frame when it is a child of
 // the main window); the window's own close handling (save question) runs.

@@ -21,6 +21,7 @@
 #include "data/datetext.h"
 #include "data/recordfile.h"
 #include "data/textnum.h"
+#include "platform/contentscombo.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
@@ -640,6 +641,10 @@ void frmBatStats::fillGameList() {
   QSignalBlocker block(cboGame);
   cboGame->addItems(items);
   cboGame->setCurrentIndex(-1);
+  // As wide as its entries need, in the band's room before the team names
+  // (the Filter button moves along); the prompt still covers its text part.
+  const int grown = platform::widenInRow(cboGame, {Command6}, Lhome->x() - px(135));
+  tclick->resize(tclick->width() + grown, tclick->height());
 }
 
 void frmBatStats::Timer1_Timer() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QScrollArea>
 
 #include "data/recordcodec.h"
@@ -88,6 +90,18 @@ TEST_F(LineupTest, OpensFromTheWindowMenuWithNoGameChosen) {
   EXPECT_EQ(ticks(), "...");
   EXPECT_EQ(s.ChangesMade, 0);
   EXPECT_EQ(prompts->beeps, 0);
+}
+
+// The game list shares the window's width with the court and the player
+// list; it opens wide enough to show every game whole.
+TEST_F(LineupTest, TheGameListOpensWideEnoughForEveryGame) {
+  makeTeam(numberedPlayers(3), {{1, QDate(2026, 1, 12), data::ScheduleRecord::Game, 1,
+                                 "Northern Valley Consolidated Wildcats"}});
+  ASSERT_TRUE(openLineup());
+  const QString game = w->Combo1->itemText(0);
+  w->Combo1->showPopup();
+  EXPECT_GE(w->Combo1->view()->viewport()->width(), w->Combo1->fontMetrics().horizontalAdvance(game));
+  w->Combo1->hidePopup();
 }
 
 TEST_F(LineupTest, TheTimerClosesTheOtherWindowsOnce) {
@@ -605,6 +619,24 @@ TEST_F(LineupTest, ActivatedAgainAfterTheSummaryItReadsTheGameAgain) {
   QCoreApplication::processEvents();
   EXPECT_EQ(shell::shared().LineupReload, 0);
   EXPECT_EQ(codes(), "Ce - -");
+}
+
+// The main window activated again (the coach comes back from another
+// program) is no activation of the Lineup Manager: nothing is reloaded and
+// nothing asked.
+TEST_F(LineupTest, TheMainWindowsActivationReloadsNothing) {
+  makeTeam(numberedPlayers(3), threeGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  shell::shared().LineupReload = 1;
+  QApplication::setActiveWindow(nullptr);
+  QApplication::setActiveWindow(main);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(prompts->shown.empty());
+  EXPECT_EQ(codes(), "Ce - -");
+  EXPECT_EQ(shell::shared().ChangesMade, 1);
+  EXPECT_EQ(shell::shared().LineupReload, 1);
 }
 
 TEST_F(LineupTest, ClosingAsksTheSaveQuestionWithoutABeep) {

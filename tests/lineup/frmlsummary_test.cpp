@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "lineup/courtwidgets.h"
@@ -152,9 +154,29 @@ TEST_F(LineupSummaryTest, CloseReloadsTheLineupManagerMaximised) {
   QCoreApplication::processEvents();
   EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
   EXPECT_TRUE(frameOf(w)->isMaximized());
-  if (shell::shared().LineupReload == 1) w->Form_GotFocus();
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), frameOf(w));
   EXPECT_EQ(shell::shared().LineupReload, 0);
   EXPECT_EQ(codes(), "Ce - -");
+  EXPECT_EQ(prompts->shown.size(), 2u);  // the question of View Summary and of the reload
+}
+
+// The summary with the largest roster stands whole in the main window, its
+// three buttons included, and the main window whole on the screen.
+TEST_F(LineupSummaryTest, TheSummaryStandsWholeInTheMainWindow) {
+  makeTeam(numberedPlayers(25), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  QCoreApplication::processEvents();
+  QMdiArea* area = main->mdiArea();
+  EXPECT_TRUE(area->viewport()->rect().contains(frameOf(summary)->geometry()))
+      << frameOf(summary)->geometry().y() << " " << area->viewport()->height();
+  for (QPushButton* b : {summary->Command3, summary->Command1, summary->Command2}) {
+    const QRect r(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(r)) << b->text().toStdString();
+  }
+  EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 TEST_F(LineupSummaryTest, TheCloseBoxSetsNoReload) {

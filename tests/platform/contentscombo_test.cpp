@@ -5,8 +5,10 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCommonStyle>
 #include <QFontMetrics>
+#include <QScreen>
 
 #include "platform/contentscombo.h"
 #include "platform/look.h"
@@ -102,4 +104,37 @@ TEST(ContentsCombo, SizesFollowItemsAsAQComboBoxDoes) {
   both([](QComboBox* b) { b->addItem("Ty at Wa"); });
   both([&](QComboBox* b) { b->setStyle(&style); });
   EXPECT_LT(quick.minimumSizeHint().width(), QFontMetrics(quick.font()).horizontalAdvance("A much longer game text"));
+}
+
+// A combo box placed by hand grows toward the room on its right as far as its
+// widest entry needs, the controls beside it move along, and it never
+// shrinks; its drop-down list is as wide as the widest entry either way.
+TEST(ComboWidthForEntries, ABoxPlacedByHandGrowsIntoTheRoomOnItsRight) {
+  struct Row {
+    const char* entry;
+    int roomRight;
+    bool grows, whole;
+  } const rows[] = {
+      {"Lions", 600, false, true},                                             // fits as designed
+      {"Lakeside Tigers of Riverside at Eagles   11/7/2026", 600, true, true},  // grows as far as needed
+      {"Lakeside Tigers of Riverside at Eagles   11/7/2026", 220, true, false}, // grows up to the room only
+      {"Lakeside Tigers of Riverside at Eagles   11/7/2026", 170, false, false}, // no room: as designed
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.roomRight);
+    QWidget window;
+    QComboBox combo(&window);
+    combo.setGeometry(10, 10, 120, 24);
+    QWidget filter(&window);
+    filter.setGeometry(140, 10, 40, 24);
+    combo.addItems({"Lions", r.entry});
+    const int need = platform::comboWidthForEntries(&combo);
+    const int grown = platform::widenInRow(&combo, {&filter}, r.roomRight);
+    EXPECT_EQ(grown > 0, r.grows);
+    EXPECT_EQ(combo.width(), 120 + grown);
+    EXPECT_EQ(filter.x(), 140 + grown);
+    EXPECT_LE(filter.geometry().right(), std::max(r.roomRight, 179));
+    EXPECT_EQ(combo.width() >= need, r.whole);
+    EXPECT_GE(combo.view()->minimumWidth(), std::min(need, combo.screen()->availableGeometry().width()));
+  }
 }

@@ -344,6 +344,43 @@ TEST_F(ScheduleManager, ClickingAnotherRowAsksAndShowsTheRowClicked) {
   EXPECT_EQ(changes(), 0);
 }
 
+// A click on the row already selected shows its entry again: with edits it
+// asks first; No throws the edits away, Yes saves them.
+TEST_F(ScheduleManager, ClickingTheSelectedRowShowsItsEntryAgain) {
+  open(kSeason);
+  clickRow(1);  // Owls, 60 to 61
+  typeOpponent("Lynx");
+  typeInto(w->txtAScore, "9");
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::No, kSaveQuestion);
+    clickRow(1);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+  }
+  EXPECT_EQ(w->comteam->currentText(), "Owls");
+  EXPECT_EQ(w->txtAScore->text(), "60");
+  EXPECT_EQ(changes(), 0);
+  EXPECT_EQ(storedEntries()[1].Opponent.text(), "Owls");
+
+  typeInto(w->txtHScore, "58");
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, kSaveQuestion);
+    clickRow(1);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+  }
+  EXPECT_EQ(storedEntries()[1].OpponentScore, 58);
+  EXPECT_EQ(w->txtHScore->text(), "58");
+  EXPECT_EQ(w->lstSchedule->currentRow(), 1);
+  EXPECT_EQ(changes(), 0);
+
+  // Without edits it asks nothing and shows the entry as stored.
+  ScriptedPrompts prompts;
+  clickRow(1);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(w->comteam->currentText(), "Owls");
+}
+
 // Focus passing through the boxes changes nothing: an editable box that loses
 // the focus (also when the window is shown maximized) is no edit, and the next
 // row click asks no question.
@@ -460,6 +497,80 @@ TEST_F(ScheduleManager, FailedSaveLeavesFileListAndEntryAsTheyWere) {
   EXPECT_TRUE(shown(w->Command1));
   EXPECT_EQ(w->comteam->currentText(), "Wolves");
   EXPECT_EQ(changes(), 1);
+}
+
+// Print saves the edited entry first; when that save fails, the entry stays
+// the one being edited, and the next save (a row click answered Yes) writes
+// it, not the first game, and leaves every other record as it was.
+TEST_F(ScheduleManager, AFailedSaveFromPrintKeepsTheEditedEntryForTheNextSave) {
+  open(kSeason);
+  clickRow(2);  // Bears
+  typeInto(w->txtAScore, "70");
+  typeInto(w->txtHScore, "65");
+  const QByteArray before = readFileBytes(file("schedule.dah"));
+  ASSERT_TRUE(QDir(teamPath).mkdir("schedule.dap"));  // the schedule cannot be replaced
+  {
+    ScriptedPrompts prompts;
+    testing_support::RecordingPrinters printers;
+    prompts.answer(Answer::Ok).printer(true);
+    click(w->cmdprint);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Brellix...Save Error");
+    EXPECT_EQ(printers.documents.size(), 1u);
+  }
+  EXPECT_EQ(readFileBytes(file("schedule.dah")), before);
+  EXPECT_EQ(changes(), 1);
+  EXPECT_EQ(w->comteam->currentText(), "Bears");
+  EXPECT_EQ(w->txtAScore->text(), "70");
+  EXPECT_EQ(w->lstSchedule->currentRow(), 2);
+
+  // The replacement works again; the coach clicks the first game and saves.
+  ASSERT_TRUE(QDir(teamPath).rmdir("schedule.dap"));
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, kSaveQuestion);
+    clickRow(0);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+  }
+  const QByteArray after = readFileBytes(file("schedule.dah"));
+  ASSERT_EQ(after.size(), before.size());
+  const int len = data::ScheduleRecord::RecordLength;
+  for (int k : {0, 1, 3}) EXPECT_EQ(after.mid(k * len, len), before.mid(k * len, len)) << "record " << k + 1;
+  const ScheduleRecord bears = storedEntries()[2];
+  EXPECT_EQ(bears.GameId, 3);
+  EXPECT_EQ(bears.Opponent.text(), "Bears");
+  EXPECT_EQ(bears.OwnScore, 70);
+  EXPECT_EQ(bears.OpponentScore, 65);
+  EXPECT_EQ(w->comteam->currentText(), "Eagles");
+  EXPECT_EQ(w->lstSchedule->currentRow(), 0);
+  EXPECT_EQ(changes(), 0);
+}
+
+// A failed save from the row question keeps the edited entry shown, however
+// often it is tried; once the file can be replaced, that entry is saved.
+TEST_F(ScheduleManager, AFailedSaveFromTheQuestionKeepsTheEditedEntry) {
+  open(kSeason);
+  clickRow(1);  // Owls
+  typeOpponent("Lynx");
+  ASSERT_TRUE(QDir(teamPath).mkdir("schedule.dap"));
+  const QByteArray before = readFileBytes(file("schedule.dah"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Yes, kSaveQuestion).answer(Answer::Ok);
+    clickRow(3);
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(w->lstSchedule->currentRow(), 1);
+    EXPECT_EQ(w->comteam->currentText(), "Lynx");
+  }
+  EXPECT_EQ(readFileBytes(file("schedule.dah")), before);
+  ASSERT_TRUE(QDir(teamPath).rmdir("schedule.dap"));
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Yes, kSaveQuestion);
+  clickRow(3);
+  EXPECT_EQ(tableIds(), (std::vector<qint16>{1, 2, 3, 4}));
+  EXPECT_EQ(storedEntries()[0].Opponent.text(), "Eagles");
+  EXPECT_EQ(storedEntries()[1].Opponent.text(), "Lynx");
+  EXPECT_EQ(w->lstSchedule->currentRow(), 3);
 }
 
 // ---------------------------------------------------------------------------

@@ -95,6 +95,25 @@ TEST(ScheduleEntry, SortByDateAndFindRows) {
   EXPECT_EQ(schedule::FirstEntryOnOrAfter(t, 0, QDate(2030, 1, 1)), 0);
 }
 
+// The entry an edit-mode save writes: the one handed over, else the selected
+// row's; never entry 1 in place of an entry that is not known.
+TEST(ScheduleEntry, EntryToSave) {
+  struct Case {
+    bool handed;
+    int handedEntry, selectedRow, count, entry;
+  } const cases[] = {
+      {true, 3, 0, 4, 3},    // the entry shown before the click, not the row clicked
+      {false, 3, 1, 4, 2},   // nothing handed over: the selected row
+      {true, 0, 1, 4, 0},    // handed over but unknown: nothing, not entry 1
+      {true, 5, 1, 4, 0},    // past the end
+      {false, 0, -1, 4, 0},  // no row selected
+      {false, 0, 0, 0, 0},   // empty schedule
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(schedule::EntryToSave(c.handed, c.handedEntry, c.selectedRow, c.count), c.entry)
+        << c.handed << " " << c.handedEntry << " " << c.selectedRow << " " << c.count;
+}
+
 TEST(ScheduleEntry, GameIds) {
   EXPECT_EQ(schedule::NextGameId(0), 1);
   EXPECT_EQ(schedule::NextGameId(41), 42);

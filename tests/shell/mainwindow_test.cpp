@@ -398,6 +398,45 @@ TEST_F(MainWindowTest, FrameTooBigForTheScreenIsMaximisedInstead) {
   EXPECT_TRUE(main->isMaximized());
 }
 
+// A child window that is not maximised, placed where it is to stand: the
+// frame grows for it on the screen, and where the screen has no room it moves
+// up and left into the child area; one larger than the screen can hold is
+// scrolled.
+TEST_F(MainWindowTest, ANormalChildStandsWholeInTheChildArea) {
+  main = shell::MDIForm1::create();
+  main->show();
+  settle();
+  const QRect avail = main->screen()->availableGeometry();
+  struct Case {
+    QSize size;
+    bool scrolled;
+  } const cases[] = {{QSize(300, 200), false}, {QSize(avail.width() - 120, avail.height() - 120), false},
+                     {QSize(avail.width() + 50, 100), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size.width());
+    auto* child = new QWidget;
+    child->setMinimumSize(c.size);
+    main->showChild(child, false);
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    sub->move(90, 100);
+    sub->resize(sub->minimumSizeHint());
+    main->fitChild(child);
+    settle();
+    QWidget* viewport = main->mdiArea()->viewport();
+    EXPECT_TRUE(avail.contains(main->frameGeometry()));
+    if (c.scrolled) {
+      // At the left edge; the child area scrolls to the rest.
+      EXPECT_EQ(sub->x(), 0);
+      EXPECT_GT(sub->width(), viewport->width());
+      EXPECT_EQ(main->mdiArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    } else {
+      EXPECT_TRUE(viewport->rect().contains(sub->geometry()));
+    }
+    shell::closeWindow(child);
+    settle();
+  }
+}
+
 TEST_F(MainWindowTest, PrintScheduleHandsTheModeToTheCalendar) {
   mainWindow();
   shared().ScreenMode = 490;
