@@ -30,19 +30,38 @@ int appendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
   return length;
 }
 
+// A pixel of an RGB32 picture as the colour it shows.
+QRgb opaque(QRgb pixel) { return pixel | 0xFF000000u; }
+
 // A chart has a few colours of its own and the blends of its smoothed edges:
 // its 256 most used colours are kept exactly and every other one is drawn in
 // the nearest of them. False for pictures of too many colours for that.
 bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifByteType>& indexes) {
   constexpr int kMostDistinct = 4096;
+  // Most of a chart is long runs of one colour: a run is counted in one step.
+  const int width = rgb.width();
+  const int height = rgb.height();
   QHash<QRgb, qint64> used;
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      ++used[qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2])];
-      if (used.size() > kMostDistinct) return false;
+  QRgb run = 0;
+  qint64 runLength = 0;
+  const auto countRun = [&] {
+    used[run] += runLength;
+    return used.size() <= kMostDistinct;
+  };
+  for (int y = 0; y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = opaque(line[x]);
+      if (runLength > 0 && c == run) {
+        ++runLength;
+        continue;
+      }
+      if (runLength > 0 && !countRun()) return false;
+      run = c;
+      runLength = 1;
     }
   }
+  if (runLength > 0 && !countRun()) return false;
   QList<QPair<qint64, QRgb>> byUse;
   for (auto it = used.cbegin(); it != used.cend(); ++it) byUse << qMakePair(-it.value(), it.key());
   std::sort(byUse.begin(), byUse.end());
@@ -62,10 +81,20 @@ bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifB
     }
     index.insert(c, GifByteType(best));
   }
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      indexes[size_t(y) * rgb.width() + x] = index.value(qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
+  QRgb last = 0;
+  GifByteType lastIndex = 0;
+  bool haveLast = false;
+  GifByteType* out = indexes.data();
+  for (int y = 0; y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = opaque(line[x]);
+      if (!haveLast || c != last) {
+        last = c;
+        lastIndex = index.value(c);
+        haveLast = true;
+      }
+      *out++ = lastIndex;
     }
   }
   return true;
@@ -76,12 +105,12 @@ bool paletteByMedianCut(const QImage& rgb, GifColorType* colors, std::vector<Gif
   const size_t pixels = size_t(rgb.width()) * size_t(rgb.height());
   std::vector<GifByteType> red(pixels), green(pixels), blue(pixels);
   for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x) {
       const size_t i = size_t(y) * rgb.width() + x;
-      red[i] = line[3 * x];
-      green[i] = line[3 * x + 1];
-      blue[i] = line[3 * x + 2];
+      red[i] = GifByteType(qRed(line[x]));
+      green[i] = GifByteType(qGreen(line[x]));
+      blue[i] = GifByteType(qBlue(line[x]));
     }
   }
   int colorCount = kGifColors;
@@ -135,7 +164,11 @@ QByteArray gifBytes(const QImage& image, QString* error) {
     return QByteArray();
   };
   if (image.isNull()) return fail(QStringLiteral("The picture is empty."));
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  // The picture without alpha, one 32-bit word a pixel (a chart is drawn in
+  // that format already).
+  const QImage rgb = image.format() == QImage::Format_RGB32
+                         ? image
+                         : image.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32);
   const int width = rgb.width(), height = rgb.height();
   if (width > 0xFFFF || height > 0xFFFF) return fail(QStringLiteral("The picture is too large for GIF."));
   const size_t pixels = size_t(width) * size_t(height);

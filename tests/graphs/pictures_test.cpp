@@ -158,6 +158,36 @@ TEST_F(PicturesTest, GifOfAPictureOfManyColours) {
   EXPECT_LE(meanDifference(read, image), 8.0);
 }
 
+// A picture of no more than 256 colours keeps every pixel exactly, in
+// whatever format it comes: runs of one colour across the ends of rows,
+// single pixels and colours used once.
+TEST_F(PicturesTest, GifOfFewColoursKeepsEveryPixel) {
+  QImage drawn(97, 31, QImage::Format_RGB32);
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const int run = (y * drawn.width() + x) / 20;
+      const int k = x % 7 == 3 ? 200 + run % 40 : run;
+      drawn.setPixel(x, y, qRgb(k * 37 % 256, k * 11 % 256, 200 - k % 150));
+    }
+  drawn.setPixel(96, 30, qRgb(1, 2, 3));
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+    const QImage image = drawn.convertToFormat(format);
+    QString error;
+    const QByteArray bytes = gifBytes(image, &error);
+    ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
+    QFile file(path("few.gif"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    int colors = 0;
+    const QImage read = readGif(path("few.gif"), &colors);
+    ASSERT_EQ(read.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        ASSERT_EQ(read.pixel(x, y), drawn.pixel(x, y)) << "format " << format << " at " << x << "," << y;
+  }
+}
+
 TEST_F(PicturesTest, GifOfNoPictureIsAnError) {
   QString error;
   EXPECT_TRUE(gifBytes(QImage(), &error).isEmpty());
