@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -24,6 +25,35 @@ int failingStep = 0;
 
 // Counts a step; true when it is the one that must fail.
 bool stepFails(WriteStep) { return ++stepsTaken == failingStep; }
+
+// The regular file `path` (not a link) read whole with as few calls to the
+// system as a backup of a few hundred files wants: its status, open, read to
+// the end, close. False when it is anything else, cannot be read or changed
+// size meanwhile; the callers then take the slower way that words the reason.
+bool readRegularFast(const QString& path, QByteArray* bytes) {
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  // One byte more than the file holds, so that the read ends at its end.
+  bytes->resize(qsizetype(st.st_size) + 1);
+  qsizetype got = 0;
+  bool good = true;
+  while (got < bytes->size()) {
+    const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      good = n == 0;
+      break;
+    }
+    got += n;
+  }
+  ::close(fd);
+  if (!good || got != qsizetype(st.st_size)) return false;
+  bytes->resize(got);
+  return true;
+}
 
 }  // namespace
 
@@ -95,6 +125,7 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason,
 }
 
 bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
+  if (readRegularFast(path, bytes)) return true;
   const QFileInfo info(path);
   if (info.isSymLink() || !info.isFile()) {
     setReason(reason, info.exists() ? QStringLiteral("not a regular file") : systemReason(ENOENT));
@@ -118,15 +149,22 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
 }
 
 bool holdsBytes(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) return false;
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_size != bytes.size())
+    return false;
+  QByteArray held;
+  if (readRegularFast(path, &held)) return held == bytes;
   QFile f(path);
   return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
 void copyModificationTime(const QString& source, const QString& path) {
-  QFile f(path);
-  if (f.open(QIODevice::ReadWrite)) f.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+  struct stat st {};
+  if (::stat(QFile::encodeName(source).constData(), &st) != 0) return;
+  // To the millisecond, as the file dialogs and listings show it.
+  const timespec times[2] = {{0, UTIME_OMIT}, {st.st_mtim.tv_sec, st.st_mtim.tv_nsec / 1000000 * 1000000}};
+  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 bool syncFileSystemOf(const QString& folder, QString* reason) {
