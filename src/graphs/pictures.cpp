@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "data/filecopy.h"
@@ -33,35 +34,50 @@ int appendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
 // A pixel of an RGB32 picture as the colour it shows.
 QRgb opaque(QRgb pixel) { return pixel | 0xFF000000u; }
 
+// A run of pixels of one colour, row after row (a run may go on into the
+// next row).
+struct Run {
+  QRgb colour;
+  qint64 length;
+};
+
+// An RGB32 picture as its runs. Most of a chart is long runs of one colour,
+// so the colours are counted, and the pixels given their entries, a run at a
+// time.
+std::vector<Run> runsOf(const QImage& rgb) {
+  std::vector<Run> runs;
+  QRgb colour = 0;
+  qint64 length = 0;
+  const int width = rgb.width();
+  const int height = rgb.height();
+  for (int y = 0; y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = opaque(line[x]);
+      if (length > 0 && c == colour) {
+        ++length;
+        continue;
+      }
+      if (length > 0) runs.push_back({colour, length});
+      colour = c;
+      length = 1;
+    }
+  }
+  if (length > 0) runs.push_back({colour, length});
+  return runs;
+}
+
 // A chart has a few colours of its own and the blends of its smoothed edges:
 // its 256 most used colours are kept exactly and every other one is drawn in
 // the nearest of them. False for pictures of too many colours for that.
 bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifByteType>& indexes) {
   constexpr int kMostDistinct = 4096;
-  // Most of a chart is long runs of one colour: a run is counted in one step.
-  const int width = rgb.width();
-  const int height = rgb.height();
+  const std::vector<Run> runs = runsOf(rgb);
   QHash<QRgb, qint64> used;
-  QRgb run = 0;
-  qint64 runLength = 0;
-  const auto countRun = [&] {
-    used[run] += runLength;
-    return used.size() <= kMostDistinct;
-  };
-  for (int y = 0; y < height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const QRgb c = opaque(line[x]);
-      if (runLength > 0 && c == run) {
-        ++runLength;
-        continue;
-      }
-      if (runLength > 0 && !countRun()) return false;
-      run = c;
-      runLength = 1;
-    }
+  for (const Run& r : runs) {
+    used[r.colour] += r.length;
+    if (used.size() > kMostDistinct) return false;
   }
-  if (runLength > 0 && !countRun()) return false;
   QList<QPair<qint64, QRgb>> byUse;
   for (auto it = used.cbegin(); it != used.cend(); ++it) byUse << qMakePair(-it.value(), it.key());
   std::sort(byUse.begin(), byUse.end());
@@ -81,21 +97,10 @@ bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifB
     }
     index.insert(c, GifByteType(best));
   }
-  QRgb last = 0;
-  GifByteType lastIndex = 0;
-  bool haveLast = false;
   GifByteType* out = indexes.data();
-  for (int y = 0; y < height; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const QRgb c = opaque(line[x]);
-      if (!haveLast || c != last) {
-        last = c;
-        lastIndex = index.value(c);
-        haveLast = true;
-      }
-      *out++ = lastIndex;
-    }
+  for (const Run& r : runs) {
+    std::memset(out, index.value(r.colour), size_t(r.length));
+    out += r.length;
   }
   return true;
 }
