@@ -43,19 +43,38 @@ stats::frmBatStats* statsOnFirstGame(benchmark::State& state) {
 constexpr qint16 kTeamCodes[] = {0, 15, 1, 2, 17, 4, 18, 6, 19, 8, 9, 14, 10, 11, 12};
 constexpr qint16 kPlayerCodes[] = {0, 1, 2, 17, 4, 18, 6, 19, 8, 9, 14, 10, 11, 12};
 
-// Game Stats' "Team Graphs": the window built, the game loaded, Points drawn.
-void BM_TeamGraphOpen(benchmark::State& state) {
-  stats::frmBatStats* w = statsOnFirstGame(state);
-  if (!w) return;
+// Times opening a graph window from the Stats Manager `w` with `open`, the
+// window `opened` returns closed again untimed after each.
+//
+// One opening comes first, untimed: the first opening after the program
+// started costs more than those that follow (1.4 times the instructions, and
+// 400 to 500 pages of memory touched for the first time). Google Benchmark
+// times a single iteration when that first one takes longer than half a
+// second, which on a loaded machine it did: the team graph's row then showed
+// one first opening (1270 ms of wall clock, 615 ms of processor time) instead
+// of the 17 ms an opening takes.
+template <class Window>
+void timeOpenings(benchmark::State& state, stats::frmBatStats* w, void (stats::frmBatStats::*open)(),
+                  Window* (*opened)()) {
+  (w->*open)();
+  benchenv::settle();
+  shell::closeWindow(opened());
+  benchenv::settle();
   for (auto _ : state) {
-    w->Command5_Click();
+    (w->*open)();
     benchenv::settle();
     state.PauseTiming();
-    shell::closeWindow(graphs::frmGDif::instance());
+    shell::closeWindow(opened());
     benchenv::settle();
     state.ResumeTiming();
   }
   benchenv::closeEverything();
+}
+
+// Game Stats' "Team Graphs": the window built, the game loaded, Points drawn.
+void BM_TeamGraphOpen(benchmark::State& state) {
+  if (stats::frmBatStats* w = statsOnFirstGame(state))
+    timeOpenings(state, w, &stats::frmBatStats::Command5_Click, &graphs::frmGDif::instance);
 }
 BRELLIX_BENCHMARK(BM_TeamGraphOpen, 16.0, "Team graph: open from Game Stats (25 bars)");
 
@@ -81,17 +100,8 @@ BRELLIX_BENCHMARK(BM_TeamGraphStat, 16.0, "Team graph: draw another statistic");
 
 // Game Stats' "Player Graphs": the played games listed, 25 options, 300 points.
 void BM_PlayerGraphOpen(benchmark::State& state) {
-  stats::frmBatStats* w = statsOnFirstGame(state);
-  if (!w) return;
-  for (auto _ : state) {
-    w->cpgraph_Click();
-    benchenv::settle();
-    state.PauseTiming();
-    shell::closeWindow(graphs::playergraph::instance());
-    benchenv::settle();
-    state.ResumeTiming();
-  }
-  benchenv::closeEverything();
+  if (stats::frmBatStats* w = statsOnFirstGame(state))
+    timeOpenings(state, w, &stats::frmBatStats::cpgraph_Click, &graphs::playergraph::instance);
 }
 BRELLIX_BENCHMARK(BM_PlayerGraphOpen, 16.0, "Player graph: open from Game Stats (300 games)");
 

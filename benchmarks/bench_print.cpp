@@ -1,13 +1,50 @@
 // The printouts of the largest team, printed to a PDF file as the printer
 // dialog's "Print to File" does: the player information sheets (25 players,
 // one page each), the contact list and the season schedule.
+//
+// The player sheets and the schedule are also timed with their pages laid
+// out alone: the same printer layer on the same PDF printer measures, wraps
+// and breaks every text, but nothing is handed to Qt's PDF writer. The
+// difference between the two rows is the PDF writer's own share (drawing the
+// texts into its pages, compressing them, embedding the fonts).
+#include <QPrinter>
+
+#include <memory>
+
 #include "benchenv.h"
+#include "print/printedpage.h"
 #include "schedule/schedulelist.h"
 #include "schedule/scheduleprint.h"
 #include "shell/sharedstate.h"
 #include "team/rosterprint.h"
 
 namespace {
+
+// The printer of the printouts, measuring on the printer the dialog chose,
+// with every drawing left out.
+class PagesOnlyPrinter : public print::QtPrinter {
+ public:
+  using QtPrinter::QtPrinter;
+
+ protected:
+  bool drawText(const QPointF&, const QString&, print::LineEnd) override { return true; }
+  bool drawLine(const QPointF&, const QPointF&) override { return true; }
+  bool drawCircle(const QPointF&, double) override { return true; }
+  bool drawPainting(const QRectF&, const print::Painting&) override { return true; }
+  bool startPage(bool) override { return true; }
+  bool finish() override { return true; }
+};
+
+// While it lives, printouts go to a PagesOnlyPrinter.
+class PagesOnly {
+ public:
+  PagesOnly() {
+    print::setPrinterFactory([](QPrinter& chosen) { return std::make_unique<PagesOnlyPrinter>(chosen); });
+  }
+  ~PagesOnly() { print::setPrinterFactory({}); }
+  PagesOnly(const PagesOnly&) = delete;
+  PagesOnly& operator=(const PagesOnly&) = delete;
+};
 
 void roster(benchmark::State& state, team::RosterPrintout which) {
   benchenv::restoreTeam();
@@ -23,10 +60,16 @@ void roster(benchmark::State& state, team::RosterPrintout which) {
 void BM_PrintPlayerSheets(benchmark::State& state) { roster(state, team::RosterPrintout::PlayerSheets); }
 BRELLIX_BENCHMARK(BM_PrintPlayerSheets, 16.0, "Team Manager: Print, all player information (25 pages to PDF)");
 
+void BM_PrintPlayerSheetPages(benchmark::State& state) {
+  const PagesOnly pagesOnly;
+  roster(state, team::RosterPrintout::PlayerSheets);
+}
+BRELLIX_BENCHMARK(BM_PrintPlayerSheetPages, 16.0, "Team Manager: Print, all player information, pages without the PDF writer");
+
 void BM_PrintContactList(benchmark::State& state) { roster(state, team::RosterPrintout::ContactList); }
 BRELLIX_BENCHMARK(BM_PrintContactList, 16.0, "Team Manager: Print, team contact list (to PDF)");
 
-void BM_PrintSchedule(benchmark::State& state) {
+void printSchedule(benchmark::State& state) {
   benchenv::restoreTeam();
   benchenv::startProgram();
   const shell::SharedState& s = shell::shared();
@@ -39,6 +82,14 @@ void BM_PrintSchedule(benchmark::State& state) {
   for (auto _ : state) schedule::PrintSchedulePages(nullptr, s.TeamName, season, l.ScheduleLines, s.ScheduleCount);
   benchenv::closeEverything();
 }
+
+void BM_PrintSchedule(benchmark::State& state) { printSchedule(state); }
 BRELLIX_BENCHMARK(BM_PrintSchedule, 16.0, "Schedule Manager: Print (300 games to PDF)");
+
+void BM_PrintSchedulePages(benchmark::State& state) {
+  const PagesOnly pagesOnly;
+  printSchedule(state);
+}
+BRELLIX_BENCHMARK(BM_PrintSchedulePages, 16.0, "Schedule Manager: Print, 300 games, pages without the PDF writer");
 
 }  // namespace

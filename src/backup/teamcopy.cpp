@@ -233,10 +233,13 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   }
 
   // The team's folder at the destination; one that exists already is kept.
+  // A folder made here holds nothing to step around or compare with.
   const QFileInfo toInfo(to);
+  bool madeHere = false;
   if (!toInfo.isDir()) {
     if (toInfo.exists() || toInfo.isSymLink()) return fail(to, systemReason(ENOTDIR));
-    if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0 && errno != EEXIST) return fail(to, systemReason(errno));
+    madeHere = ::mkdir(QFile::encodeName(to).constData(), 0777) == 0;
+    if (!madeHere && errno != EEXIST) return fail(to, systemReason(errno));
   }
 
   // Every file to its temporary name first. A target that already holds the
@@ -250,7 +253,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
     QString reason;
-    if (!data::removeLeftover(c.temp, &reason)) {
+    if (!madeHere && !data::removeLeftover(c.temp, &reason)) {
       undo();
       return fail(c.temp, reason);
     }
@@ -260,16 +263,17 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       return fail(c.target, reason);
     }
     QByteArray bytes;
-    if (!data::readRegularFile(c.source, &bytes, &reason)) {
+    data::ModificationTime modified;
+    if (!data::readRegularFile(c.source, &bytes, &reason, &modified)) {
       undo();
       return fail(c.source, reason);
     }
-    if (data::holdsBytes(c.target, bytes)) continue;
+    if (!madeHere && data::holdsBytes(c.target, bytes)) continue;
     if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
       undo();
       return fail(c.target, reason);
     }
-    data::copyModificationTime(c.source, c.temp);
+    data::setModificationTime(c.temp, modified);
     temps << c.temp;
     replaced << i;
   }

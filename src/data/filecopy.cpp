@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace data {
@@ -24,6 +25,39 @@ int failingStep = 0;
 
 // Counts a step; true when it is the one that must fail.
 bool stepFails(WriteStep) { return ++stepsTaken == failingStep; }
+
+// The regular file `path` (not a link) read whole with as few calls to the
+// system as a backup of a few hundred files wants: its status, open, read to
+// the end, close. False when it is anything else, cannot be read or changed
+// size meanwhile; the callers then take the slower way that words the reason.
+bool readRegularFast(const QString& path, QByteArray* bytes, ModificationTime* modified) {
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  // One byte more than the file holds: a file that grew meanwhile shows, and
+  // the read that comes back short has reached the end of the file.
+  bytes->resize(qsizetype(st.st_size) + 1);
+  qsizetype got = 0;
+  bool good = true;
+  while (got < bytes->size()) {
+    const size_t wanted = size_t(bytes->size() - got);
+    const ssize_t n = ::read(fd, bytes->data() + got, wanted);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      good = n == 0;
+      break;
+    }
+    got += n;
+    if (size_t(n) < wanted) break;
+  }
+  ::close(fd);
+  if (!good || got != qsizetype(st.st_size)) return false;
+  bytes->resize(got);
+  if (modified) *modified = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+  return true;
+}
 
 }  // namespace
 
@@ -94,7 +128,8 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason,
   return good;
 }
 
-bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
+bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason, ModificationTime* modified) {
+  if (readRegularFast(path, bytes, modified)) return true;
   const QFileInfo info(path);
   if (info.isSymLink() || !info.isFile()) {
     setReason(reason, info.exists() ? QStringLiteral("not a regular file") : systemReason(ENOENT));
@@ -114,19 +149,28 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason) {
     setReason(reason, QStringLiteral("the file changed while it was read"));
     return false;
   }
+  if (modified) {
+    const qint64 ms = in.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    const qint64 seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+    *modified = {seconds, (ms - seconds * 1000) * 1000000};
+  }
   return true;
 }
 
 bool holdsBytes(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) return false;
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_size != bytes.size())
+    return false;
+  QByteArray held;
+  if (readRegularFast(path, &held, nullptr)) return held == bytes;
   QFile f(path);
   return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
-void copyModificationTime(const QString& source, const QString& path) {
-  QFile f(path);
-  if (f.open(QIODevice::ReadWrite)) f.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+void setModificationTime(const QString& path, const ModificationTime& modified) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {modified.seconds, modified.nanoseconds / 1000000 * 1000000}};
+  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 bool syncFileSystemOf(const QString& folder, QString* reason) {

@@ -21,16 +21,25 @@ bool removeLeftover(const QString& path, QString* reason = nullptr);
 // system's reason.
 bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr, bool sync = true);
 
+// When a file was last modified, as the system keeps it.
+struct ModificationTime {
+  qint64 seconds = 0;
+  qint64 nanoseconds = 0;
+};
+
 // Reads the whole regular file `path` (a link or anything else that is not a
-// regular file is refused). False, with the system's reason, on failure.
-bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason = nullptr);
+// regular file is refused), and when it was last modified. False, with the
+// system's reason, on failure.
+bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason = nullptr,
+                     ModificationTime* modified = nullptr);
 
 // True when `path` is a regular file (not a link) holding exactly `bytes`.
 bool holdsBytes(const QString& path, const QByteArray& bytes);
 
-// Gives `path` the modification time of `source`; a volume that cannot store
-// it keeps the file all the same.
-void copyModificationTime(const QString& source, const QString& path);
+// Gives `path` the modification time `modified` (to the millisecond, as file
+// dialogs and listings show it); a volume that cannot store it keeps the file
+// all the same.
+void setModificationTime(const QString& path, const ModificationTime& modified);
 
 // Writes everything still held in memory for the file system that holds
 // `folder` to its disk: many new files synced in one step rather than one by

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "data/filecopy.h"
@@ -30,18 +31,52 @@ int appendToBuffer(GifFileType* gif, const GifByteType* bytes, int length) {
   return length;
 }
 
+// A pixel of an RGB32 picture as the colour it shows.
+QRgb opaque(QRgb pixel) { return pixel | 0xFF000000u; }
+
+// A run of pixels of one colour, row after row (a run may go on into the
+// next row).
+struct Run {
+  QRgb colour;
+  qint64 length;
+};
+
+// An RGB32 picture as its runs. Most of a chart is long runs of one colour,
+// so the colours are counted, and the pixels given their entries, a run at a
+// time.
+std::vector<Run> runsOf(const QImage& rgb) {
+  std::vector<Run> runs;
+  QRgb colour = 0;
+  qint64 length = 0;
+  const int width = rgb.width();
+  const int height = rgb.height();
+  for (int y = 0; y < height; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb c = opaque(line[x]);
+      if (length > 0 && c == colour) {
+        ++length;
+        continue;
+      }
+      if (length > 0) runs.push_back({colour, length});
+      colour = c;
+      length = 1;
+    }
+  }
+  if (length > 0) runs.push_back({colour, length});
+  return runs;
+}
+
 // A chart has a few colours of its own and the blends of its smoothed edges:
 // its 256 most used colours are kept exactly and every other one is drawn in
 // the nearest of them. False for pictures of too many colours for that.
 bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifByteType>& indexes) {
   constexpr int kMostDistinct = 4096;
+  const std::vector<Run> runs = runsOf(rgb);
   QHash<QRgb, qint64> used;
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      ++used[qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2])];
-      if (used.size() > kMostDistinct) return false;
-    }
+  for (const Run& r : runs) {
+    used[r.colour] += r.length;
+    if (used.size() > kMostDistinct) return false;
   }
   QList<QPair<qint64, QRgb>> byUse;
   for (auto it = used.cbegin(); it != used.cend(); ++it) byUse << qMakePair(-it.value(), it.key());
@@ -62,11 +97,10 @@ bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifB
     }
     index.insert(c, GifByteType(best));
   }
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      indexes[size_t(y) * rgb.width() + x] = index.value(qRgb(line[3 * x], line[3 * x + 1], line[3 * x + 2]));
-    }
+  GifByteType* out = indexes.data();
+  for (const Run& r : runs) {
+    std::memset(out, index.value(r.colour), size_t(r.length));
+    out += r.length;
   }
   return true;
 }
@@ -76,12 +110,12 @@ bool paletteByMedianCut(const QImage& rgb, GifColorType* colors, std::vector<Gif
   const size_t pixels = size_t(rgb.width()) * size_t(rgb.height());
   std::vector<GifByteType> red(pixels), green(pixels), blue(pixels);
   for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
+    const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     for (int x = 0; x < rgb.width(); ++x) {
       const size_t i = size_t(y) * rgb.width() + x;
-      red[i] = line[3 * x];
-      green[i] = line[3 * x + 1];
-      blue[i] = line[3 * x + 2];
+      red[i] = GifByteType(qRed(line[x]));
+      green[i] = GifByteType(qGreen(line[x]));
+      blue[i] = GifByteType(qBlue(line[x]));
     }
   }
   int colorCount = kGifColors;
@@ -135,7 +169,11 @@ QByteArray gifBytes(const QImage& image, QString* error) {
     return QByteArray();
   };
   if (image.isNull()) return fail(QStringLiteral("The picture is empty."));
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  // The picture without alpha, one 32-bit word a pixel (a chart is drawn in
+  // that format already).
+  const QImage rgb = image.format() == QImage::Format_RGB32
+                         ? image
+                         : image.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32);
   const int width = rgb.width(), height = rgb.height();
   if (width > 0xFFFF || height > 0xFFFF) return fail(QStringLiteral("The picture is too large for GIF."));
   const size_t pixels = size_t(width) * size_t(height);

@@ -41,6 +41,9 @@ void Printer::fontChanged() {
   // Measured and drawn at the printer's resolution: no screen hinting.
   qfont_.setHintingPreference(QFont::PreferNoHinting);
   metrics_.reset();
+  lineHeight_.reset();
+  measuredWidth_ = -1;
+  advances_.clear();
 }
 
 const QFontMetricsF& Printer::metrics() const {
@@ -52,10 +55,30 @@ double Printer::pixelsToTwips(double px) const { return px * kTwipsPerInch / met
 
 double Printer::textWidth(const QString& text) const {
   if (text.isEmpty()) return 0;
-  return pixelsToTwips(metrics().horizontalAdvance(text));
+  if (measuredWidth_ < 0 || text != measuredText_) {
+    measuredText_ = text;
+    measuredWidth_ = pixelsToTwips(metrics().horizontalAdvance(text));
+  }
+  return measuredWidth_;
 }
 
-double Printer::textHeight() const { return pixelsToTwips(metrics().lineSpacing()); }
+double Printer::textHeight() const {
+  if (!lineHeight_) lineHeight_ = pixelsToTwips(metrics().lineSpacing());
+  return *lineHeight_;
+}
+
+double Printer::advanceOf(QChar c) const {
+  auto it = advances_.constFind(c.unicode());
+  if (it == advances_.constEnd()) it = advances_.insert(c.unicode(), pixelsToTwips(metrics().horizontalAdvance(c)));
+  return *it;
+}
+
+int Printer::guessedPrefix(const QString& text, double room) const {
+  double x = 0;
+  int k = 0;
+  while (k < text.size() && (x += advanceOf(text.at(k))) <= room + 1e-6) ++k;
+  return k;
+}
 
 void Printer::print(const QString& text, LineEnd end) {
   if (!active()) return;
@@ -130,18 +153,31 @@ QStringList Printer::fitLines(const QString& text, double width, int maxLines) c
 }
 
 int Printer::fitLength(const QString& text, double room, bool lineBegunHere) const {
-  // The longest prefix that fits (prefix widths grow with the prefix).
+  // The longest prefix that fits (prefix widths grow with the prefix). Each
+  // try shapes the prefix anew, so the search starts where the characters'
+  // own advances end (kerning moves that by a character at most) and falls
+  // back on halving the range only when that guess is further off.
+  const auto prefixFits = [&](int k) { return k == 0 || textWidth(text.left(k)) <= room + 1e-6; };
+  const int n = int(text.size());
   int lo = 0;
-  int hi = int(text.size());
+  int hi = n;
+  const int guess = guessedPrefix(text, room);
+  if (prefixFits(guess)) {
+    lo = guess;
+    if (guess < n && !prefixFits(guess + 1)) hi = guess;
+  } else {
+    hi = guess - 1;
+    if (prefixFits(hi)) lo = hi;
+  }
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    if (textWidth(text.left(mid)) <= room + 1e-6)
+    if (prefixFits(mid))
       lo = mid;
     else
       hi = mid - 1;
   }
   const int fits = lo;
-  if (fits > 0 && text.at(fits) == QLatin1Char(' ')) return fits;
+  if (fits > 0 && fits < n && text.at(fits) == QLatin1Char(' ')) return fits;
   const int blank = int(text.left(fits).lastIndexOf(QLatin1Char(' ')));
   if (blank >= 0) return blank + 1;
   if (!lineBegunHere) return 0;

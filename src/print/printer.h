@@ -59,6 +59,7 @@
 // font and position.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -182,6 +183,10 @@ class Printer {
   // The number of leading characters of `text` to print on this line, at
   // most `room` twips wide; 0 asks for the whole text on the next line.
   int fitLength(const QString& text, double room, bool lineBegunHere) const;
+  // The most leading characters of `text` whose own advances, added up, fit
+  // into `room`: where the search for the longest prefix that fits starts.
+  int guessedPrefix(const QString& text, double room) const;
+  double advanceOf(QChar c) const;
   void fail() { failed_ = true; }
   bool active() const { return !failed_ && !ended_; }
 
@@ -189,6 +194,13 @@ class Printer {
   FontSpec font_;
   QFont qfont_;
   mutable std::optional<QFontMetricsF> metrics_;
+  // Measurements of the current font: its line height, the last text
+  // measured (a text printed without a line end is measured again to move
+  // the position) and the advance of each character met.
+  mutable std::optional<double> lineHeight_;
+  mutable QString measuredText_;
+  mutable double measuredWidth_ = -1;
+  mutable QHash<char16_t, double> advances_;
   double x_ = 0;
   double y_ = 0;
   double lineStartX_ = 0;

@@ -151,6 +151,21 @@ TEST_F(TeamCopyTest, BackupCopiesEveryVisibleFileAndKeepsFilesOnlyAtTheTarget) {
     EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
 }
 
+TEST_F(TeamCopyTest, CopiesKeepTheModificationTimeOfTheirSource) {
+  const QString lions = makeFullTeam("Lions");
+  const QDateTime old = QDateTime::fromString("2019-03-02T17:45:12.345", Qt::ISODateWithMs);
+  for (const QString& f : {"admin.dah", "stats.dah", " 1.dah"}) {
+    QFile file(lions + "/" + f);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old.addDays(f.size()), QFileDevice::FileModificationTime));
+  }
+  const QString to = stick() + "/Lions";
+  ASSERT_TRUE(backup::copyTeam("Lions", lions, to, Take::VisibleFiles).copied);
+  for (const QString& f : {"admin.dah", "stats.dah", " 1.dah"})
+    EXPECT_EQ(QFileInfo(to + "/" + f).lastModified(), old.addDays(f.size())) << f.toStdString();
+  EXPECT_EQ(QFileInfo(to + "/teammem.dah").lastModified(), QFileInfo(lions + "/teammem.dah").lastModified());
+}
+
 TEST_F(TeamCopyTest, ASecondCopyRewritesOnlyWhatChanged) {
   const QString lions = makeFullTeam("Lions");
   const QString to = stick() + "/Lions";

@@ -84,6 +84,19 @@ QImage readGif(const QString& path, int* colors) {
 class PicturesTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // `image` made into a GIF file and read back with giflib; a null image,
+  // with the test failed, when no GIF was made.
+  QImage gifRoundTrip(const QImage& image) {
+    QString error;
+    const QByteArray bytes = gifBytes(image, &error);
+    EXPECT_FALSE(bytes.isEmpty()) << error.toStdString();
+    QFile file(path("round.gif"));
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly)) return {};
+    file.write(bytes);
+    file.close();
+    int colors = 0;
+    return readGif(path("round.gif"), &colors);
+  }
   QTemporaryDir dir_;
 };
 
@@ -145,17 +158,30 @@ TEST_F(PicturesTest, GifOfAPictureOfManyColours) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x + y) / 2));
   }
-  QString error;
-  const QByteArray bytes = gifBytes(image, &error);
-  ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
-  QFile file(path("many.gif"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
-  int colors = 0;
-  const QImage read = readGif(path("many.gif"), &colors);
+  const QImage read = gifRoundTrip(image);
   ASSERT_EQ(read.size(), image.size());
   EXPECT_LE(meanDifference(read, image), 8.0);
+}
+
+// A picture of no more than 256 colours keeps every pixel exactly, in
+// whatever format it comes: runs of one colour across the ends of rows,
+// single pixels and colours used once.
+TEST_F(PicturesTest, GifOfFewColoursKeepsEveryPixel) {
+  QImage drawn(97, 31, QImage::Format_RGB32);
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const int run = (y * drawn.width() + x) / 20;
+      const int k = x % 7 == 3 ? 200 + run % 40 : run;
+      drawn.setPixel(x, y, qRgb(k * 37 % 256, k * 11 % 256, 200 - k % 150));
+    }
+  drawn.setPixel(96, 30, qRgb(1, 2, 3));
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_ARGB32}) {
+    const QImage read = gifRoundTrip(drawn.convertToFormat(format));
+    ASSERT_EQ(read.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        ASSERT_EQ(read.pixel(x, y), drawn.pixel(x, y)) << "format " << format << " at " << x << "," << y;
+  }
 }
 
 TEST_F(PicturesTest, GifOfNoPictureIsAnError) {

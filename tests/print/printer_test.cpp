@@ -126,15 +126,31 @@ TEST(PrinterLayer, TextPastTheRightEdgeWrapsAtABlank) {
   EXPECT_DOUBLE_EQ(p.currentX(), 0);
 }
 
+// Also where kerning makes the text narrower than its characters' own
+// advances added up (the search for the break starts from those).
 TEST(PrinterLayer, ALongWordBreaksAtTheLastCharacterThatFits) {
-  RecordingPrinter p;
-  const QString word(300, QLatin1Char('x'));
-  p.setCurrentX(1200);
-  p.print(word);
-  const auto& t = p.record().texts;
-  ASSERT_GE(t.size(), 2u);
-  EXPECT_EQ(joinedPieces(p, 1200), word);
-  EXPECT_GT(1200 + p.textWidth(t[0].text + "x"), p.width());
+  const struct {
+    QString unit;
+    FontSpec font;
+  } cases[] = {
+      {QStringLiteral("x"), FontSpec{}},
+      {QStringLiteral("AV"), FontSpec{QStringLiteral("arial"), 14, true, false}},
+      {QStringLiteral("To"), FontSpec{QStringLiteral("times new roman"), 11, false, true}},
+      {QStringLiteral("WAy."), FontSpec{QStringLiteral("arial"), 9, false, false}},
+      {QStringLiteral("m1"), FontSpec{QStringLiteral("courier new"), 9, false, false}},
+  };
+  for (const auto& c : cases) {
+    RecordingPrinter p;
+    p.setFont(c.font);
+    const QString word = c.unit.repeated(300 / int(c.unit.size()));
+    p.setCurrentX(1200);
+    p.print(word);
+    const auto& t = p.record().texts;
+    ASSERT_GE(t.size(), 2u) << c.unit.toStdString();
+    EXPECT_EQ(joinedPieces(p, 1200), word);
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+      EXPECT_GT(1200 + p.textWidth(t[i].text + t[i + 1].text.at(0)), p.width()) << c.unit.toStdString() << " " << i;
+  }
 }
 
 // The second item of a line wraps to where the line began, not to where the
