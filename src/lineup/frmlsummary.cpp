@@ -1,5 +1,6 @@
 #include "lineup/frmlsummary.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -195,6 +196,19 @@ void frmLSummary::PrintPlayerList() {
   p.titleSize = 10;
   const std::vector<QString> rows(SumText2.begin() + 1, SumText2.end());
   print::runPrintout(p, [&](print::Printer& pr) { printPlayerList(pr, rows); });
+}
+
+void frmLSummary::closeEvent(QCloseEvent* event) {
+  // Queued before the reload that Close asks for, so its question stands
+  // over the Lineup Manager as it stands again.
+  if (const QPointer<frmLineup> lineup = lineupManager())
+    QMetaObject::invokeMethod(
+        lineup,
+        [lineup] {
+          if (lineup && lineupManager() == lineup) shell::showMaximisedAgain(lineup);
+        },
+        Qt::QueuedConnection);
+  QWidget::closeEvent(event);
 }
 
 void frmLSummary::Command2_Click() {

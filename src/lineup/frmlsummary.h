@@ -49,6 +49,10 @@ class frmLSummary : public QWidget {
 
  protected:
   void paintEvent(class QPaintEvent* event) override;
+  // However the summary closes (Close, its close box, another window), the
+  // Lineup Manager behind it stands again in the menu bar and the main
+  // window's caption as a maximised manager does, once the summary is gone.
+  void closeEvent(class QCloseEvent* event) override;
 
  private:
   explicit frmLSummary(QWidget* parent = nullptr);

@@ -134,10 +134,17 @@ QStringList Printer::fitLines(const QString& text, double width, int maxLines) c
       break;
     }
     if (int(lines.size()) == maxLines - 1) {
-      // The last line there is room for: as much as fits before the dots.
+      // The last line there is room for: as much as fits before the dots
+      // (the longest such prefix; its width grows with the prefix).
       const QString dots = QStringLiteral("...");
-      int n = int(rest.size());
-      while (n > 0 && textWidth(withoutTrailingBlanks(rest.left(n)) + dots) > width + 1e-6) --n;
+      int n = 0;
+      for (int hi = int(rest.size()); n < hi;) {
+        const int mid = (n + hi + 1) / 2;
+        if (textWidth(withoutTrailingBlanks(rest.left(mid)) + dots) <= width + 1e-6)
+          n = mid;
+        else
+          hi = mid - 1;
+      }
       QString cut = n > 0 ? withoutTrailingBlanks(rest.left(n)) + dots : dots;
       while (!cut.isEmpty() && textWidth(cut) > width + 1e-6) cut.chop(1);
       if (!cut.isEmpty()) lines << cut;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -277,6 +278,10 @@ void frmFilter::closeEvent(QCloseEvent* e) {
   if (e->spontaneous() && !closed_ && !cancelling_) {
     cancelling_ = true;
     if (shell::StatsView* v = shell::statsView()) v->selectGameItem(shell::shared().SavedFilterIndex);
+  } else if (!closed_ && !cancelling_ && !applying_) {
+    // Closed by a save or by another window, with nothing handed over: the
+    // Stats Manager's list no longer shows "Game Filter" over a game.
+    if (shell::StatsView* v = shell::statsView()) v->returnFromGameFilter();
   }
   closed_ = true;
   e->accept();
@@ -464,10 +469,19 @@ void frmFilter::SetMonthRange(qint16 month, qint16 lastDay) {
 void frmFilter::cmdApply_Click() {
   shell::SharedState& s = shell::shared();
   hide();
+  // A save of figures typed meanwhile closes this window: Apply says itself
+  // what the Stats Manager shows.
+  const QScopedValueRollback<bool> applying(applying_, true);
   // Nothing to total: the message, and nothing more. The Stats Manager keeps
-  // what it shows, and this window stays loaded, hidden, with its conditions
-  // until an opener shows it again.
-  auto noGames = [] { platform::message(kNoGames, kFilterParameters, platform::Icon::Information); };
+  // what it shows, its list the entry of that again; this window stays
+  // loaded, hidden, with its conditions until an opener shows it again.
+  auto stop = [] {
+    if (shell::StatsView* v = shell::statsView()) v->returnFromGameFilter();
+  };
+  auto noGames = [&stop] {
+    platform::message(kNoGames, kFilterParameters, platform::Icon::Information);
+    stop();
+  };
   if (data::numberOfText(pnltotround->text()) < 1) return noGames();
   s.RecountOnActivate = 1;
   // The texts are taken first: a save of figures typed meanwhile closes this
@@ -481,7 +495,7 @@ void frmFilter::cmdApply_Click() {
     // labels stay as they were. A save rebuilt the played games, which the
     // count shown did not know yet: the games are counted again.
     switch (v->savePendingFigures()) {
-      case shell::StatsView::PendingSave::Failed: return;
+      case shell::StatsView::PendingSave::Failed: return stop();
       case shell::StatsView::PendingSave::Saved: {
         const int counted = CountPlayedGames(s.GraphGames, s.GraphGameCount,
                                              shell::FilterConditionsOf(from, to, opponent, QString::number(kind)),

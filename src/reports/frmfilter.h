@@ -130,6 +130,7 @@ class frmFilter : public QWidget {
   bool placed_ = false;      // centred over its owner once
   bool cancelling_ = false;  // Cancel runs: a show request is not for this window
   bool closed_ = false;
+  bool applying_ = false;    // Apply runs: it tells the Stats Manager itself
 };
 
 }  // namespace reports

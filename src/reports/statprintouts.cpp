@@ -52,10 +52,21 @@ void printAt(Printer& p, double x, const QString& text) {
   p.print(text, LineEnd::Keep);
 }
 
+// A name as it fits its box in the current font: whole, or cut to end in
+// "..." within `room`.
+QString fitted(const Printer& p, const QString& name, double room) {
+  const QStringList lines = p.fitLines(name, room, 1);
+  return lines.isEmpty() ? QString() : lines.first();
+}
+
 // --- game statistics ---------------------------------------------------------
 
 constexpr int kGameNameX = 800;
 constexpr int kPeriodStep = 500;  // period k stands at 4000 + 500 k
+// A row's name ends before the row's first figure, less a gap: the period
+// rows' before period 1, the grid rows' before the first column.
+constexpr int kGameNameGap = 60;
+constexpr int kPeriodRowNameRoom = 4000 + kPeriodStep - kGameNameX - kGameNameGap;
 constexpr int kNotesX = 1200;
 // The notes lines stand at character column 11 of their font.
 constexpr int kNotesColumn = 11;
@@ -80,7 +91,7 @@ void printHyphenLine(Printer& p, int count) {
 }
 
 void printPeriodRow(Printer& p, const QString& name, const std::array<QString, 6>& boxes) {
-  printAt(p, kGameNameX, name);
+  printAt(p, kGameNameX, fitted(p, name, kPeriodRowNameRoom));
   for (int k = 1; k <= 6; ++k) printAt(p, 4000 + kPeriodStep * k, boxes[k - 1]);
   endLine(p);
 }
@@ -98,6 +109,18 @@ constexpr int kPeriodBoxRight = 5650;
 constexpr int kGridRight = 11050;
 constexpr int kJerseyX = 800;
 constexpr int kNameX = 1200;
+// The room of a name: from its x to the first cell of its box, less a gap.
+constexpr int kNameGap = 60;
+constexpr int kPeriodNameRoom = kBaseX + kPitch - 50 - kNameX - kNameGap;  // to 3400
+constexpr int kGridNameRoom = kBaseX + 2 * kPitch - 50 - kNameX - kNameGap;  // to 3850
+
+// How far the title pushed the body down past its first line: a title wider
+// than the page wraps onto further lines (print::CentredX). Measured in the
+// title's font, which is still set when the body begins.
+double titleOverflow(const Printer& p, const QString& title) {
+  const int lines = int(p.fitLines(title, p.width(), 100).size());
+  return std::max(0, lines - 1) * p.textHeight();
+}
 
 // The heads row, x = x0 + w (2 + i).
 const char* const kWorksheetHeads[16] = {"Pts", "Min", " FG", "FGa", " 3m", "3a ", " FT", "FTa",
@@ -112,26 +135,30 @@ void printWorksheetHeads(Printer& p) {
   }
 }
 
-void printWorksheetRules(Printer& p, int players) {
-  const int bottom = worksheetGridBottom(players);
-  const int periodBottom = kPeriodBoxTop + 2 * kPeriodRowHeight;
+// The rules, `down` twips below their places (the texts' lines moved down
+// by as much under a title that wrapped).
+void printWorksheetRules(Printer& p, int players, double down) {
+  const double boxTop = kPeriodBoxTop + down;
+  const double gridTop = kGridTop + down;
+  const double bottom = worksheetGridBottom(players) + down;
+  const double periodBottom = boxTop + 2 * kPeriodRowHeight;
   for (int k = 0; k <= 2; ++k) {
-    const int y = kPeriodBoxTop + kPeriodRowHeight * k;
+    const double y = boxTop + kPeriodRowHeight * k;
     p.line(kRuleLeft, y, kPeriodBoxRight, y);
   }
-  p.line(kRuleLeft, kPeriodBoxTop, kRuleLeft, periodBottom);
+  p.line(kRuleLeft, boxTop, kRuleLeft, periodBottom);
   for (int k = 0; k <= 5; ++k) {
     const int x = kBaseX + kPitch - 50 + kPitch * k;
-    p.line(x, kPeriodBoxTop, x, periodBottom);
+    p.line(x, boxTop, x, periodBottom);
   }
   for (int k = 0; k <= players; ++k) {
-    const int y = kGridTop + kGridRowHeight * k;
+    const double y = gridTop + kGridRowHeight * k;
     p.line(kRuleLeft, y, kGridRight, y);
   }
-  p.line(kRuleLeft, kGridTop, kRuleLeft, bottom);
+  p.line(kRuleLeft, gridTop, kRuleLeft, bottom);
   for (int k = 0; k <= 16; ++k) {
     const int x = kBaseX + 2 * kPitch - 50 + kPitch * k;
-    p.line(x, kGridTop, x, bottom);
+    p.line(x, gridTop, x, bottom);
   }
 }
 
@@ -248,7 +275,7 @@ void printGameStatsBody(Printer& p, const GameStatsSheet& sheet) {
     }
     const GameStatsSheet::Row& row = sheet.rows[l - 1];
     p.setFontBold(true);
-    printAt(p, kGameNameX, data::trimBlanks(row.caption));
+    printAt(p, kGameNameX, fitted(p, data::trimBlanks(row.caption), gameStatsColumnX(1) - kGameNameX - kGameNameGap));
     p.setFontBold(false);
     for (int n = 1; n <= kGameStatsColumns; ++n) {
       const QString cell = data::trimBlanks(row.cells[n - 1]);
@@ -315,6 +342,9 @@ QString worksheetTitle(const WorksheetSheet& sheet) {
 int worksheetGridBottom(int players) { return kGridTop + kGridRowHeight * players; }
 
 void printWorksheetBody(Printer& p, const WorksheetSheet& sheet) {
+  // The rules stand where the texts' lines are: as far down as a wrapped
+  // title pushed them.
+  const double down = titleOverflow(p, worksheetTitle(sheet));
   // One empty line under the title.
   p.setFontSize(10);
   endLine(p);
@@ -328,15 +358,17 @@ void printWorksheetBody(Printer& p, const WorksheetSheet& sheet) {
   p.setCurrentX(3100 + kPitch * 5);
   p.print(QStringLiteral("OT  Total"));
 
-  // The two team names; the second stands 100 twips above its line.
+  // The two team names, each in its row of the period box and cut to the
+  // room before the first period; the lines below follow as if the first name
+  // had ended its line, then an empty line and the second name's line.
   p.setFontSize(10);
-  p.setCurrentX(kNameX);
-  p.print(sheet.homeName);
-  endLine(p);
-  const double kept = std::round(p.currentY());
-  p.setCurrentY(kept - 100);
-  printAt(p, kNameX, sheet.awayName);
-  p.setCurrentY(kept);
+  const double namesTop = p.currentY();
+  const double inRow = (kPeriodRowHeight - p.textHeight()) / 2;
+  for (int row = 0; row < 2; ++row) {
+    p.setCurrentY(kPeriodBoxTop + down + kPeriodRowHeight * row + inRow);
+    printAt(p, kNameX, fitted(p, row == 0 ? sheet.homeName : sheet.awayName, kPeriodNameRoom));
+  }
+  p.setCurrentY(std::round(namesTop + 2 * p.textHeight()));
   endLine(p);
   endLine(p);
 
@@ -348,14 +380,14 @@ void printWorksheetBody(Printer& p, const WorksheetSheet& sheet) {
   for (const WorksheetSheet::Player& player : sheet.players) {
     printAt(p, kJerseyX, player.jersey);
     p.setCurrentX(kNameX);
-    p.print(player.firstName + QStringLiteral("  ") + player.lastName);
+    p.print(fitted(p, player.firstName + QStringLiteral("  ") + player.lastName, kGridNameRoom));
     endLine(p);
   }
   printWorksheetHeads(p);
   p.setFontSize(10);
   p.setFontBold(false);
 
-  printWorksheetRules(p, int(sheet.players.size()));
+  printWorksheetRules(p, int(sheet.players.size()), down);
 }
 
 void PrintBlankWorksheet(QWidget* printingWindow) {

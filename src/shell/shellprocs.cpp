@@ -1,6 +1,7 @@
 #include "shell/shellprocs.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
@@ -68,6 +69,19 @@ bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
       if (maximised) sub->showMaximized();
     }
   return true;
+}
+
+void showMaximisedAgain(QWidget* w) {
+  auto* sub = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+  QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+  if (!area || !sub->isMaximized()) return;
+  const Qt::WindowFlags flags = sub->windowFlags();
+  sub->setWindowFlags(flags | Qt::WindowSystemMenuHint);
+  sub->showMaximized();
+  area->setActiveSubWindow(nullptr);
+  area->setActiveSubWindow(sub);
+  sub->setWindowFlags(flags);
+  sub->showMaximized();
 }
 
 void fitChild(QWidget* w) {

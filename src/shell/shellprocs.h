@@ -33,6 +33,15 @@ QList<QWidget*> openWindows();
 // `programClosesOnly` its frame has a title but no system menu and no
 // minimise, maximise or close buttons. False when there is no main window.
 bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false);
+// Shows the child window `w` (shown by showChild with `programClosesOnly`)
+// maximised and active again, as the managers stand: its icon at the left of
+// the menu bar, its title after the main window's caption (" - [Lineup
+// Manager]"). Another child window that closes over it takes both away, and
+// Qt puts them back only for a frame with a system menu: the frame has one
+// while it becomes the active child again, then loses it (with that menu's
+// Close and the close button) as before. A child that is not maximised is
+// left as it is.
+void showMaximisedAgain(QWidget* w);
 // Keeps the child window `w`, placed where it is to stand, whole in the main
 // window's child area: the main window grows on the screen as needed, and
 // the child moves into the room there is.

@@ -105,6 +105,10 @@ class StatsView {
   // filtered totals stay as they are and "Game Filter" does not open the
   // Game Filter again.
   virtual void returnToGameItem(int index) { selectGameItem(index); }
+  // The Game Filter ended without handing totals over (Apply found no game or
+  // could not save, or a save closed the filter): the list shows again the
+  // entry of what the grid shows, without a game pick.
+  virtual void returnFromGameFilter() {}
 
   // --- the Game Filter's hand-over ---
   // The hidden fields pnlfrom, pnlto ("mmm. dd, yyyy" or "mmm. dd,yyyy"),

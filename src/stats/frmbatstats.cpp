@@ -715,6 +715,23 @@ void frmBatStats::returnToGameItem(int index) {
   selectGameItem(index);
 }
 
+void frmBatStats::showSheetEntry() {
+  const int entry = sheetItem_ >= 0 ? sheetItem_ : shownItem_;
+  {
+    QSignalBlocker block(cboGame);
+    cboGame->setCurrentIndex(entry);
+  }
+  shownItem_ = entry;
+  // A game's figures are no filtered view, whatever was picked meanwhile.
+  if (entry >= 1) shell::shared().FilterView = 0;
+}
+
+void frmBatStats::returnFromGameFilter() {
+  // A game pick that is running shows its own entry.
+  if (pickDepth_ > 0 || closing_) return;
+  showSheetEntry();
+}
+
 void frmBatStats::pickItem(int index) {
   if (index < 0) return;
   if (index == 0) {
@@ -730,8 +747,9 @@ void frmBatStats::pickItem(int index) {
   if (askToSave() == PendingSave::Failed) {
     s.LoadingGame = loadingBefore;
     --pickDepth_;
-    QSignalBlocker block(cboGame);
-    cboGame->setCurrentIndex(shownItem_);
+    // The figures stay, and so does the entry they belong to (the failed
+    // save closed a Game Filter that was open).
+    showSheetEntry();
     return;
   }
   for (int c : kValueColumns) std::fill(ColumnValues[c].begin(), ColumnValues[c].end(), 0.0f);
@@ -753,6 +771,7 @@ void frmBatStats::pickItem(int index) {
   Ldate->setText(known ? data::entryDateText(GameItemDates[place]) : QString());
   Ltime->setText(known ? data::trimBlanks(GameItemTimes[place]) : QString());
   shownItem_ = index;
+  sheetItem_ = index;
   setNewSaveShown(true);
   cmdGNotes->show();
 
@@ -808,12 +827,13 @@ void frmBatStats::pickGameFilter() {
   // Unsaved edits are offered for saving first, as the Filter button does:
   // the filtered totals would replace them.
   if (askToSave() == PendingSave::Failed) {
-    QSignalBlocker block(cboGame);
-    cboGame->setCurrentIndex(shownItem_);
+    showSheetEntry();
     return;
   }
-  // Cancel in the Game Filter comes back to the item shown before.
-  s.SavedFilterIndex = static_cast<qint16>(std::max(shownItem_, 0));
+  // Cancel in the Game Filter comes back to the entry of what the grid shows
+  // (also when "Game Filter" was picked again while the grid still shows a
+  // game).
+  s.SavedFilterIndex = static_cast<qint16>(std::max(sheetItem_, 0));
   shownItem_ = 0;
   tclick->hide();
   shell::showGameFilter();
@@ -1177,7 +1197,7 @@ void frmBatStats::cpgraph_Click() {
 void frmBatStats::Command6_Click() {
   shell::SharedState& s = shell::shared();
   if (askToSave() == PendingSave::Failed) return;
-  s.SavedFilterIndex = static_cast<qint16>(std::max(cboGame->currentIndex(), 0));
+  s.SavedFilterIndex = static_cast<qint16>(std::max(sheetItem_, 0));
   selectGameItem(0);
   // Hidden and shown again: to the front, whether the pick opened it or not.
   if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) filter->hide();
@@ -1207,6 +1227,7 @@ void frmBatStats::ShowFilteredTotals() {
   // totals would replace them.
   if (savePendingFigures() == PendingSave::Failed) return;
   gameShown_ = false;
+  shownItem_ = sheetItem_ = 0;
   Wins = Losses = Ties = 0;
   s.FillingTotals = 1;
   setCursor(Qt::WaitCursor);

@@ -164,6 +164,7 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void selectGameItem(int index) override;
   bool gamePicked() const override;
   void returnToGameItem(int index) override;
+  void returnFromGameFilter() override;
   PendingSave savePendingFigures() override;
   void setFilterFields(const QString& from, const QString& to, const QString& opponent,
                        const QString& gameKind) override;
@@ -241,6 +242,13 @@ class frmBatStats : public QWidget, public shell::StatsView {
   QHash<const QObject*, QPoint> cellAt_;  // column and row of each cell
   int playerCount_ = 0;
   int shownItem_ = -1;   // the item of the last pick, -1 before any
+  // The entry of what the grid shows: the game's item, 0 for filtered
+  // totals, -1 before either. A pick of "Game Filter" leaves it: until the
+  // filter's Apply the grid still shows the game.
+  int sheetItem_ = -1;
+  // The list shows sheetItem_ again (shownItem_ follows); before any game or
+  // totals, the item last picked stays.
+  void showSheetEntry();
   int pickDepth_ = 0;    // > 0 while a game pick runs
   bool closing_ = false;
   // A game with its schedule entry is shown: only then may a save write.

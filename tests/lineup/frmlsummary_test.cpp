@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -158,6 +160,43 @@ TEST_F(LineupSummaryTest, CloseReloadsTheLineupManagerMaximised) {
   EXPECT_EQ(shell::shared().LineupReload, 0);
   EXPECT_EQ(codes(), "Ce - -");
   EXPECT_EQ(prompts->shown.size(), 2u);  // the question of View Summary and of the reload
+}
+
+// After the summary the Lineup Manager stands in the main window as it did
+// before, and as every maximised manager does: the main window's caption
+// names it, its icon is at the left of the menu bar (its menu offers no
+// Close), and the caption keeps naming it when the caption changes.
+TEST_F(LineupSummaryTest, AfterCloseTheCaptionAndTheMenuBarShowTheLineupManager) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  QCoreApplication::processEvents();
+  const QString caption = main->windowTitle();
+  ASSERT_TRUE(caption.endsWith(" - [Lineup Manager]")) << caption.toStdString();
+  ASSERT_NE(main->menuBar()->cornerWidget(Qt::TopLeftCorner), nullptr);
+  // Close, then the summary's close box.
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(viewSummary());
+    QCoreApplication::processEvents();
+    if (round == 0)
+      click(summary->Command2);
+    else
+      frameOf(summary)->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell::findWindow("frmLSummary"), nullptr);
+    EXPECT_EQ(main->windowTitle(), caption);
+    QWidget* icon = main->menuBar()->cornerWidget(Qt::TopLeftCorner);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(main->mdiArea()->activeSubWindow(), frameOf(w));
+    EXPECT_TRUE(frameOf(w)->isMaximized());
+    for (QAction* a : frameOf(w)->systemMenu()->actions())
+      EXPECT_FALSE(a->isVisible() && a->text().contains("Close")) << a->text().toStdString();
+  }
+  main->setCaption("Basketball Brellix Version 4.15 \\Bears\\");
+  EXPECT_EQ(main->windowTitle(), "Basketball Brellix Version 4.15 \\Bears\\ - [Lineup Manager]");
 }
 
 // The summary with the largest roster stands whole in the main window, its

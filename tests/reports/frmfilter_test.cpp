@@ -17,6 +17,7 @@
 #include "data/datetext.h"
 #include "platform/fieldbox.h"
 #include "reports/frmfilter.h"
+#include "reports/statprintouts.h"
 #include "schedule/frmcal.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
@@ -295,6 +296,75 @@ TEST_F(GameFilter, ApplyWithNoGamesSaysSoAndKeepsTheConditions) {
   EXPECT_EQ(shell::statsView()->cellText(1, col::A), "17");
 }
 
+// After an Apply that found no game the list names the game the grid shows,
+// the printouts are those of that game, and the next Cancel goes back to it,
+// whichever way the Game Filter was opened again.
+TEST_F(GameFilter, AfterApplyFoundNoGamesTheListAndCancelStayWithTheGameShown) {
+  openSeason();
+  pick(4);
+  const QString game = w->cboGame->itemText(4);
+  auto applyNothing = [this] {
+    click(f->Command4);  // Playoff Games
+    click(f->Command3d2);
+    calendarPicks(QDate(2027, 2, 1));
+    click(f->Command3d3);
+    calendarPicks(QDate(2027, 2, 28));
+    ASSERT_EQ(count(), "0");
+    prompts.answer(Answer::Ok, kNoGames);
+    click(f->cmdApply);
+    settle();
+  };
+  ASSERT_TRUE(pressFilter());
+  applyNothing();
+  EXPECT_EQ(w->cboGame->currentIndex(), 4);
+  EXPECT_EQ(w->cboGame->currentText(), game);
+  EXPECT_EQ(shared().FilterView, 0);
+  EXPECT_EQ(reports::worksheetTitle(reports::worksheetShown(*shell::statsView())),
+            "Eagles Offensive Stats for  " + game + "  Dec. 31, 2026 at 7:30 PM");
+
+  // The Filter button, then Cancel: back to the game.
+  ASSERT_TRUE(pressFilter());
+  EXPECT_EQ(shared().SavedFilterIndex, 4);
+  click(f->Command2);
+  settle();
+  EXPECT_FALSE(f);
+  EXPECT_EQ(w->cboGame->currentIndex(), 4);
+  EXPECT_EQ(w->Ldate->text(), "Dec. 31, 2026");
+  EXPECT_EQ(shared().FilterView, 0);
+
+  // "Game Filter" picked in the list, Apply with no game, then "Game Filter"
+  // picked again and the Filter button pressed while the filter is open:
+  // Cancel still goes back to the game.
+  pick(2);
+  pick(0);
+  f = reports::frmFilter::instance();
+  ASSERT_TRUE(f);
+  applyNothing();
+  EXPECT_EQ(w->cboGame->currentIndex(), 2);
+  pick(0);
+  ASSERT_TRUE(pressFilter());
+  EXPECT_EQ(w->cboGame->currentIndex(), 0);
+  click(f->Command2);
+  settle();
+  EXPECT_EQ(w->cboGame->currentIndex(), 2);
+  EXPECT_EQ(w->Ldate->text(), "Oct. 03, 2026");
+  EXPECT_EQ(prompts.shown.size(), 2u);
+
+  // Over filtered totals an Apply with no game leaves the totals and their
+  // entry; Cancel goes back to them.
+  ASSERT_TRUE(pressFilter());
+  click(f->cmdAllrounds);
+  click(f->cmdApply);
+  const QString totals = shell::statsView()->cellText(1, col::A);
+  ASSERT_TRUE(pressFilter());
+  applyNothing();
+  EXPECT_EQ(w->cboGame->currentIndex(), 0);
+  EXPECT_EQ(shared().FilterView, 1);
+  EXPECT_EQ(shell::statsView()->cellText(1, col::A), totals);
+  ASSERT_TRUE(pressFilter());
+  EXPECT_EQ(shared().SavedFilterIndex, 0);
+}
+
 TEST_F(GameFilter, ApplySavesTheFiguresTypedMeanwhileAndCountsThatGame) {
   // Game 5 (item 4, Dec. 31, 2026 against the Owls) has no record yet.
   openSeason({}, true, {5});
@@ -333,6 +403,8 @@ TEST_F(GameFilter, AFailedSaveStopsApplyWithTheGridAsItWas) {
   EXPECT_FALSE(w->T8[1]->isReadOnly());
   EXPECT_EQ(w->Ldate->text(), "Dec. 31, 2026");
   EXPECT_EQ(w->Laway->text(), "Owls");
+  EXPECT_EQ(w->cboGame->currentIndex(), 4);
+  EXPECT_EQ(shared().FilterView, 0);
   EXPECT_TRUE(shared().FilterDescription.isEmpty());
   EXPECT_EQ(shared().ChangesMade, 1);
   EXPECT_EQ(shared().StatsCount, 7);
@@ -510,6 +582,9 @@ TEST_F(GameFilter, ASaveOfTheStatsManagerClosesTheFilterWhichThenCountsTheNewFig
   click(w->Command4);
   settle();
   EXPECT_FALSE(f);
+  // The list names the game saved again, not "Game Filter".
+  EXPECT_EQ(w->cboGame->currentIndex(), 2);
+  EXPECT_EQ(shared().FilterView, 0);
   pressFilter();
   ASSERT_TRUE(f);
   click(f->cmdApply);

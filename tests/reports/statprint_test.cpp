@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <cmath>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "data/ini.h"
 #include "print/printedpage.h"
 #include "reports/frmfilter.h"
 #include "reports/statprint.h"
@@ -18,8 +21,10 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
+#include "shell/teamfolders.h"
 #include "stats/statsfixture.h"
 #include "support/recordingprinter.h"
+#include "largeteam.h"
 
 using namespace stats_testing;
 using reports::statprint;
@@ -100,6 +105,49 @@ std::vector<RecordedText> sameLine(const PrintRecord& doc, const RecordedText& t
   for (const RecordedText& o : doc.texts)
     if (o.page == t.page && o.y == t.y && !o.text.isEmpty()) out.push_back(o);
   return out;
+}
+
+// The worksheet's texts stand in their boxes: the period heads above the
+// period box, each team name inside its row and before the first period
+// cell, the heads above and below the grid, each player's name inside its
+// row and before the Pts column. Rules as drawn (the box, then the grid);
+// widths and heights measured as the page measures them.
+void expectWorksheetTextsInTheirBoxes(const PrintRecord& doc, int players) {
+  ASSERT_EQ(doc.lines.size(), 10u + players + 1 + 1 + 17);
+  const double boxTop = doc.lines[0].from.y();
+  const double gridTop = doc.lines[10].from.y();
+  const double gridBottom = doc.lines[10 + players].from.y();
+  EXPECT_EQ(doc.lines[2].from.y(), boxTop + 600);
+  EXPECT_EQ(gridTop - boxTop, 2600 - 1380);
+  testing_support::RecordingPrinter measure;
+  auto height = [&measure](const RecordedText& t) {
+    measure.setFont(t.font);
+    return measure.textHeight();
+  };
+  auto right = [&measure](const RecordedText& t) {
+    measure.setFont(t.font);
+    return t.x + measure.textWidth(t.text);
+  };
+  std::vector<RecordedText> names;  // at x 1200: the two teams, then the players
+  std::vector<const RecordedText*> heads;
+  for (const RecordedText& t : doc.texts) {
+    if (t.x == 1200 && !t.text.isEmpty()) names.push_back(t);
+    if (t.text == QStringLiteral("OT  Total") || t.text == QStringLiteral("Pts")) heads.push_back(&t);
+  }
+  ASSERT_EQ(names.size(), 2u + players);
+  ASSERT_EQ(heads.size(), 3u);
+  EXPECT_LE(heads[0]->y + height(*heads[0]), boxTop);
+  EXPECT_LE(heads[1]->y + height(*heads[1]), gridTop);
+  EXPECT_GE(heads[2]->y, gridBottom);
+  for (int row = 0; row < 2 + players; ++row) {
+    const RecordedText& t = names[row];
+    const bool team = row < 2;
+    const double top = team ? boxTop + 300 * row : gridTop + 456 * (row - 2);
+    const double bottom = top + (team ? 300 : 456);
+    EXPECT_GE(t.y, top) << t.text.toStdString();
+    EXPECT_LE(t.y + height(t), bottom) << t.text.toStdString();
+    EXPECT_LE(right(t), team ? 3400 : 3850) << t.text.toStdString();
+  }
 }
 
 class PrintStats : public StatsManagerTest {
@@ -637,7 +685,8 @@ TEST_F(PrintStats, WorksheetLaysOutTheRosterHeadsAndRules) {
     EXPECT_EQ(heads[i].font.size, 11);
   }
 
-  // Team names: the second 100 twips above the line after the empty one.
+  // Team names: each in the middle of its row of the period box; the heads
+  // follow four lines below the period heads' line.
   const RecordedText* home = doc.find(w->Lhome->text());
   const RecordedText* away = doc.find(w->Laway->text());
   ASSERT_NE(home, nullptr);
@@ -645,6 +694,7 @@ TEST_F(PrintStats, WorksheetLaysOutTheRosterHeadsAndRules) {
   EXPECT_EQ(home->x, 1200);
   EXPECT_EQ(away->x, 1200);
   EXPECT_EQ(away->font.size, 10);
+  EXPECT_EQ(away->y - home->y, 300);
   const RecordedText* stats = nullptr;
   for (const RecordedText& t : doc.texts)
     if (t.text == QStringLiteral("Pts")) {
@@ -652,9 +702,16 @@ TEST_F(PrintStats, WorksheetLaysOutTheRosterHeadsAndRules) {
       break;
     }
   ASSERT_NE(stats, nullptr);
-  // home line, empty line, (away 100 above) its line, empty line, heads.
-  const double h10 = (stats->y - home->y) / 4;
-  EXPECT_NEAR(away->y, home->y + 2 * h10 - 100, 1);
+  testing_support::RecordingPrinter measure;
+  measure.setFont(one->font);
+  const double h11 = measure.textHeight();
+  measure.setFont(home->font);
+  const double h10 = measure.textHeight();
+  EXPECT_NEAR(home->y + h10 / 2, 1380 + 150, 0.5);
+  EXPECT_NEAR(away->y + h10 / 2, 1680 + 150, 0.5);
+  // As the names' lines would flow: the home name's line, an empty line, the
+  // away name's line (on a whole twip), an empty line, then the heads.
+  EXPECT_NEAR(stats->y, std::round(one->y + h11 + 2 * h10) + 2 * h10, 0.5);
 
   // The heads row, twice.
   const std::vector<RecordedText> row = sameLine(doc, *stats);
@@ -692,6 +749,59 @@ TEST_F(PrintStats, WorksheetLaysOutTheRosterHeadsAndRules) {
   for (int k = 0; k <= 16; ++k) expected.push_back({3850.0 + 450 * k, 2600, 3850.0 + 450 * k, 3968});
   EXPECT_EQ(rules, expected);
   EXPECT_EQ(reports::worksheetGridBottom(25), 14000);
+  expectWorksheetTextsInTheirBoxes(doc, 3);
+}
+
+// The largest team a coach can make: the team name, the teams of the game
+// and the players' names fill their fields. The title wraps onto a second
+// line, and the rules move down with the lines of text; the team names and
+// the players' names are cut to their boxes.
+TEST_F(PrintStats, TheLargestTeamsWorksheetKeepsItsTextsInTheirBoxes) {
+  largeteam::Size size;
+  size.games = 3;
+  size.practices = 0;
+  ASSERT_TRUE(largeteam::writeFolder(teamPath(), largeteam::generate(1, size)));
+  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), shell::teamKeyOf("Lions"),
+                 shell::teamsIniFile());
+  startProgram();
+  ASSERT_TRUE(openStats());
+  w->Timer1_Timer();
+  settle();
+  pick(1);
+  ASSERT_EQ(data::trimBlanks(w->Lhome->text()).size(), 40);
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& doc = printOption(d, 1);
+  ASSERT_EQ(doc.pages, 1);
+  // The title: its first line at the left edge, its second one line below.
+  const RecordedText* title = doc.findStarting(QStringLiteral("Largest Team Varsity Basketball Club"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->x, 0);
+  ASSERT_GE(doc.texts.size(), 6u);
+  const RecordedText& second = doc.texts[&*title - doc.texts.data() + 1];
+  EXPECT_TRUE(second.font.bold);
+  testing_support::RecordingPrinter measure;
+  measure.setFont(title->font);
+  EXPECT_EQ(doc.lines[0].from.y(), 1380 + measure.textHeight());
+  EXPECT_NE(doc.findStarting(QStringLiteral("Largest Team Varsity Bas")), nullptr);
+  expectWorksheetTextsInTheirBoxes(doc, 25);
+  // A cut name ends in "...".
+  int cut = 0;
+  for (const RecordedText& t : doc.texts) cut += t.x == 1200 && t.text.endsWith(QStringLiteral("..."));
+  EXPECT_EQ(cut, 27);
+
+  // The game's page: the two teams' names end before period 1 (x 4500), the
+  // rows' captions (bold) before the first column (x 3000).
+  const PrintRecord& game = printOption(d, 0);
+  ASSERT_EQ(game.pages, 1);
+  int names = 0;
+  for (const RecordedText& t : game.texts) {
+    if (t.x != 800 || t.text.isEmpty() || t.text.startsWith(QLatin1Char('-'))) continue;
+    ++names;
+    measure.setFont(t.font);
+    EXPECT_LE(t.x + measure.textWidth(t.text), t.font.bold ? 3000 : 4500) << t.text.toStdString();
+  }
+  EXPECT_EQ(names, 2 + 25 + 1);
 }
 
 }  // namespace
