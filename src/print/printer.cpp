@@ -67,6 +67,8 @@ double Printer::textHeight() const {
   return *lineHeight_;
 }
 
+double Printer::textAscent() const { return pixelsToTwips(metrics().ascent()); }
+
 double Printer::advanceOf(QChar c) const {
   auto it = advances_.constFind(c.unicode());
   if (it == advances_.constEnd()) it = advances_.insert(c.unicode(), pixelsToTwips(metrics().horizontalAdvance(c)));

@@ -129,6 +129,10 @@ class Printer {
   double textWidth(const QString& text) const;
   // The height of one line of the current font.
   double textHeight() const;
+  // The height of the current font above its baseline: texts of two sizes
+  // stand on one baseline when the smaller is printed lower by the
+  // difference of their ascents.
+  double textAscent() const;
   // `text` laid out in the current font on lines at most `width` twips wide,
   // for a box the text must stay inside: broken as print() breaks a line
   // (after the last blank that fits, a long word at the last character that

@@ -1,6 +1,7 @@
 #include "reports/statprintouts.h"
 
 #include <QChar>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -75,12 +76,23 @@ constexpr int kNotesLineLength = 76;
 
 QString hyphens(int n) { return QString(n, QLatin1Char('-')); }
 
-void printColumnHeadings(Printer& p) {
-  p.setFontSize(9);
+// The grid's headings and rows are in 9 points.
+constexpr double kGridSize = 9;
+// The least room between a figure's end and the next column's x (two blanks
+// of the grid's font, less as the figures' size is less), and between a
+// heading's end and the next heading.
+constexpr int kFigureGap = 100;
+constexpr int kHeadingGap = 60;
+// Figures are never printed smaller than this.
+constexpr double kSmallestFigureSize = 6;
+constexpr int kRuleHyphens = 173;
+
+void printColumnHeadings(Printer& p, const GameStatsGrid& grid) {
+  p.setFontSize(kGridSize);
   p.setFontBold(false);
   for (int n = 1; n <= kGameStatsColumns; ++n) {
     const GameStatsColumn& c = kGameStatsColumnTable[n - 1];
-    printAt(p, gameStatsColumnX(n) + c.headingShift, QString::fromLatin1(c.heading));
+    printAt(p, grid.x[n - 1] + c.headingShift, QString::fromLatin1(c.heading));
   }
   endLine(p);
 }
@@ -189,6 +201,51 @@ const std::array<GameStatsColumn, kGameStatsColumns> kGameStatsColumnTable = {{
 
 int gameStatsColumnX(int n) { return 3000 + 410 * (n - 1); }
 
+GameStatsGrid gameStatsGrid(Printer& p, const GameStatsSheet& sheet) {
+  p.setFontSize(kGridSize);
+  p.setFontBold(false);
+  // The widest heading and figure of each column in the grid's font. A
+  // figure is measured as its characters' widths added up, each character
+  // measured once: pairs of characters set closer (kerning) make it no
+  // wider than that.
+  std::array<double, kGameStatsColumns> heading{};
+  std::array<double, kGameStatsColumns> widest{};
+  QHash<QChar, double> advance;
+  const auto widthOf = [&](const QString& text) {
+    double w = 0;
+    for (const QChar c : text) {
+      auto it = advance.constFind(c);
+      if (it == advance.constEnd()) it = advance.insert(c, p.textWidth(QString(c)));
+      w += *it;
+    }
+    return w;
+  };
+  for (int n = 0; n < kGameStatsColumns; ++n) {
+    heading[n] = p.textWidth(QString::fromLatin1(kGameStatsColumnTable[n].heading));
+    for (const GameStatsSheet::Row& row : sheet.rows)
+      widest[n] = std::max(widest[n], widthOf(data::trimBlanks(row.cells[n])));
+  }
+  GameStatsGrid grid;
+  for (double size = kGridSize;; size -= 0.5) {
+    // A figure's width, and the gap after it, follow its size.
+    const double scale = size / kGridSize;
+    double x = gameStatsColumnX(1);
+    for (int n = 0; n < kGameStatsColumns; ++n) {
+      grid.x[n] = x;
+      if (n + 1 == kGameStatsColumns) break;
+      const int shift = kGameStatsColumnTable[n].headingShift;
+      const int nextShift = kGameStatsColumnTable[n + 1].headingShift;
+      x += std::ceil(std::max({double(gameStatsColumnX(n + 2) - gameStatsColumnX(n + 1)),
+                               (widest[n] + kFigureGap) * scale, shift + heading[n] + kHeadingGap - nextShift}));
+    }
+    const int last = kGameStatsColumns - 1;
+    const double right =
+        grid.x[last] + std::max(widest[last] * scale, kGameStatsColumnTable[last].headingShift + heading[last]);
+    grid.figureSize = size;
+    if (right <= p.width() || size <= kSmallestFigureSize) return grid;
+  }
+}
+
 GameStatsSheet gameStatsShown(const shell::StatsView& view) {
   const shell::SharedState& s = shell::shared();
   GameStatsSheet sheet;
@@ -263,12 +320,14 @@ void printGameStatsBody(Printer& p, const GameStatsSheet& sheet) {
   for (int i = 0; i < 3; ++i) endLine(p);
 
   // The grid: headings, one row per player, the TOTALS row.
-  printColumnHeadings(p);
-  printHyphenLine(p, 173);
+  const GameStatsGrid grid = gameStatsGrid(p, sheet);
+  const print::FontSpec figureFont{p.font().name, grid.figureSize, false, false};
+  printColumnHeadings(p, grid);
+  printHyphenLine(p, kRuleHyphens);
   const int rows = int(sheet.rows.size());
   int counter = 0;
   for (int l = 1; l <= rows; ++l) {
-    if (l == rows) printHyphenLine(p, 173);
+    if (l == rows) printHyphenLine(p, kRuleHyphens);
     if (++counter == 2) {
       counter = 0;
       endLine(p);
@@ -277,14 +336,26 @@ void printGameStatsBody(Printer& p, const GameStatsSheet& sheet) {
     p.setFontBold(true);
     printAt(p, kGameNameX, fitted(p, data::trimBlanks(row.caption), gameStatsColumnX(1) - kGameNameX - kGameNameGap));
     p.setFontBold(false);
+    // Figures in a smaller size stand on the caption's baseline; the row's
+    // line is that of the grid's font.
+    const double rowY = p.currentY();
+    if (grid.figureSize != kGridSize) {
+      const double ascent = p.textAscent();
+      p.setFont(figureFont);
+      p.setCurrentY(rowY + ascent - p.textAscent());
+    }
     for (int n = 1; n <= kGameStatsColumns; ++n) {
       const QString cell = data::trimBlanks(row.cells[n - 1]);
-      if (!cell.isEmpty()) printAt(p, gameStatsColumnX(n), cell);
+      if (!cell.isEmpty()) printAt(p, grid.x[n - 1], cell);
+    }
+    if (grid.figureSize != kGridSize) {
+      p.setFontSize(kGridSize);
+      p.setCurrentY(rowY);
     }
     endLine(p);
   }
-  printHyphenLine(p, 173);
-  printColumnHeadings(p);
+  printHyphenLine(p, kRuleHyphens);
+  printColumnHeadings(p, grid);
   p.setFontBold(false);
   endLine(p);
 

@@ -67,6 +67,21 @@ struct GameStatsSheet {
   QString notes;  // txtGNotes
 };
 
+// The grid as printed: the x of each column and the size of its figures.
+// The columns stand at gameStatsColumnX in the grid's 9 points as long as
+// every figure ends two blanks before the next column's x and every heading a
+// blank before the next heading. A column that needs more room is widened by
+// what it needs; when the widened grid would run past the page or past the
+// rules of hyphens, the figures take the largest smaller size (in steps of half
+// a point, down to 6 points) at which it fits.
+struct GameStatsGrid {
+  std::array<double, kGameStatsColumns> x{};
+  double figureSize = 9;
+};
+// Measures in the printer's fonts; leaves the grid's font (9 points, not
+// bold) set.
+GameStatsGrid gameStatsGrid(print::Printer& printer, const GameStatsSheet& sheet);
+
 // The sheet of the Stats Manager as shown (TeamName and FilterView from the
 // shared state).
 GameStatsSheet gameStatsShown(const shell::StatsView& view);

@@ -39,7 +39,7 @@ namespace {
 // play, so his row is empty.
 data::GameStatsRecord gameOne(const QString& notes = QString()) {
   data::GameStatsRecord r = statsRecord(1, {11, 12, 13});
-  r.Minutes[0] = 20;
+  r.Minutes[0] = 26.5f;
   r.FieldGoals[0] = 4;
   r.FieldGoalsAttempted[0] = 8;
   r.FGPercent[0] = 50;
@@ -107,6 +107,78 @@ std::vector<RecordedText> sameLine(const PrintRecord& doc, const RecordedText& t
   return out;
 }
 
+// The game page's grid keeps every text apart, within the page: each
+// heading ends a blank's width (60 twips) before the next one, each figure
+// two blanks of its size before the next column's x, the last column's
+// within the page. Every heading stands at its column's x plus its shift,
+// every figure at its column's x; the figures are in one size, at least 6
+// points, on the baseline of their row's caption. Returns the columns' x
+// (from the first headings row) and the figures' size.
+struct PrintedGrid {
+  std::vector<double> x;
+  double figureSize = 0;
+};
+PrintedGrid expectGridApart(const PrintRecord& doc) {
+  PrintedGrid grid;
+  testing_support::RecordingPrinter measure;
+  auto width = [&measure](const RecordedText& t) {
+    measure.setFont(t.font);
+    return measure.textWidth(t.text);
+  };
+  auto baseline = [&measure](const RecordedText& t) {
+    measure.setFont(t.font);
+    return t.y + measure.textAscent();
+  };
+  int headingRows = 0;
+  for (const RecordedText& t : doc.texts) {
+    if (t.text != QStringLiteral("Pts")) continue;
+    ++headingRows;
+    const std::vector<RecordedText> heads = sameLine(doc, t);
+    EXPECT_EQ(heads.size(), 17u);
+    if (heads.size() != 17u) return grid;
+    std::vector<double> x;
+    for (int n = 0; n < 17; ++n) {
+      const reports::GameStatsColumn& c = reports::kGameStatsColumnTable[n];
+      EXPECT_EQ(heads[n].text, QString::fromLatin1(c.heading));
+      EXPECT_EQ(heads[n].font.size, 9);
+      x.push_back(heads[n].x - c.headingShift);
+      if (n + 1 < 17) EXPECT_LE(heads[n].x + width(heads[n]) + 60, heads[n + 1].x + 0.01) << c.heading;
+    }
+    EXPECT_LE(heads[16].x + width(heads[16]), doc.width);
+    if (grid.x.empty()) grid.x = x;
+    EXPECT_EQ(x, grid.x);  // the headings under the grid stand as those above it
+  }
+  EXPECT_EQ(headingRows, 2);
+  if (grid.x.empty()) return grid;
+  EXPECT_EQ(grid.x[0], 3000);
+  for (int n = 1; n < 17; ++n) EXPECT_GE(grid.x[n] - grid.x[n - 1], 410);
+  // The rows: a bold caption at x 800, then its figures up to the line end.
+  for (size_t i = 0; i < doc.texts.size(); ++i) {
+    const RecordedText& caption = doc.texts[i];
+    if (!caption.font.bold || caption.x != 800 || caption.lineEnd) continue;
+    for (size_t j = i + 1; j < doc.texts.size() && !doc.texts[j].lineEnd; ++j) {
+      const RecordedText& f = doc.texts[j];
+      SCOPED_TRACE(caption.text.toStdString() + " / " + f.text.toStdString());
+      const auto at = std::find(grid.x.begin(), grid.x.end(), f.x);
+      EXPECT_NE(at, grid.x.end());
+      if (at == grid.x.end()) continue;
+      if (grid.figureSize == 0) grid.figureSize = f.font.size;
+      EXPECT_EQ(f.font.size, grid.figureSize);
+      EXPECT_FALSE(f.font.bold);
+      EXPECT_NEAR(baseline(f), baseline(caption), 0.5);
+      const size_t n = size_t(at - grid.x.begin());
+      const double end = f.x + width(f);
+      if (n + 1 < grid.x.size())
+        EXPECT_LE(end + 100 * f.font.size / 9, grid.x[n + 1] + 0.5);
+      else
+        EXPECT_LE(end, doc.width);
+    }
+  }
+  EXPECT_GE(grid.figureSize, 6);
+  EXPECT_LE(grid.figureSize, 9);
+  return grid;
+}
+
 // The worksheet's texts stand in their boxes: the period heads above the
 // period box, each team name inside its row and before the first period
 // cell, the heads above and below the grid, each player's name inside its
@@ -166,6 +238,18 @@ class PrintStats : public StatsManagerTest {
     prompts.printer(true);
     d->Command1->click();
     return printers.last();
+  }
+  // Opens the largest team (of `size`) on game 1 and the dialog.
+  statprint* openLargestTeam(const largeteam::Size& size = largeteam::Size()) {
+    if (!largeteam::writeFolder(teamPath(), largeteam::generate(1, size))) return nullptr;
+    data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), shell::teamKeyOf("Lions"),
+                   shell::teamsIniFile());
+    startProgram();
+    if (!openStats()) return nullptr;
+    w->Timer1_Timer();
+    settle();
+    pick(1);
+    return openDialog();
   }
   // Opens the small team on game 1 and the dialog.
   statprint* openOnGameOne(const QString& notes = QString()) {
@@ -393,23 +477,25 @@ TEST_F(PrintStats, GameStatsPageCopiesTheGameAsShown) {
   EXPECT_GT(away->y, home->y);
   EXPECT_NE(doc.find(QString(157, QLatin1Char('-'))), nullptr);
 
-  // Column headings, twice, at the column x plus their shift.
-  std::vector<const RecordedText*> pts;
-  for (const RecordedText& x : doc.texts)
-    if (x.text == QStringLiteral("Pts")) pts.push_back(&x);
-  ASSERT_EQ(pts.size(), 2u);
-  for (const RecordedText* h : pts) {
-    const std::vector<RecordedText> heads = sameLine(doc, *h);
-    ASSERT_EQ(heads.size(), 17u);
-    for (int n = 1; n <= 17; ++n) {
-      const reports::GameStatsColumn& c = reports::kGameStatsColumnTable[n - 1];
-      EXPECT_EQ(heads[n - 1].text, QString::fromLatin1(c.heading));
-      EXPECT_EQ(heads[n - 1].x, 3000 + 410 * (n - 1) + c.headingShift);
-      EXPECT_EQ(heads[n - 1].font.size, 9);
-    }
-  }
-  EXPECT_EQ(sameLine(doc, *pts[0])[1].x, 3360);  // "Min"
-  EXPECT_EQ(sameLine(doc, *pts[0])[4].x, 4660);  // "FG%"
+  // Column headings, twice, at the column x plus their shift; every text of
+  // the grid apart from the next.
+  const PrintedGrid grid = expectGridApart(doc);
+  ASSERT_EQ(grid.x.size(), 17u);
+  EXPECT_EQ(grid.figureSize, 9);
+  const RecordedText* pts = doc.find(QStringLiteral("Pts"));
+  ASSERT_NE(pts, nullptr);
+  EXPECT_EQ(sameLine(doc, *pts)[1].x, 3360);  // "Min"
+  // Where the figures and headings have room, the columns keep their pitch
+  // of 410 twips: Pts, and FG after FGa. The minutes "26.5" need more than
+  // Min's 410 (its end two blanks before FG); "FG%" needs more to end a
+  // blank before "3m", and so do "FT%" before "A" and "ORB" before "TO".
+  EXPECT_GT(grid.x[2] - grid.x[1], 410);
+  EXPECT_EQ(grid.x[3] - grid.x[2], 410);
+  EXPECT_EQ(grid.x[4] - grid.x[3], 410);
+  EXPECT_GT(grid.x[5] - grid.x[4], 410);
+  EXPECT_GT(grid.x[11] - grid.x[10], 410);
+  EXPECT_GT(grid.x[13] - grid.x[12], 410);
+  for (int n : {6, 7, 8, 9, 10, 12, 14, 15, 16}) EXPECT_EQ(grid.x[n] - grid.x[n - 1], 410) << n;
 
   // The rows: the caption bold at 800, each cell not bold at its column as
   // the grid shows it; an empty cell prints nothing.
@@ -428,7 +514,7 @@ TEST_F(PrintStats, GameStatsPageCopiesTheGameAsShown) {
       if (shown.isEmpty()) continue;
       ASSERT_LT(next, row.size());
       EXPECT_EQ(row[next].text, shown);
-      EXPECT_EQ(row[next].x, 3000 + 410 * (n - 1));
+      EXPECT_EQ(row[next].x, grid.x[n - 1]);
       EXPECT_FALSE(row[next].font.bold);
       ++next;
     }
@@ -438,7 +524,7 @@ TEST_F(PrintStats, GameStatsPageCopiesTheGameAsShown) {
   ASSERT_GE(ann.size(), 3u);
   EXPECT_EQ(ann[1].text, QStringLiteral("9"));  // Pts
   EXPECT_EQ(ann[1].x, 3000);
-  EXPECT_EQ(ann[2].text, QStringLiteral("20"));  // Min
+  EXPECT_EQ(ann[2].text, QStringLiteral("26.5"));  // Min
   EXPECT_EQ(sameLine(doc, *doc.find(QStringLiteral("Cy  Nash"))).size(), 1u);  // no figures: the caption alone
   EXPECT_TRUE(doc.textLines().contains(QString()));
 }
@@ -570,6 +656,43 @@ TEST_F(PrintStats, FilteredTotalsTakeTheFilterTitleAndNoNotes) {
   EXPECT_NE(doc.find(QStringLiteral("Eagles Offensive Stats for  Dec. 01, 2026 - Jan. 31, 2027  All Games")), nullptr);
   EXPECT_EQ(doc.findStarting(QStringLiteral("Fast start")), nullptr);
   EXPECT_NE(doc.find(QStringLiteral("TOTALS")), nullptr);
+}
+
+// The largest team: its game page, then its totals over all 300 games, whose
+// figures run to eight characters (the minutes) in the players' rows and six
+// (the points) in the TOTALS row.
+TEST_F(PrintStats, TheLargestTeamsFiguresStandApartOnTheGamePageAndOverAllItsGames) {
+  statprint* d = openLargestTeam();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& game = printOption(d, 0);
+  ASSERT_EQ(game.pages, 1);
+  // The game's figures keep the grid's size.
+  EXPECT_EQ(expectGridApart(game).figureSize, 9);
+
+  QTest::mouseClick(w->Command6, Qt::LeftButton);
+  reports::frmFilter* f = reports::frmFilter::instance();
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->pnltotround->text(), QStringLiteral("300"));
+  QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+  ASSERT_EQ(shared().FilterView, 1);
+  d = openDialog();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& totals = printOption(d, 0);
+  ASSERT_EQ(totals.pages, 1);
+  const PrintedGrid grid = expectGridApart(totals);
+  // Too wide for the page in 9 points: the figures are smaller, all of them.
+  EXPECT_LT(grid.figureSize, 9);
+  // Every figure of the TOTALS row is printed as the grid shows it.
+  const RecordedText* caption = totals.find(QStringLiteral("TOTALS"));
+  ASSERT_NE(caption, nullptr);
+  QStringList printed;
+  for (size_t j = size_t(caption - totals.texts.data()) + 1; !totals.texts[j].lineEnd; ++j)
+    printed << totals.texts[j].text;
+  QStringList shown;
+  for (const reports::GameStatsColumn& c : reports::kGameStatsColumnTable)
+    if (const QString t = w->cells(c.gridColumn)[w->TotalsRow()]->text().trimmed(); !t.isEmpty()) shown << t;
+  EXPECT_EQ(printed, shown);
+  EXPECT_EQ(printed.first().size(), 6);  // the points
 }
 
 // --- notes and titles as rules ---------------------------------------------------
@@ -760,17 +883,9 @@ TEST_F(PrintStats, TheLargestTeamsWorksheetKeepsItsTextsInTheirBoxes) {
   largeteam::Size size;
   size.games = 3;
   size.practices = 0;
-  ASSERT_TRUE(largeteam::writeFolder(teamPath(), largeteam::generate(1, size)));
-  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), shell::teamKeyOf("Lions"),
-                 shell::teamsIniFile());
-  startProgram();
-  ASSERT_TRUE(openStats());
-  w->Timer1_Timer();
-  settle();
-  pick(1);
-  ASSERT_EQ(data::trimBlanks(w->Lhome->text()).size(), 40);
-  statprint* d = openDialog();
+  statprint* d = openLargestTeam(size);
   ASSERT_NE(d, nullptr);
+  ASSERT_EQ(data::trimBlanks(w->Lhome->text()).size(), 40);
   const PrintRecord& doc = printOption(d, 1);
   ASSERT_EQ(doc.pages, 1);
   // The title: its first line at the left edge, its second one line below.
