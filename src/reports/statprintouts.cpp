@@ -126,6 +126,15 @@ constexpr int kNameGap = 60;
 constexpr int kPeriodNameRoom = kBaseX + kPitch - 50 - kNameX - kNameGap;  // to 3400
 constexpr int kGridNameRoom = kBaseX + 2 * kPitch - 50 - kNameX - kNameGap;  // to 3850
 
+// A jersey number stands at its x, left of the grid; one too wide to end
+// before the grid's left rule, less a gap, stands as far left as it needs.
+// The blanks the field is filled with print nothing and take no room.
+double jerseyX(const Printer& p, const QString& jersey) {
+  QString shown = jersey;
+  while (!shown.isEmpty() && shown.back() == QLatin1Char(' ')) shown.chop(1);
+  return std::min<double>(kJerseyX, kRuleLeft - kNameGap - p.textWidth(shown));
+}
+
 // How far the title pushed the body down past its first line: a title wider
 // than the page wraps onto further lines (print::CentredX). Measured in the
 // title's font, which is still set when the body begins.
@@ -449,7 +458,7 @@ void printWorksheetBody(Printer& p, const WorksheetSheet& sheet) {
   endLine(p);
 
   for (const WorksheetSheet::Player& player : sheet.players) {
-    printAt(p, kJerseyX, player.jersey);
+    printAt(p, jerseyX(p, player.jersey), player.jersey);
     p.setCurrentX(kNameX);
     p.print(fitted(p, player.firstName + QStringLiteral("  ") + player.lastName, kGridNameRoom));
     endLine(p);

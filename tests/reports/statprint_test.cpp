@@ -219,6 +219,18 @@ void expectWorksheetTextsInTheirBoxes(const PrintRecord& doc, int players) {
     EXPECT_GE(t.y, top) << t.text.toStdString();
     EXPECT_LE(t.y + height(t), bottom) << t.text.toStdString();
     EXPECT_LE(right(t), team ? 3400 : 3850) << t.text.toStdString();
+    if (team) continue;
+    // The jersey number on the name's line ends a gap (60 twips) before the
+    // grid's left rule at 1180; one that has the room stands at x 800.
+    std::vector<RecordedText> jersey;
+    for (const RecordedText& o : sameLine(doc, t))
+      if (o.x < 1200) jersey.push_back(o);
+    ASSERT_EQ(jersey.size(), 1u) << t.text.toStdString();
+    RecordedText shown = jersey[0];
+    while (shown.text.endsWith(QLatin1Char(' '))) shown.text.chop(1);
+    EXPECT_LE(right(shown), 1180 - 60) << shown.text.toStdString();
+    measure.setFont(shown.font);
+    if (800 + measure.textWidth(shown.text) <= 1120) EXPECT_EQ(shown.x, 800) << shown.text.toStdString();
   }
 }
 
