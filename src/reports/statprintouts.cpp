@@ -259,8 +259,11 @@ GameStatsSheet gameStatsShown(const shell::StatsView& view) {
   const shell::SharedState& s = shell::shared();
   GameStatsSheet sheet;
   sheet.teamName = s.TeamName;
-  sheet.filtered = s.FilterView != 0;
-  sheet.gameText = view.gameItemText(view.selectedGameItem());
+  // What the grid shows: a game, also while "Game Filter" is picked over it
+  // and the Game Filter has not handed totals over.
+  const int item = view.sheetItem();
+  sheet.filtered = s.FilterView != 0 && item < 1;
+  sheet.gameText = view.gameItemText(item);
   sheet.dateText = view.dateText();
   sheet.timeText = view.timeText();
   sheet.filterText = view.filterDescriptionText();
@@ -396,8 +399,9 @@ WorksheetSheet worksheetShown(const shell::StatsView& view) {
   const shell::SharedState& s = shell::shared();
   WorksheetSheet sheet;
   sheet.teamName = s.TeamName;
-  sheet.filtered = s.FilterView != 0;
-  sheet.gameText = view.gameItemText(view.selectedGameItem());
+  const int item = view.sheetItem();
+  sheet.filtered = s.FilterView != 0 && item < 1;
+  sheet.gameText = view.gameItemText(item);
   sheet.dateText = view.dateText();
   sheet.timeText = view.timeText();
   sheet.homeName = view.homeTeamText();

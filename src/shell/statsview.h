@@ -92,6 +92,12 @@ class StatsView {
   virtual QString gameItemText(int index) const = 0;
   // The selected item, -1 when none has been picked.
   virtual int selectedGameItem() const = 0;
+  // The item of what the grid shows: the game's item, 0 for filtered totals.
+  // It differs from the selected item only while "Game Filter" is selected
+  // over a game (the Game Filter open, not yet applied): the grid, the labels
+  // and the notes still show that game. Before any game or totals, the
+  // selected item.
+  virtual int sheetItem() const { return selectedGameItem(); }
   // Selects an item and runs the game pick for it at once, before returning
   // (also when the item is selected already): item k >= 1 loads that game
   // (asking the save question for unsaved edits), item 0 opens the Game Filter.

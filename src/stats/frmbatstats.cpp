@@ -1278,9 +1278,10 @@ void frmBatStats::ShowFilteredTotals() {
 
 shell::PageWrite frmBatStats::writeStatsPage() {
   shell::SharedState& s = shell::shared();
-  // Filtered totals are published only while they are shown: between a pick
-  // of "Game Filter" and the filter's Apply the grid still holds the game
-  // shown before.
+  // The page is that of what the grid shows: between a pick of "Game
+  // Filter" and the filter's Apply, the game shown before; filtered totals
+  // only once they are shown (a "Game Filter" picked before any game shows
+  // nothing).
   if (!gamePicked() || (StatsFilterView(*this) && !filterDescriptionShown())) {
     s.EmailPending = 0;
     platform::message(kNoStats);
@@ -1335,6 +1336,7 @@ bool frmBatStats::filterDescriptionShown() const { return !Label5->isHidden(); }
 int frmBatStats::gameItemCount() const { return cboGame->count(); }
 QString frmBatStats::gameItemText(int index) const { return cboGame->itemText(index); }
 int frmBatStats::selectedGameItem() const { return cboGame->currentIndex(); }
+int frmBatStats::sheetItem() const { return sheetItem_ >= 0 ? sheetItem_ : cboGame->currentIndex(); }
 bool frmBatStats::gamePicked() const { return tclick->isHidden(); }
 void frmBatStats::setFilterFields(const QString& from, const QString& to, const QString& opponent,
                                   const QString& gameKind) {

@@ -161,6 +161,7 @@ class frmBatStats : public QWidget, public shell::StatsView {
   int gameItemCount() const override;
   QString gameItemText(int index) const override;
   int selectedGameItem() const override;
+  int sheetItem() const override;
   void selectGameItem(int index) override;
   bool gamePicked() const override;
   void returnToGameItem(int index) override;

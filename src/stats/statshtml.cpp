@@ -74,7 +74,8 @@ std::array<QString, 5> periodBoxes(const shell::StatsView& v, bool home) {
   return boxes;
 }
 
-QString gameText(const shell::StatsView& v) { return v.gameItemText(v.selectedGameItem()); }
+// The list's text of what the grid shows ("Game Filter" for filtered totals).
+QString gameText(const shell::StatsView& v) { return v.gameItemText(v.sheetItem()); }
 
 }  // namespace
 

@@ -18,8 +18,8 @@ namespace stats {
 // two blanks, the date and the time (in the filter view the filter
 // description), keeping only "-", blanks, digits and ASCII letters.
 QString StatsPageName(const shell::StatsView& view);
-// Whether the page is the filter view: the game list's text, trimmed, is
-// "Game Filter".
+// Whether the page is the filter view: the game list's text of what the grid
+// shows (StatsView::sheetItem), trimmed, is "Game Filter".
 bool StatsFilterView(const shell::StatsView& view);
 // Win% of the filter view: the win fraction in thousandths, rounded half up
 // from ten-thousandths, at least two digits ("667", "63", "00", "1000");

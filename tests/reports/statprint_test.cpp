@@ -263,6 +263,15 @@ class PrintStats : public StatsManagerTest {
     pick(1);
     return openDialog();
   }
+  // The Filter button, then the Game Filter's Apply on what it opened with
+  // (every game).
+  void applyGameFilter() {
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    reports::frmFilter* f = reports::frmFilter::instance();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->cmdApply, Qt::LeftButton);
+    ASSERT_TRUE(w->Label5->isVisible());
+  }
   // Opens the small team on game 1 and the dialog.
   statprint* openOnGameOne(const QString& notes = QString()) {
     if (!openSmallTeam({gameOne(notes)})) return nullptr;
@@ -681,12 +690,8 @@ TEST_F(PrintStats, TheLargestTeamsFiguresStandApartOnTheGamePageAndOverAllItsGam
   // The game's figures keep the grid's size.
   EXPECT_EQ(expectGridApart(game).figureSize, 9);
 
-  QTest::mouseClick(w->Command6, Qt::LeftButton);
-  reports::frmFilter* f = reports::frmFilter::instance();
-  ASSERT_TRUE(f);
-  ASSERT_EQ(f->pnltotround->text(), QStringLiteral("300"));
-  QTest::mouseClick(f->cmdApply, Qt::LeftButton);
-  ASSERT_EQ(shared().FilterView, 1);
+  applyGameFilter();
+  ASSERT_TRUE(w->Label5->text().trimmed().startsWith(QStringLiteral("300 Games"))) << w->Label5->text().toStdString();
   d = openDialog();
   ASSERT_NE(d, nullptr);
   const PrintRecord& totals = printOption(d, 0);
@@ -705,6 +710,60 @@ TEST_F(PrintStats, TheLargestTeamsFiguresStandApartOnTheGamePageAndOverAllItsGam
     if (const QString t = w->cells(c.gridColumn)[w->TotalsRow()]->text().trimmed(); !t.isEmpty()) shown << t;
   EXPECT_EQ(printed, shown);
   EXPECT_EQ(printed.first().size(), 6);  // the points
+}
+
+// The Game Filter open over a game, not yet applied (opened by the Filter
+// button or by the list's "Game Filter"): the grid, the labels and the notes
+// still show the game, and the printouts are titled by it. Applied, the
+// filter's totals are printed under its description.
+TEST_F(PrintStats, WhileTheGameFilterIsOpenThePrintoutsAreTitledByTheGameShown) {
+  ASSERT_TRUE(openSmallTeam({gameOne(QStringLiteral("Fast start, slow finish"))}));
+  w->Timer1_Timer();
+  settle();
+  pick(1);
+  const QString gameTitle = QStringLiteral("Eagles Offensive Stats for  Hawks at Eagles   12/4/2026  Dec. 04, 2026 at 7:30 PM");
+  for (const bool button : {true, false}) {
+    SCOPED_TRACE(button ? "Filter button" : "the list's Game Filter");
+    if (button)
+      QTest::mouseClick(w->Command6, Qt::LeftButton);
+    else
+      pick(0);
+    reports::frmFilter* f = reports::frmFilter::instance();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->isVisible());
+    ASSERT_EQ(w->cboGame->currentText(), QStringLiteral("Game Filter"));
+    ASSERT_EQ(shared().FilterView, 1);
+    statprint* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    const PrintRecord& page = printOption(d, 0);
+    EXPECT_NE(page.find(gameTitle), nullptr) << page.textLines().join('\n').toStdString();
+    EXPECT_NE(page.find(QStringLiteral("Fast start, slow finish")), nullptr);
+    const std::vector<RecordedText> ann = sameLine(page, *page.find(QStringLiteral("7  Ann  Lee")));
+    ASSERT_GE(ann.size(), 2u);
+    EXPECT_EQ(ann[1].text, QStringLiteral("9"));
+    const PrintRecord& sheet = printOption(d, 1);
+    ASSERT_GE(sheet.texts.size(), 5u);
+    EXPECT_EQ(sheet.texts[4].text, gameTitle);
+    // Cancel: back to the game.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(w->cboGame->currentIndex(), 1);
+    ASSERT_EQ(shared().FilterView, 0);
+  }
+
+  applyGameFilter();
+  statprint* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& totals = printOption(d, 0);
+  EXPECT_NE(totals.find(QStringLiteral("Eagles Offensive Stats for  ") + data::trimBlanks(w->Label5->text())), nullptr);
+  EXPECT_EQ(totals.find(QStringLiteral("Fast start, slow finish")), nullptr);
+  // Opened again over its totals, the printout stays that of the totals.
+  QTest::mouseClick(w->Command6, Qt::LeftButton);
+  d = openDialog();
+  ASSERT_NE(d, nullptr);
+  const PrintRecord& again = printOption(d, 0);
+  EXPECT_NE(again.find(QStringLiteral("Eagles Offensive Stats for  ") + data::trimBlanks(w->Label5->text())), nullptr);
+  EXPECT_EQ(printOption(d, 1).texts[4].text, QStringLiteral("Eagles"));
 }
 
 // --- notes and titles as rules ---------------------------------------------------
@@ -781,11 +840,7 @@ TEST_F(PrintStats, TheWorksheetOverFilteredTotalsIsTitledByTheTeamAlone) {
   w->Timer1_Timer();
   settle();
   pick(1);
-  QTest::mouseClick(w->Command6, Qt::LeftButton);
-  reports::frmFilter* f = reports::frmFilter::instance();
-  ASSERT_TRUE(f);
-  QTest::mouseClick(f->cmdApply, Qt::LeftButton);
-  ASSERT_TRUE(w->Label5->isVisible());
+  applyGameFilter();
   statprint* d = openDialog();
   ASSERT_NE(d, nullptr);
   const PrintRecord& doc = printOption(d, 1);

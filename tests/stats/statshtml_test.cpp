@@ -228,17 +228,38 @@ TEST_F(StatsHtmlFlow, MainMenuWritesThePageOfTheGameShown) {
   EXPECT_EQ(lines.size() - 1, 16 + 36 + 22 + 4 * 22 + 22 + 1 + 23 + 2);  // three players and TOTALS
 }
 
-TEST_F(StatsHtmlFlow, BetweenAGameFilterPickAndApplyThePageIsRefused) {
+// Between a pick of "Game Filter" and the filter's Apply the grid still
+// shows the game: the page is that game's, named by it. Over the totals the
+// filter hands over, it is the filter's page.
+TEST_F(StatsHtmlFlow, BetweenAGameFilterPickAndApplyThePageIsThatOfTheGameShown) {
   ASSERT_TRUE(openSmallTeam());
   pick(1);
-  pick(0);  // Game Filter: the grid still shows the game until Apply
-  shared().ReportFile = "/old.htm";
-  prompts.answer(Answer::Ok, "No Stats Selected");
+  pick(0);
+  ASSERT_EQ(w->cboGame->currentText().trimmed(), "Game Filter");
+  const QString chosen = root() + "/g.htm";
+  prompts.file(chosen).answer(Answer::No, "Would you like to view " + chosen + "?");
   main->mnusshtm->trigger();
-  prompts.answer(Answer::Ok, "No Stats Selected");
-  main->mnuemailsch->trigger();
-  EXPECT_TRUE(prompts.fileDialogs.empty());
-  EXPECT_EQ(shared().EmailPending, 0);
+  ASSERT_EQ(prompts.fileDialogs.size(), 1u);
+  EXPECT_EQ(prompts.fileDialogs[0].fileName, "PL-Hawks at Eagles   1242026  Dec 04 2026 730 PM");
+  QStringList lines = QString::fromLatin1(testing_support::readFileBytes(chosen)).split("\r\n");
+  ASSERT_GT(lines.size(), 9);
+  EXPECT_EQ(lines[9], "<td ALIGN=CENTER><b><font size=+1>Player stats for Hawks at Eagles   12/4/2026  Dec. 04, 2026, "
+                      "7:30 PM</font></b></td>");
+  for (const QString& l : lines) EXPECT_FALSE(l.contains(">Wins ")) << l.toStdString();  // no filter's record
+
+  // The filter's Apply hands its totals over.
+  shell::StatsView* view = shell::statsView();
+  view->setFilterFields("Dec. 01, 2026", "Jan. 31, 2027", " ALL TEAMS", "0");
+  view->raiseFilteredTotals();
+  view->showFilterDescription(" 1 Games with All Teams ");
+  const QString totals = root() + "/t.htm";
+  prompts.file(totals).answer(Answer::No, "Would you like to view " + totals + "?");
+  main->mnusshtm->trigger();
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);
+  EXPECT_EQ(prompts.fileDialogs[1].fileName, "PL-1 Games with All Teams");
+  lines = QString::fromLatin1(testing_support::readFileBytes(totals)).split("\r\n");
+  ASSERT_GT(lines.size(), 9);
+  EXPECT_EQ(lines[9], "<td ALIGN=CENTER><b><font size=+1>Player stats for 1 Games with All Teams</font></b></td>");
 }
 
 TEST_F(StatsHtmlFlow, EmailRequestCancelledSaysNoStatsSelectedOnce) {
