@@ -1,6 +1,9 @@
 #include "lineup/frmlsummary.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -29,6 +32,15 @@ const QString kLineupPageFailure = QStringLiteral("Please set printer to 300 dpi
 // Place of the window in the main window's child area, and the size of its
 // inside (room for the buttons below the list), twips.
 constexpr double kLeft = 1065, kTop = 1350, kWidth = 10590, kHeight = 7140;
+// The game's title and the date line below it, twips.
+constexpr double kTitleLeft = 1020, kTitleTop = 150, kTitleWidth = 9015, kTitleHeight = 345;
+constexpr double kWhenLeft = 3240, kWhenTop = 450, kWhenWidth = 4575, kWhenHeight = 375;
+// A title too long for its line takes the window's width less this margin
+// on either side, may start this close to the top, and has the date line this
+// far below it.
+constexpr double kTitleMargin = 120, kWrappedTitleTop = 30, kWhenGap = 45;
+// The least size a title too long for two lines is shown in (points).
+constexpr double kSmallestTitleSize = 8;
 
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -95,11 +107,11 @@ void frmLSummary::buildControls() {
   l2 = plainLabel(QString(), platform::designFont(QStringLiteral("Arial"), 11.25, true), this);
   l2->setObjectName(QStringLiteral("l2"));
   l2->setAlignment(Qt::AlignCenter);
-  l2->setGeometry(twips(1020, 150, 9015, 345));
+  l2->setGeometry(twips(kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight));
   l3 = plainLabel(QString(), platform::designFont(QStringLiteral("Arial"), 9, true), this);
   l3->setObjectName(QStringLiteral("l3"));
   l3->setAlignment(Qt::AlignCenter);
-  l3->setGeometry(twips(3240, 450, 4575, 375));
+  l3->setGeometry(twips(kWhenLeft, kWhenTop, kWhenWidth, kWhenHeight));
 
   const QFont headFont = platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
   Label38 = plainLabel(QStringLiteral(" #       Player    "), headFont, this);
@@ -162,6 +174,7 @@ void frmLSummary::Form_Load() {
 
   l2->setText(s.SumGameTitle);
   l3->setText(summaryGameLine(s.SumGameDate, s.SumGameTime));
+  layOutTitle();
   Lst1->clear();
   Lst1->addItems(summaryLines(rows));
 }
@@ -173,6 +186,29 @@ std::vector<QString> frmLSummary::currentCodes() const {
   std::vector<QString> codes;
   for (size_t i = 1; i <= n; ++i) codes.push_back(lineup->lf1[i] ? lineup->lf1[i]->text().trimmed() : QString());
   return codes;
+}
+
+void frmLSummary::layOutTitle() {
+  const QString& title = l2->text();
+  if (QFontMetrics(l2->font()).horizontalAdvance(title) <= l2->width()) return;
+  // Too long for its line (long team names): wrapped over the window's
+  // width, in a smaller size only when two lines do not hold it, and the
+  // date line follows right below it, above the column heads.
+  const int margin = platform::twipsToPixels(kTitleMargin);
+  const int width = platform::twipsToPixels(kWidth) - 2 * margin;
+  QFont font = l2->font();
+  auto heightOf = [&](const QFont& f, const QString& text) {
+    return QFontMetrics(f).boundingRect(QRect(0, 0, width, 10000), Qt::AlignCenter | Qt::TextWordWrap, text).height();
+  };
+  while (heightOf(font, title) > heightOf(font, QStringLiteral("X\nX")) && font.pointSizeF() > kSmallestTitleSize)
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  l2->setFont(font);
+  l2->setWordWrap(true);
+  const int height = heightOf(font, title);
+  l2->setGeometry(margin, platform::twipsToPixels(kWrappedTitleTop), width, height);
+  const int whenHeight = QFontMetrics(l3->font()).height();
+  l3->setGeometry(l3->x(), std::max(l3->y(), l2->geometry().bottom() + 1 + platform::twipsToPixels(kWhenGap)),
+                  l3->width(), whenHeight);
 }
 
 // ---------------------------------------------------------------------------

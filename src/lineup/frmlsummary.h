@@ -58,6 +58,9 @@ class frmLSummary : public QWidget {
   explicit frmLSummary(QWidget* parent = nullptr);
   void buildControls();
   void Form_Load();
+  // The game's title whole: on its line, or wrapped over the window's width
+  // with the date line below it.
+  void layOutTitle();
   // The Lineup Manager's codes now (the lineup page sorts the rows by them);
   // those of the opening when the Lineup Manager is gone or has other rows.
   std::vector<QString> currentCodes() const;

@@ -20,6 +20,7 @@
 #include "lineup/frmlsummary.h"
 #include "lineup/lineupfixture.h"
 #include "lineup/lineupsummary.h"
+#include "platform/look.h"
 #include "shell/shellprocs.h"
 #include "shell/sharedstate.h"
 #include "support/recordingprinter.h"
@@ -216,6 +217,64 @@ TEST_F(LineupSummaryTest, TheSummaryStandsWholeInTheMainWindow) {
   }
   EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+// Where a label's text is drawn in the summary.
+QRect drawnText(const QLabel* l) {
+  const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+  return QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text()).translated(l->pos());
+}
+
+// The game's title shows whole at the window's default size, with the date
+// line below it and both above the column heads: on its own line when it
+// fits there, else over the window's width on two lines, for the longest
+// team names a coach can type too.
+TEST_F(LineupSummaryTest, TheGamesTitleShowsWholeAboveTheDateLine) {
+  struct Case {
+    const char* name;
+    QString own;
+    QString opponent;
+    bool designLine;  // stays on the line the window is drawn with
+  };
+  const std::vector<Case> cases = {
+      {"short", "Hawks", "Tigers", true},
+      {"long", "Largest Team Varsity Basketball Club Lar", "Northern Valley Consolidated Wildcats", false},
+      {"longest", QString(40, QLatin1Char('W')), QString(40, QLatin1Char('M')), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game game = twoGames()[0];
+    game.own = c.own;
+    game.opponent = c.opponent;
+    makeTeam(numberedPlayers(3), {game});
+    openLineup();
+    pickGame(0);
+    ASSERT_TRUE(viewSummary());
+    QCoreApplication::processEvents();
+    const QString title = w->Combo1->currentText();
+    EXPECT_EQ(summary->l2->text(), title);
+    EXPECT_TRUE(title.contains(c.opponent));
+    const QRect shown = drawnText(summary->l2);
+    EXPECT_TRUE(summary->l2->geometry().contains(shown)) << shown.height() << " " << summary->l2->height();
+    EXPECT_TRUE(summary->rect().contains(summary->l2->geometry()));
+    if (c.designLine) {
+      EXPECT_FALSE(summary->l2->wordWrap());
+      EXPECT_EQ(summary->l2->geometry(), platform::twipsRect(1020, 150, 9015, 345));
+    } else {
+      EXPECT_TRUE(summary->l2->wordWrap());
+      // Two lines at most, in the title's size where two lines hold it.
+      EXPECT_LE(shown.height(), QFontMetrics(summary->l2->font()).boundingRect(summary->l2->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, "X\nX").height());
+      if (c.opponent.startsWith("Northern")) EXPECT_EQ(summary->l2->font().pointSizeF(), 11.25);
+    }
+    const QRect when = drawnText(summary->l3);
+    EXPECT_TRUE(summary->l3->geometry().contains(when));
+    EXPECT_LT(shown.bottom(), when.top());
+    EXPECT_LT(when.bottom(), summary->Label38->geometry().top());
+    EXPECT_LT(when.bottom(), summary->Lst1->geometry().top());
+    click(summary->Command2);
+    closeLineup();
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(LineupSummaryTest, TheCloseBoxSetsNoReload) {

@@ -66,7 +66,7 @@ void LineupTest::makeTeam(const std::vector<Player>& players, const std::vector<
     r.GameId = g.id;
     r.GameKind = g.kind;
     r.HomeGame = g.home;
-    r.OwnTeam.set(QStringLiteral("Hawks"));
+    r.OwnTeam.set(g.own);
     r.Opponent.set(g.opponent);
     r.GameDate.setDate(g.date);
     r.GameTime.set(g.time);

@@ -34,6 +34,7 @@ struct Game {
   qint16 home = 1;
   QString opponent = QStringLiteral("Tigers");
   QString time = QStringLiteral("7:00 PM");
+  QString own = QStringLiteral("Hawks");  // the own team's name in the entry
 };
 
 // Players 1..n with ids 1..n, last names in roster order ("P01".."Pn"), and
