@@ -22,7 +22,7 @@ namespace {
 // question whether to view the page with No; the rest as AnsweringPrompts.
 class PagePrompts : public benchenv::AnsweringPrompts {
  public:
-  PagePrompts() : before_(&platform::prompts()) { platform::setPrompts(this); }
+  PagePrompts() : before_(platform::installedPrompts()) { platform::setPrompts(this); }
   ~PagePrompts() override { platform::setPrompts(before_); }
 
   QString saveFile(const platform::FileDialog&) override { return path(); }

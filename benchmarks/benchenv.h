@@ -72,7 +72,7 @@ class AnsweringPrompts : public platform::Prompts {
 // one PDF file of a temporary folder; installed while it lives.
 class PdfPrompts : public AnsweringPrompts {
  public:
-  PdfPrompts() : before_(&platform::prompts()) { platform::setPrompts(this); }
+  PdfPrompts() : before_(platform::installedPrompts()) { platform::setPrompts(this); }
   ~PdfPrompts() override { platform::setPrompts(before_); }
 
   bool choosePrinter(QPrinter& printer) override {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -16,9 +17,44 @@
 
 namespace platform {
 
+namespace {
+
+// The widths measured so far, by font and resolution: the same game lists
+// are measured again at every opening of the windows that show them, and
+// several times within one (the size hints of two lists of the same games,
+// the drop-down lists), and laying a text out costs about as much as
+// building a box.
+class MeasuredWidths {
+ public:
+  MeasuredWidths(const QFont& font, const QPaintDevice* device) : fm_(font, device) {
+    const QString key = font.key() + QLatin1Char('/') + QString::number(device ? device->logicalDpiX() : 0) +
+                        QLatin1Char('/') + QString::number(device ? device->logicalDpiY() : 0);
+    QHash<QString, QHash<QString, int>>& all = store();
+    if (all.size() > 64) all.clear();
+    widths_ = &all[key];
+    if (widths_->size() > 8192) widths_->clear();
+  }
+  // As fm.boundingRect(text).width().
+  int width(const QString& text) {
+    auto known = widths_->constFind(text);
+    if (known == widths_->constEnd()) known = widths_->insert(text, fm_.boundingRect(text).width());
+    return *known;
+  }
+
+ private:
+  static QHash<QString, QHash<QString, int>>& store() {
+    static QHash<QString, QHash<QString, int>> all;
+    return all;
+  }
+  const QFontMetrics fm_;
+  QHash<QString, int>* widths_ = nullptr;
+};
+
+}  // namespace
+
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts) {
   if (texts.isEmpty()) return -1;
-  const QFontMetrics fm(font, device);
+  MeasuredWidths measured(font, device);
   const QFontMetricsF fmf(font, device);
   // The laid-out text is never wider than the sum of its characters'
   // advances plus a little: the ink of the first and last character may
@@ -60,7 +96,7 @@ int widestTextWidth(const QFont& font, const QPaintDevice* device, const QString
   int widest = -1;
   for (const Estimate& e : estimates) {
     if (e.most < widest) break;
-    widest = std::max(widest, fm.boundingRect(texts.at(e.index)).width());
+    widest = std::max(widest, measured.width(texts.at(e.index)));
   }
   return widest;
 }

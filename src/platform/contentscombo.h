@@ -23,7 +23,9 @@ class QPaintDevice;
 namespace platform {
 
 // The widest of `texts` as QFontMetrics(font, device).boundingRect(text)
-// measures it; -1 for no texts.
+// measures it; -1 for no texts. A text measured once is not laid out again
+// in the same font at the same resolution: its width is kept for the
+// program's life.
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts);
 
 // The width `combo` needs to show its widest entry whole: the entry's text

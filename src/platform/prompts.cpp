@@ -161,6 +161,8 @@ Prompts& prompts() {
   return p;
 }
 
-void setPrompts(Prompts* p) { installed() = p; }
+void setPrompts(Prompts* p) { installed() = p == &prompts() ? nullptr : p; }
+
+Prompts* installedPrompts() { return installed(); }
 
 }  // namespace platform

@@ -58,8 +58,12 @@ class Prompts {
 // prompt asked through them holds a HandlerWait (platform/handlerwait.h) while
 // it is open.
 Prompts& prompts();
-// Installs `p` (not owned); nullptr restores Qt's dialogs.
+// Installs `p` (not owned); nullptr restores Qt's dialogs. prompts() itself
+// stands for "no others" too, as it only hands each prompt on.
 void setPrompts(Prompts* p);
+// The prompts installed with setPrompts, nullptr while Qt's dialogs answer:
+// what a double that stands in for a while puts back when it leaves.
+Prompts* installedPrompts();
 
 // Where Qt's file dialogs start for the initial folder `folder`: the folder
 // itself when it exists, else the nearest folder above it that does (a

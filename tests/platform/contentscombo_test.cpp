@@ -48,21 +48,27 @@ std::vector<Case> cases() {
 }
 
 std::vector<QFont> fonts() {
+  QFont italic = platform::designFont("Arial", 9.75);
+  italic.setItalic(true);
   return {QFont(), platform::designFont("MS Sans Serif", 8.25, true), platform::designFont("Arial", 9.75),
-          platform::designFont("Courier New", 8.25)};
+          platform::designFont("Arial", 12), italic, platform::designFont("Courier New", 8.25)};
 }
 
 }  // namespace
 
+// Twice over: the second time the widths come from those kept from the
+// first, each in its own font (fonts that differ only in size or slant too).
 TEST(ContentsCombo, WidestTextIsTheOneQtMeasures) {
   QWidget device;
-  for (const QFont& font : fonts())
-    for (const Case& c : cases()) {
-      const QFontMetrics fm(font, &device);
-      int widest = -1;
-      for (const QString& t : c.texts) widest = std::max(widest, fm.boundingRect(t).width());
-      EXPECT_EQ(platform::widestTextWidth(font, &device, c.texts), widest) << c.name << ", " << font.toString().toStdString();
-    }
+  for (int pass = 1; pass <= 2; ++pass)
+    for (const QFont& font : fonts())
+      for (const Case& c : cases()) {
+        const QFontMetrics fm(font, &device);
+        int widest = -1;
+        for (const QString& t : c.texts) widest = std::max(widest, fm.boundingRect(t).width());
+        EXPECT_EQ(platform::widestTextWidth(font, &device, c.texts), widest)
+            << c.name << ", " << font.toString().toStdString() << ", pass " << pass;
+      }
 }
 
 TEST(ContentsCombo, SizesAreThoseOfAQComboBoxOfTheSameItems) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/prompts.h"
+#include "support/scriptedprompts.h"
 
 TEST(DialogStartFolder, AMissingFolderStartsInTheNearestFolderAboveIt) {
   QTemporaryDir dir;
@@ -32,6 +33,21 @@ TEST(DialogStartFolder, AMissingFolderStartsInTheNearestFolderAboveIt) {
       {QString(), QString()},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::dialogStartFolder(c.folder), c.start) << c.folder.toStdString();
+}
+
+// A double that stands in for a while puts back what was installed before
+// it. prompts() only hands each prompt on to the installed prompts, so
+// putting it back as though it were one stands for "none": before, every
+// prompt then handed itself on until the stack overflowed.
+TEST(SetPrompts, PromptsItselfPutBackStandsForQtsDialogs) {
+  testing_support::ScriptedPrompts scripted;
+  EXPECT_EQ(platform::installedPrompts(), &scripted);
+  platform::setPrompts(&platform::prompts());
+  EXPECT_EQ(platform::installedPrompts(), nullptr);
+  platform::beep();  // Qt's beep, once
+  platform::setPrompts(&scripted);
+  platform::beep();
+  EXPECT_EQ(scripted.beeps, 1);
 }
 
 // Enter in Qt's message box presses its default button: Qt's own (Yes) unless
