@@ -183,6 +183,10 @@ void frmLineup::buildControls() {
   Combo2 = new platform::ContentsCombo(this);
   named(Combo2, "Combo2");
   platform::nameControl(Combo2, QStringLiteral("Copy Lineup From Previous Game"));
+  // As the game list: the box keeps its place in the window and cuts a long
+  // game (the window is as wide as the main window leaves it); its drop-down
+  // list shows every game whole.
+  Combo2->setMinimumWidth(231);
   LDate = boxLabel(kDateGrey, this);
   named(LDate, "LDate");
   LDate->setFixedSize(92, 21);

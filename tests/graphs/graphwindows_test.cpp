@@ -6,16 +6,19 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
 #include "graphs/frmgdif.h"
+#include "graphs/frmimage.h"
 #include "graphs/playergraph.h"
 #include "reports/frmfilter.h"
 #include "shell/labeltrigger.h"
@@ -483,4 +486,60 @@ TEST_F(GraphWindows, NoClosingWhileItsOwnHandlerWaitsInAPrompt) {
   settle();
   EXPECT_FALSE(g);
   EXPECT_EQ(shared().TeamGraphOpen, 0);
+}
+
+// The windows opened from Game Stats, and the graph picture viewer, have
+// fixed borders without minimise and maximise buttons: the Game Filter is a
+// tool window without a close button either, the others are dialogs with
+// one.
+TEST_F(GraphWindows, TheirWindowsHaveFixedBordersWithoutMinimiseAndMaximiseButtons) {
+  openTeam();
+  pick(1);
+  QTemporaryDir dir;
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString picture = dir.filePath("graph.jpg");
+  ASSERT_TRUE(image.save(picture, "JPG"));
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> open;
+    Qt::WindowType type;
+    bool closeButton;
+  };
+  const std::vector<Case> cases = {
+      {"Game Filter",
+       [this]() -> QWidget* {
+         QTest::mouseClick(w->Command6, Qt::LeftButton);
+         return reports::frmFilter::instance();
+       },
+       Qt::Tool, false},
+      {"team graph", [this]() -> QWidget* { return teamGraph(); }, Qt::Dialog, true},
+      {"player graph", [this]() -> QWidget* { return playerGraph(); }, Qt::Dialog, true},
+      {"Print Stats",
+       [this]() -> QWidget* {
+         QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+         return shell::findWindow(QStringLiteral("statprint"));
+       },
+       Qt::Dialog, true},
+      {"Graph Image", [&picture]() -> QWidget* { return graphs::frmimage::showPicture(picture); }, Qt::Dialog, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<QWidget> x = c.open();
+    ASSERT_TRUE(x);
+    QCoreApplication::processEvents();
+    const Qt::WindowFlags flags = x->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, c.type);
+    // The buttons are those named here only, not the window kind's defaults.
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeButton);
+    EXPECT_EQ(x->minimumSize(), x->maximumSize());
+    EXPECT_EQ(x->size(), x->minimumSize());
+    shell::closeWindow(x);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(x);
+  }
 }

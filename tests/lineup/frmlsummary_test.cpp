@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -217,6 +218,63 @@ TEST_F(LineupSummaryTest, TheSummaryStandsWholeInTheMainWindow) {
   }
   EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+// A game against the longest team names a coach can type, in the copy list
+// too: in Copy Lineup mode the Lineup Manager keeps the width of the main
+// window's child area, before the summary and after its Close, and the
+// player list keeps its share of it. The copy list cuts the game as the game
+// list does, and opens wide enough to show it whole.
+TEST_F(LineupSummaryTest, InCopyModeTheLongestGameKeepsTheLineupManagerInTheMainWindow) {
+  Game longest = twoGames()[0];
+  longest.opponent = QString(40, QLatin1Char('W'));
+  Game other = twoGames()[0];
+  other.id = 2;
+  other.date = QDate(2026, 1, 20);
+  makeTeam(numberedPlayers(25), {longest, other});
+  // The long game's lineup is saved, so the copy list holds it from the
+  // window's opening on.
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  click(w->Command2);
+  closeLineup();
+  openLineup();
+  pickGame(1);
+  QCoreApplication::processEvents();
+  QMdiArea* area = main->mdiArea();
+  const int playerListWidth = w->rowArea->width();
+  auto expectWhole = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(frameOf(w)->isMaximized());
+    EXPECT_TRUE(area->viewport()->rect().contains(frameOf(w)->geometry()))
+        << frameOf(w)->width() << " in " << area->viewport()->width();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(main->screen()->availableGeometry().contains(main->frameGeometry()));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Combo1, w->Combo2, w->LDate, w->Cgamcopy, w->rowArea})
+      EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
+    EXPECT_GE(w->rowArea->width(), playerListWidth);
+    EXPECT_TRUE(w->Combo2->isVisible());
+  };
+
+  click(w->cmdcopy);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w->Combo2->count(), 1);
+  const QString game = w->Combo2->itemText(0);
+  EXPECT_TRUE(game.contains(longest.opponent));
+  expectWhole("copy mode");
+  ASSERT_TRUE(viewSummary());
+  QCoreApplication::processEvents();
+  click(summary->Command2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(shell::findWindow("frmLSummary"), nullptr);
+  expectWhole("after the summary");
+
+  // The box shows the start of the game; its drop-down list the whole game.
+  EXPECT_LT(w->Combo2->width(), w->Combo2->fontMetrics().horizontalAdvance(game));
+  w->Combo2->showPopup();
+  EXPECT_GE(w->Combo2->view()->viewport()->width(), w->Combo2->fontMetrics().horizontalAdvance(game));
+  w->Combo2->hidePopup();
 }
 
 // Where a label's text is drawn in the summary.
