@@ -141,7 +141,7 @@ frmSchedule* frmSchedule::instance() { return qobject_cast<frmSchedule*>(shell::
 
 frmSchedule* frmSchedule::load() {
   if (frmSchedule* open = instance()) return open;
-  auto* w = new frmSchedule;
+  auto* w = new frmSchedule(shell::childFrame());
   // The window has no control box: only the program closes it.
   shell::showChild(w, true, true);
   return w;
