@@ -1,5 +1,6 @@
 #include "data/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace data {
@@ -11,6 +12,15 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Every byte's character: itself, but for the assigned bytes of 0x80..0x9F.
+constexpr std::array<char16_t, 256> kDecode = [] {
+  std::array<char16_t, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(b);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] != 0) t[0x80 + i] = kHigh[i];
+  return t;
+}();
 
 char encodeOne(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -42,15 +52,11 @@ QByteArray toCp1252(const QString& text) {
 }
 
 QString fromCp1252(const char* bytes, int size) {
-  QString out;
-  out.reserve(size);
-  for (int i = 0; i < size; ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-      out.append(QChar(kHigh[b - 0x80]));
-    else
-      out.append(QChar(b));
-  }
+  // Written in place, one table look-up per byte.
+  QString out(std::max(size, 0), Qt::Uninitialized);
+  char16_t* to = reinterpret_cast<char16_t*>(out.data());
+  const auto* from = reinterpret_cast<const unsigned char*>(bytes);
+  for (int i = 0; i < size; ++i) to[i] = kDecode[from[i]];
   return out;
 }
 

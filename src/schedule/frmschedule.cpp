@@ -31,6 +31,7 @@
 #include "schedule/frmcal.h"
 #include "schedule/scheduleedit.h"
 #include "schedule/schedulefiles.h"
+#include "schedule/schedulefonts.h"
 #include "schedule/schedulehtml.h"
 #include "schedule/schedulelist.h"
 #include "schedule/scheduleprint.h"
@@ -60,13 +61,6 @@ constexpr int kHelpTopic = 415;
 constexpr int kScoreWidth = 4;
 
 qint16& changes() { return shell::shared().ChangesMade; }
-
-QFont fixedFont() {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPointSizeF(8.25);
-  return f;
-}
 
 QLabel* boxedLabel(QLabel* l) {
   l->setFrameShape(QFrame::Panel);
@@ -147,7 +141,7 @@ frmSchedule* frmSchedule::instance() { return qobject_cast<frmSchedule*>(shell::
 
 frmSchedule* frmSchedule::load() {
   if (frmSchedule* open = instance()) return open;
-  auto* w = new frmSchedule;
+  auto* w = new frmSchedule(shell::childFrame());
   // The window has no control box: only the program closes it.
   shell::showChild(w, true, true);
   return w;
@@ -328,7 +322,7 @@ void frmSchedule::buildControls() {
   Label6->setObjectName(QStringLiteral("Label6"));
   lstSchedule = new QListWidget(this);
   lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
-  lstSchedule->setFont(fixedFont());
+  lstSchedule->setFont(listFont());
   // Every line has the same length in a fixed-pitch font, so every line has
   // the size of the first: the list need not lay out the text of each of its
   // 320 lines to learn their sizes.

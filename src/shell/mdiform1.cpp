@@ -191,8 +191,20 @@ MDIForm1* MDIForm1::create() {
   return m;
 }
 
+QWidget* MDIForm1::childFrame() { return new QMdiSubWindow; }
+
 void MDIForm1::showChild(QWidget* w, bool maximised) {
-  QMdiSubWindow* sub = mdiArea_->addSubWindow(w);
+  // A window built in its frame has it as parent already: it is not moved
+  // from one parent to another, which would style it and each of its
+  // controls again under its style sheet.
+  auto* built = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QMdiSubWindow* sub = built;
+  if (built && !mdiArea_->subWindowList().contains(built)) {
+    built->setWidget(w);
+    mdiArea_->addSubWindow(built);
+  } else {
+    sub = mdiArea_->addSubWindow(w);
+  }
   sub->setAttribute(Qt::WA_DeleteOnClose);
   w->setAttribute(Qt::WA_DeleteOnClose);
   if (maximised) {

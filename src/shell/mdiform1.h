@@ -23,8 +23,12 @@ class MDIForm1 : public QMainWindow {
   static MDIForm1* create();
 
   // Shows `w` as a child window of the frame (maximised when asked); the
-  // child-window frame closes when `w` closes.
+  // child-window frame closes when `w` closes. A window built in a frame of
+  // childFrame() is shown in that frame.
   void showChild(QWidget* w, bool maximised = true);
+  // A child-window frame not yet in the child area, for a window to be built
+  // in (its parent from the start) and then shown with showChild.
+  QWidget* childFrame();
   // Keeps the child window `w` whole in the child area: the frame grows on
   // the screen as far as it needs to (or fills the screen), and a child that
   // is not maximised moves into the room there is.

@@ -59,6 +59,11 @@ QList<QWidget*> openWindows() {
   return out;
 }
 
+QWidget* childFrame() {
+  MDIForm1* m = MDIForm1::instance();
+  return m ? m->childFrame() : nullptr;
+}
+
 bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   MDIForm1* m = MDIForm1::instance();
   if (!m) return false;

@@ -33,6 +33,11 @@ QList<QWidget*> openWindows();
 // `programClosesOnly` its frame has a title but no system menu and no
 // minimise, maximise or close buttons. False when there is no main window.
 bool showChild(QWidget* w, bool maximised = true, bool programClosesOnly = false);
+// A child-window frame of the main window for a window to be built in (as
+// its parent) before showChild shows it; nullptr when there is no main
+// window. A window with a style sheet built elsewhere and then moved into its
+// frame is styled a second time, each of its controls over again.
+QWidget* childFrame();
 // Shows the child window `w` (shown by showChild with `programClosesOnly`)
 // maximised and active again, as the managers stand: its icon at the left of
 // the menu bar, its title after the main window's caption (" - [Lineup

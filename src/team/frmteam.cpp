@@ -75,6 +75,15 @@ QLabel* bandTitle(const QString& text, QWidget* parent) {
   return l;
 }
 
+const QString kLook = QStringLiteral(
+    "QWidget#frmTeam { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3a5a, stop:1 #2f5680); }"
+    "QFrame#band { background-color: #e8ecf1; border: 1px solid #7f95ae; border-radius: 3px; }"
+    "QLabel#bandTitle { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2c5d93, stop:1 #4d82bd);"
+    "  color: white; font-weight: bold; border-radius: 2px; padding: 2px; }"
+    "QLabel#listTitle, QLabel#Lplayers { color: white; }"
+    "QLabel#lblStatus { color: #ffe9a0; }"
+    "QLabel#Lblbirth, QLabel#lblage { background-color: #c0c0c0; border: 1px solid #5a5a5a; }");
+
 QFrame* band(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setObjectName(QStringLiteral("band"));
@@ -101,26 +110,19 @@ frmTeam::~frmTeam() = default;
 
 frmTeam* frmTeam::load() {
   if (auto* open = qobject_cast<frmTeam*>(shell::findWindow(kWindowName))) return open;
-  auto* w = new frmTeam;
+  auto* w = new frmTeam(shell::childFrame());
   // Only the program closes the Team Manager: its frame has no buttons.
   shell::showChild(w, true, true);
-  // The look is set once the window has its controls and its place in the
-  // frame: set earlier, every control would be styled again each time it or
-  // the window changes parent, which was a third of the opening's time.
-  w->setStyleSheet(QStringLiteral(
-      "QWidget#frmTeam { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3a5a, stop:1 #2f5680); }"
-      "QFrame#band { background-color: #e8ecf1; border: 1px solid #7f95ae; border-radius: 3px; }"
-      "QLabel#bandTitle { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2c5d93, stop:1 #4d82bd);"
-      "  color: white; font-weight: bold; border-radius: 2px; padding: 2px; }"
-      "QLabel#listTitle, QLabel#Lplayers { color: white; }"
-      "QLabel#lblStatus { color: #ffe9a0; }"
-      "QLabel#Lblbirth, QLabel#lblage { background-color: #c0c0c0; border: 1px solid #5a5a5a; }"));
   return w;
 }
 
 void frmTeam::buildControls() {
   setObjectName(kWindowName);
   setAttribute(Qt::WA_StyledBackground);
+  // The look is set before the controls are made, each control styled once
+  // as it is first shown. The window is built in its frame (load()): moved
+  // into one afterwards, it and every control would be styled again.
+  setStyleSheet(kLook);
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));

@@ -253,6 +253,29 @@ TEST(CodePage, EveryByteDecodesAndEncodesBack) {
   EXPECT_EQ(toCp1252(text), all);
 }
 
+// Every byte's character, written out: the bytes 0x80..0x9F as Windows-1252
+// assigns them (its five unassigned bytes as the control character of their
+// own number), every other byte as the code point of its own number. Each
+// byte is decoded alone, inside a longer text and as part of a fixed field.
+TEST(CodePage, EachOfThe256BytesDecodesToItsCharacter) {
+  const char16_t high[32] = {u'€',    u'\x81', u'‚', u'ƒ', u'„', u'…', u'†',    u'‡',
+                             u'ˆ',    u'‰',    u'Š', u'‹', u'Œ', u'\x8d', u'Ž', u'\x8f',
+                             u'\x90', u'‘',    u'’', u'“', u'”', u'•', u'–',    u'—',
+                             u'˜',    u'™',    u'š', u'›', u'œ', u'\x9d', u'ž',    u'Ÿ'};
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    const QChar expected = (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
+    const char byte = static_cast<char>(b);
+    EXPECT_EQ(fromCp1252(QByteArray(1, byte)), QString(expected));
+    EXPECT_EQ(fromCp1252(QByteArray("ab") + byte + "c"), QStringLiteral("ab") + expected + QLatin1Char('c'));
+    FixedText<3> field;
+    field.bytes = {'x', byte, 'y'};
+    EXPECT_EQ(field.raw(), QStringLiteral("x") + expected + QLatin1Char('y'));
+  }
+  EXPECT_EQ(fromCp1252(QByteArray()), QString());
+  EXPECT_EQ(fromCp1252("Caf\xe9 \x93Lions\x94 \x80", 14), QStringLiteral("Café “Lions” €"));
+}
+
 // --- fixed text fields --------------------------------------------------------------------
 
 TEST(FixedText, SetPadsCutsAndTrimsBlanksOnly) {

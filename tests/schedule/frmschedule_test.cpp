@@ -18,6 +18,7 @@
 
 #include "schedule/frmcal.h"
 #include "schedule/schedulefixture.h"
+#include "schedule/schedulefonts.h"
 #include "schedule/schedulelist.h"
 #include "shell/labeltrigger.h"
 #include "shell/sharedstate.h"
@@ -105,6 +106,27 @@ TEST_F(ScheduleManager, OpensOnTheFirstEntryWithTheSeasonRecord) {
   EXPECT_EQ(w->RowTeams[4], "Practice");
   EXPECT_EQ(listLines()[3].left(22), "09-Jan-27   7:00 PM   ");
   EXPECT_EQ(w->lstSchedule->font().family(), QFont(QStringLiteral("Courier New")).family());
+}
+
+// The list draws its lines without text shaping (the cost of its painting);
+// they look exactly as the same lines shaped in the fixed-pitch font, letters
+// that other fonts kern or join (AV, To, fi, ffl) and accents included.
+TEST_F(ScheduleManager, ListLinesLookAsTheShapedFixedPitchLines) {
+  std::vector<Entry> entries = kSeason;
+  entries[0].opponent = QStringLiteral("AVon Toffle Wolves");
+  entries[1].opponent = QStringLiteral("Élan Fiffl – “Quo”");
+  entries[2].location = QStringLiteral("Saint-Jérôme Gym Æ");
+  open(entries);
+  ASSERT_EQ(w->lstSchedule->count(), 4);
+  QWidget* lines = w->lstSchedule->viewport();
+  const QImage unshaped = lines->grab().toImage();
+  w->lstSchedule->setFont(schedule::fixedFont());
+  EXPECT_EQ(w->lstSchedule->font().styleStrategy() & QFont::PreferNoShaping, 0);
+  const QImage shaped = lines->grab().toImage();
+  EXPECT_EQ(unshaped, shaped);
+  // Both hold the lines: each differs from the empty list's background.
+  w->lstSchedule->clear();
+  EXPECT_NE(lines->grab().toImage(), shaped);
 }
 
 TEST_F(ScheduleManager, OpensEmptyInAddMode) {

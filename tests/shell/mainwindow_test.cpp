@@ -227,6 +227,35 @@ TEST_F(MainWindowTest, ExactlyTheCommandsItemIsMarked) {
   EXPECT_EQ(checkedItems(), QStringList{"mnumain"});
 }
 
+// The Team and Schedule Managers are built in their child-window frame: each
+// stands in one frame of the child area, maximised, without the system menu
+// and buttons, in its own colours; no empty frame is left behind.
+TEST_F(MainWindowTest, ManagersStandMaximisedInTheirOwnFramesWithTheirLook) {
+  openTeam("Lions", 1, {{1}});
+  ScriptedPrompts prompts;
+  using Command = void (shell::MDIForm1::*)();
+  const std::pair<Command, const char*> steps[] = {{&shell::MDIForm1::mnuSchedule_Click, "frmSchedule"},
+                                                   {&shell::MDIForm1::mnuteam_Click, "frmTeam"},
+                                                   {&shell::MDIForm1::mnuSchedule_Click, "frmSchedule"}};
+  for (const auto& [command, name] : steps) {
+    SCOPED_TRACE(name);
+    (main.data()->*command)();
+    settle();
+    QWidget* w = shell::findWindow(QLatin1String(name));
+    ASSERT_TRUE(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->widget(), w);
+    EXPECT_EQ(frame->mdiArea(), main->mdiArea());
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(w->styleSheet().isEmpty());
+    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList()) EXPECT_TRUE(sub->widget());
+  }
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
 TEST_F(MainWindowTest, SwitchingWithUnsavedChangesAsksTheClosingManagerFirst) {
   openTeam("Lions", 1, {{1}});
   StandInManager* schedule = StandInManager::open("frmLineup");
