@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -12,6 +13,7 @@
 #include <QLineSeries>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -431,19 +433,50 @@ void ChartControl::drawInto(QPainter& painter, const QRectF& rect, double unitsP
   renderChart(model_, painter, rect, size);
 }
 
+namespace {
+
+// The chart that pictures and printouts are drawn from, off the screen: the
+// last one laid out is kept (the application owns it) and drawn again while
+// the same graph is drawn at the same size, such as a second Save Graph of
+// it or a print after a print. Laying a chart out is most of what drawing one
+// costs (Qt Charts measures every axis label, and cuts a long one by trying
+// one length after another). Any other graph or size is laid out on a chart
+// of its own, made afresh, so every picture is the one a fresh chart gives.
+class KeptChart : public QGraphicsScene {
+ public:
+  KeptChart(const ChartModel& model, const QSizeF& size)
+      : QGraphicsScene(QCoreApplication::instance()), model_(model), size_(size) {
+    auto* chart = new QChart;  // owned by the scene
+    addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    ChartItems(*chart).show(model, size);
+    chart->layout()->activate();
+    setSceneRect(QRectF(QPointF(0, 0), size));
+  }
+  bool shows(const ChartModel& model, const QSizeF& size) const { return size_ == size && model_ == model; }
+
+ private:
+  const ChartModel model_;
+  const QSizeF size_;
+};
+
+KeptChart* keptChart(const ChartModel& model, const QSizeF& size) {
+  static QPointer<KeptChart> kept;
+  if (kept && kept->shows(model, size)) return kept;
+  delete kept;
+  if (QCoreApplication::instance()) kept = new KeptChart(model, size);
+  return kept;
+}
+
+}  // namespace
+
 void renderChart(const ChartModel& model, QPainter& painter, const QRectF& target, const QSizeF& size) {
   if (size.isEmpty() || target.isEmpty()) return;
-  QGraphicsScene scene;
-  auto* chart = new QChart;  // owned by the scene
-  scene.addItem(chart);
-  chart->setGeometry(QRectF(QPointF(0, 0), size));
-  ChartItems(*chart).show(model, size);
-  chart->layout()->activate();
-  const QRectF source(QPointF(0, 0), size);
-  scene.setSceneRect(source);
+  KeptChart* scene = keptChart(model, size);
+  if (!scene) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
+  scene->render(&painter, target, QRectF(QPointF(0, 0), size), Qt::IgnoreAspectRatio);
   painter.restore();
 }
 

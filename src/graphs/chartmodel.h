@@ -27,6 +27,7 @@ enum class ChartKind {
 struct ChartPoint {
   std::optional<double> value;  // none: the point shows no value
   QString label;                // its label on the category axis
+  bool operator==(const ChartPoint&) const = default;
 };
 
 // The scale the chart was designed at: text sizes are this percentage of the
@@ -45,6 +46,7 @@ struct ChartModel {
   BarOrder barOrder = BarOrder::AsGiven;
   ChartKind kind = ChartKind::Bars;
   int scaleValue = kNormalScale;  // text size in percent
+  bool operator==(const ChartModel&) const = default;
 };
 
 // The value axis as it is drawn.

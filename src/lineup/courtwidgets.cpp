@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 
 #include "platform/handlerwait.h"
@@ -28,6 +29,23 @@ const QPixmap& windowBackground() {
     return QPixmap::fromImage(img);
   }();
   return tile;
+}
+
+void paintWindowBackground(QWidget* widget, const QPaintEvent* event) {
+  // The tile is copied piece by piece, each within one rectangle of the
+  // region to paint: Qt hands a tiled fill over many lines to its threads,
+  // which on a whole window costs more processor time than it saves. The
+  // pixels are those of the tiled fill.
+  const QPixmap& tile = windowBackground();
+  const int w = tile.width(), h = tile.height();
+  QPainter p(widget);
+  for (const QRect& r : event->region()) {
+    const QRect area = r & widget->rect();
+    if (area.isEmpty()) continue;
+    p.setClipRect(area);
+    for (int y = area.top() / h * h; y <= area.bottom(); y += h)
+      for (int x = area.left() / w * w; x <= area.right(); x += w) p.drawPixmap(x, y, tile);
+  }
 }
 
 QMimeData* playerMimeData(qint16 playerId, int row) {
@@ -239,12 +257,11 @@ void CourtPicture::resizeEvent(QResizeEvent*) {
   for (CourtSlot* s : slots_) s->placeIn(court);
 }
 
-void CourtPicture::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF c = courtRect();
+namespace {
+
+// Draws the court into `c` (a square).
+void drawCourt(QPainter& p, const QRectF& c) {
   const double s = c.width();
-  if (s < 10) return;
   auto at = [&](double fx, double fy) { return QPointF(c.left() + fx * s, c.top() + fy * s); };
 
   // The ground: a tan floor with faint boards.
@@ -298,6 +315,44 @@ void CourtPicture::paintEvent(QPaintEvent*) {
   three.arcTo(QRectF(basket - QPointF(arc, arc), QSizeF(2 * arc, 2 * arc)), 180 - alpha, -(180 - 2 * alpha));
   three.lineTo(c.right() - side, c.bottom());
   p.drawPath(three);
+}
+
+// The court as painted on a window: the window's tiled background under the
+// court picture's area, the court on it. Painting the court is dear (its long
+// antialiased lines have Qt hand their filling to its threads), so the last
+// one painted is kept for the program's life and copied while the size, the
+// place on the background and the screen's pixel ratio stay the same: every
+// pixel is what painting it afresh gives.
+struct CourtCache {
+  QSize size;
+  QPoint phase;
+  qreal ratio = 0;
+  QPixmap picture;
+};
+
+}  // namespace
+
+void CourtPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect c = courtRect();
+  if (c.width() < 10) return;
+  // The window paints its background tiled from its own corner.
+  const QPixmap& tile = windowBackground();
+  const auto wrap = [](int v, int n) { return (v % n + n) % n; };
+  const QPoint phase(wrap(pos().x(), tile.width()), wrap(pos().y(), tile.height()));
+  const qreal ratio = devicePixelRatioF();
+  static CourtCache cache;
+  if (cache.size != size() || cache.phase != phase || cache.ratio != ratio) {
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    QPainter q(&picture);
+    q.drawTiledPixmap(QRect(QPoint(0, 0), size()), tile, phase);
+    q.setRenderHint(QPainter::Antialiasing);
+    drawCourt(q, c);
+    q.end();
+    cache = {size(), phase, ratio, picture};
+  }
+  p.drawPixmap(0, 0, cache.picture);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,9 @@ namespace lineup {
 
 // The grey textured background of the lineup windows: one tile, drawn tiled.
 const QPixmap& windowBackground();
+// Paints the background tiled from the widget's corner over what the paint
+// event asks for.
+void paintWindowBackground(QWidget* widget, const QPaintEvent* event);
 
 // The payload of a dragged player name.
 inline const QString kPlayerMimeType = QStringLiteral("application/x-brellix-lineup-player");

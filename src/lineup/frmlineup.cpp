@@ -376,10 +376,7 @@ bool frmLineup::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void frmLineup::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawTiledPixmap(rect(), windowBackground());
-}
+void frmLineup::paintEvent(QPaintEvent* event) { paintWindowBackground(this, event); }
 
 // ---------------------------------------------------------------------------
 // Controls and the lineup: which control shows which part of the board (the

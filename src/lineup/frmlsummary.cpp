@@ -145,10 +145,7 @@ void frmLSummary::buildControls() {
   setMinimumSize(platform::twipsToPixels(kWidth), platform::twipsToPixels(kHeight));
 }
 
-void frmLSummary::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawTiledPixmap(rect(), windowBackground());
-}
+void frmLSummary::paintEvent(QPaintEvent* event) { paintWindowBackground(this, event); }
 
 // ---------------------------------------------------------------------------
 // Opening: the Lineup Manager's rows, read once

@@ -298,3 +298,40 @@ TEST_F(PicturesTest, EveryFailingWriteStepKeepsTheOldPicture) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"graph.jpg"}) << "step " << n;
   }
 }
+
+// The last chart laid out for a picture is drawn again for the same graph at
+// the same size; any change to the graph or the size must show.
+TEST(ChartPictures, TheSameGraphDrawnAgainIsTheSamePictureAndEveryChangeShows) {
+  const ChartModel a = teamChart();
+  const QImage first = chartImage(a);
+  EXPECT_EQ(chartImage(a), first);
+
+  struct Change {
+    const char* what;
+    void (*apply)(ChartModel&);
+  };
+  const Change changes[] = {
+      {"a value", [](ChartModel& m) { m.points[1].value = 31; }},
+      {"a value taken away", [](ChartModel& m) { m.points[0].value.reset(); }},
+      {"a label", [](ChartModel& m) { m.points[2].label = "5  Cy  Ngo"; }},
+      {"the title", [](ChartModel& m) { m.title = "Rebounds"; }},
+      {"the footer", [](ChartModel& m) { m.footer = "Team Total =  64"; }},
+      {"the axis", [](ChartModel& m) { m.axisMax = 50; }},
+      {"the order", [](ChartModel& m) { m.barOrder = BarOrder::AsGiven; }},
+      {"the kind", [](ChartModel& m) { m.kind = ChartKind::Line; }},
+      {"the text size", [](ChartModel& m) { m.scaleValue = 110; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    ChartModel changed = a;
+    c.apply(changed);
+    const QImage picture = chartImage(changed);
+    EXPECT_NE(picture, first);
+    // Drawn again after the first graph and after another size, it is the
+    // same picture.
+    EXPECT_EQ(chartImage(a), first);
+    chartImage(changed, QSize(640, 480));
+    EXPECT_EQ(chartImage(changed), picture);
+  }
+  EXPECT_EQ(chartImage(a), first);
+}
