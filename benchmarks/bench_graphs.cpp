@@ -2,11 +2,14 @@
 // games with statistics): opening each from the Stats Manager, drawing another
 // statistic, and, on the player graph, choosing another player; printing and
 // saving either graph.
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "benchenv.h"
+#include "graphs/chartcontrol.h"
 #include "graphs/frmgdif.h"
 #include "graphs/playergraph.h"
 #include "shell/mdiform1.h"
@@ -180,33 +183,53 @@ class PictureSavePrompts : public benchenv::PdfPrompts {
   QString path_;
 };
 
+// Pictures and printouts keep the chart they last laid out and draw it again
+// for the same graph at the same size. A coach's Print or Save Graph is most
+// often the first of its graph, so the rows below time that one: before each
+// iteration, untimed, another chart is drawn off the screen, so the next one
+// is laid out afresh. The "again" row times the repeat.
+void forgetKeptChart(benchmark::State& state) {
+  state.PauseTiming();
+  QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  graphs::renderChart(graphs::ChartModel{}, painter, QRectF(0, 0, 8, 8), QSizeF(8, 8));
+  painter.end();
+  state.ResumeTiming();
+}
+
 // "&Print" of the team graph: one page with its chart, to PDF.
 void BM_TeamGraphPrint(benchmark::State& state) {
   graphs::frmGDif* g = teamGraphOpen(state);
   if (!g) return;
   PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
-  for (auto _ : state) g->cmdPrint_Click();
+  for (auto _ : state) {
+    forgetKeptChart(state);
+    g->cmdPrint_Click();
+  }
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page to PDF)");
 
 // "Save Graph" of the team graph in each format: the picture written, the
-// chart redrawn with its own title.
-void saveTeamGraph(benchmark::State& state, const QString& name) {
+// chart redrawn with its own title. `again`: the same graph saved once more.
+void saveTeamGraph(benchmark::State& state, const QString& name, bool again = false) {
   graphs::frmGDif* g = teamGraphOpen(state);
   if (!g) return;
   PictureSavePrompts prompts(name);
   for (auto _ : state) {
+    if (!again) forgetKeptChart(state);
     g->Command5_Click();
     benchenv::settle();
   }
   benchenv::closeEverything();
 }
 void BM_TeamGraphSaveJpg(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.jpg")); }
+void BM_TeamGraphSaveJpgAgain(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.jpg"), true); }
 void BM_TeamGraphSaveBmp(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.bmp")); }
 void BM_TeamGraphSaveGif(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.gif")); }
 void BM_TeamGraphSaveWmf(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.wmf")); }
 BRELLIX_BENCHMARK(BM_TeamGraphSaveJpg, 16.0, "Team graph: Save Graph as JPG (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveJpgAgain, 16.0, "Team graph: Save Graph as JPG again, same graph");
 BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 16.0, "Team graph: Save Graph as BMP (800 x 500)");
 BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 16.0, "Team graph: Save Graph as GIF (800 x 500)");
 BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 16.0, "Team graph: Save Graph as WMF");
@@ -216,7 +239,10 @@ void BM_PlayerGraphPrint(benchmark::State& state) {
   graphs::playergraph* p = playerGraphOpen(state);
   if (!p) return;
   PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
-  for (auto _ : state) p->cmdPrint_Click();
+  for (auto _ : state) {
+    forgetKeptChart(state);
+    p->cmdPrint_Click();
+  }
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page to PDF)");
