@@ -44,12 +44,14 @@ QByteArray toCp1252(const QString& text) {
 QString fromCp1252(const char* bytes, int size) {
   QString out;
   out.reserve(size);
+  if (size <= 0) return out;
+  // One character per byte, written in place: the record files' text fields
+  // are read by the thousand when a window fills its lists.
+  out.resize(size);
+  char16_t* chars = reinterpret_cast<char16_t*>(out.data());
   for (int i = 0; i < size; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
-      out.append(QChar(kHigh[b - 0x80]));
-    else
-      out.append(QChar(b));
+    chars[i] = b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b);
   }
   return out;
 }
