@@ -479,7 +479,10 @@ void frmBatStats::buildGrid() {
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
                                                                           : QLatin1String("Plus/minus")),
           rowName));
-      if (sc.hidden) e->hide();
+      if (sc.hidden)
+        e->hide();
+      else
+        gridArea_ |= e->geometry();
       // Tab stops only at the input cells of the player rows; a calculated
       // cell or a TOTALS cell takes the focus from a click only.
       e->setFocusPolicy(sc.hidden                         ? Qt::NoFocus
@@ -798,6 +801,7 @@ void frmBatStats::pickItem(int index) {
   s.LoadingGame = 0;
   s.ChangesMade = 0;
   for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
+  repaintGrid();
   --pickDepth_;
 }
 
@@ -817,6 +821,14 @@ void frmBatStats::pickGameFilter() {
   tclick->hide();
   shell::showGameFilter();
   s.FilterView = 1;
+}
+
+void frmBatStats::repaintGrid() {
+  // Asked after the cells changed: their own repaints then merge into this
+  // one rectangle, which Qt paints in one pass; without it Qt clips every
+  // widget it paints to a region of some 450 small rectangles, which costs
+  // more than painting the cells.
+  update(gridArea_);
 }
 
 void frmBatStats::clearGrid() {
