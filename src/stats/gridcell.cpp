@@ -9,7 +9,8 @@ namespace stats {
 namespace {
 
 // The styles whose frameless line edit is drawn as its base colour alone (the
-// inside filled, no frame): Qt's own Fusion and Windows styles.
+// inside filled, no frame): Qt's own Fusion and Windows styles, where no style
+// sheet applies to the cell.
 bool plainFramelessPanel(const QStyle* style) {
   const QString name = style->name();
   return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
@@ -30,7 +31,7 @@ void GridCell::setColour(const QColor& colour) {
 
 bool GridCell::showsOnlyBackground() const {
   return !isEnabled() && text().isEmpty() && placeholderText().isEmpty() && !hasFrame() &&
-         plainFramelessPanel(style());
+         !testAttribute(Qt::WA_StyleSheet) && plainFramelessPanel(style());
 }
 
 void GridCell::paintEvent(QPaintEvent* event) {

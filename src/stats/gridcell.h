@@ -31,7 +31,8 @@ class GridCell : public QLineEdit {
 
   // True when the cell shows nothing but its background: disabled (so
   // without focus, caret or input method text), empty and without a
-  // placeholder, in a style whose frameless box is its base colour alone.
+  // placeholder, in a style whose frameless box is its base colour alone
+  // and without a style sheet.
   bool showsOnlyBackground() const;
 
  protected:
