@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace data {
 namespace {
 const QStringList kMonths = {"January", "February", "March",     "April",   "May",      "June",
@@ -42,7 +44,13 @@ QString birthDateText(const QDate& d) {
 
 QString shortDateText(const QDate& d) {
   if (!d.isValid()) return QString();
-  return QString::number(d.month()) + "/" + QString::number(d.day()) + "/" + QString::number(d.year());
+  // The date taken apart once and written in one go: the game lists write
+  // hundreds of these whenever a window fills them.
+  int year = 0, month = 0, day = 0;
+  d.getDate(&year, &month, &day);
+  char text[40];
+  const int n = std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
+  return QString::fromLatin1(text, n);
 }
 
 QString generalDateTimeText(const QDateTime& t) {

@@ -34,6 +34,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/filteredtotals.h"
+#include "stats/gridcell.h"
 #include "stats/statshtml.h"
 #include "stats/statsrules.h"
 
@@ -89,30 +90,9 @@ class WrapButton : public QPushButton {
   }
 };
 
-// A cell of the game grid: a line edit that fills its background itself.
-// Qt takes a box whose background it fills for opaque, and to repaint the
-// window works out the region around every opaque box, which for the 500
-// cells of the grid costs more than painting them; a cell that fills its
-// own background is simply painted over the window's, which looks the same.
-class GridCell : public QLineEdit {
- public:
-  using QLineEdit::QLineEdit;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    {
-      QPainter p(this);
-      p.fillRect(rect(), palette().brush(backgroundRole()));
-    }
-    QLineEdit::paintEvent(event);
-  }
-};
-
-// Gives a cell of the grid its background colour.
-void setCellColour(QLineEdit* cell, const QColor& c) {
-  setBackground(cell, c);
-  cell->setAutoFillBackground(false);
-}
+// Gives a cell of the grid its background colour (every cell of the grid is
+// made as a GridCell).
+void setCellColour(QLineEdit* cell, const QColor& c) { static_cast<GridCell*>(cell)->setColour(c); }
 
 // A label of fixed size whose whole caption stays readable: a caption too
 // wide for it is drawn in a smaller font, down to 6.5 points, and one that is
@@ -492,13 +472,17 @@ void frmBatStats::buildGrid() {
       e->setAlignment(Qt::AlignCenter);
       e->setTextMargins(0, 0, 0, 0);
       if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
-      setCellColour(e, sc.input && c != col::Pts ? kInputCell : kCalcCell);
+      // The TOTALS row shows wholly in the colour of the calculated cells.
+      e->setColour(sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
       e->setEnabled(false);
       platform::nameControl(e, QStringLiteral("%1, %2").arg(
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
                                                                           : QLatin1String("Plus/minus")),
           rowName));
-      if (sc.hidden) e->hide();
+      if (sc.hidden)
+        e->hide();
+      else
+        gridArea_ |= e->geometry();
       // Tab stops only at the input cells of the player rows; a calculated
       // cell or a TOTALS cell takes the focus from a click only.
       e->setFocusPolicy(sc.hidden                         ? Qt::NoFocus
@@ -515,8 +499,6 @@ void frmBatStats::buildGrid() {
         });
     }
   }
-  // The TOTALS row shows wholly in the colour of the calculated cells.
-  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[totals], kCalcCell);
 
   for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
   RowReserved.assign(playerCount_ + 1, ReservedHold{});
@@ -819,6 +801,7 @@ void frmBatStats::pickItem(int index) {
   s.LoadingGame = 0;
   s.ChangesMade = 0;
   for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
+  repaintGrid();
   --pickDepth_;
 }
 
@@ -838,6 +821,14 @@ void frmBatStats::pickGameFilter() {
   tclick->hide();
   shell::showGameFilter();
   s.FilterView = 1;
+}
+
+void frmBatStats::repaintGrid() {
+  // Asked after the cells changed: their own repaints then merge into this
+  // one rectangle, which Qt paints in one pass; without it Qt clips every
+  // widget it paints to a region of some 450 small rectangles, which costs
+  // more than painting the cells.
+  update(gridArea_);
 }
 
 void frmBatStats::clearGrid() {

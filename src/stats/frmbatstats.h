@@ -203,6 +203,9 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void pickGameFilter();
   void showSheet(const GameSheet& sheet);
   void clearGrid();
+  // The grid's visible cells repainted at once: called once a game pick has
+  // filled them.
+  void repaintGrid();
   void enableWindow();
   // Runs the Save that is visible; false when its write failed.
   bool runVisibleSave();
@@ -241,6 +244,7 @@ class frmBatStats : public QWidget, public shell::StatsView {
 
   std::array<std::vector<QLineEdit*>*, col::Count + 1> columns_{};
   QHash<const QObject*, QPoint> cellAt_;  // column and row of each cell
+  QRect gridArea_;                        // the visible cells of the grid
   int playerCount_ = 0;
   int shownItem_ = -1;   // the item of the last pick, -1 before any
   // The entry of what the grid shows: the game's item, 0 for filtered

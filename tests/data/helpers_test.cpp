@@ -128,6 +128,10 @@ TEST(DateText, FixedEnglishPatterns) {
   EXPECT_EQ(listDateText(QDate(2005, 1, 9)), "09-Jan-05");
   EXPECT_EQ(calendarCaption(QDate(1904, 1, 1)), "January 1904");
   EXPECT_EQ(birthDateText(QDate(2012, 9, 30)), "September 30, 2012");
+  EXPECT_EQ(shortDateText(d), "3/5/1990");
+  EXPECT_EQ(shortDateText(QDate(2009, 12, 31)), "12/31/2009");
+  EXPECT_EQ(shortDateText(QDate(812, 10, 1)), "10/1/812");
+  EXPECT_EQ(shortDateText(QDate()), "");
   QLocale::setDefault(QLocale::c());
 }
 
