@@ -23,7 +23,9 @@ QSize RosterListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
           static_cast<int>(opt.features),
           opt.decorationSize,
           static_cast<int>(opt.displayAlignment),
-          static_cast<int>(opt.textElideMode)};
+          static_cast<int>(opt.textElideMode),
+          // Equal fonts measure differently on a screen of another resolution.
+          opt.widget ? opt.widget->logicalDpiY() : 0};
   if (const auto found = sizes_.constFind(key); found != sizes_.constEnd()) return found.value();
   const QSize size = QStyledItemDelegate::sizeHint(option, index);
   // Texts no longer in the list are let go now and then.

@@ -2,11 +2,12 @@
 // The item delegate of the Team Manager's player list. A list in list mode
 // keeps no item rectangles: each time it paints, scrolls to or lays out a line
 // it asks the delegate for the line's size again, and each answer lays the
-// line's proportional text out anew (about seventy times per line while the
-// window opens). This delegate remembers the answer for a plain text line: the
-// same text, font, state and style always measure the same. Lines with an
-// icon, a check box, wrapped text or a size of their own are measured as
-// before; painting is the standard delegate's.
+// line's proportional text out anew (three times or so per line while the
+// window opens, again at every repaint). This delegate remembers the answer
+// for a plain text line: the same text, font, state and style at the same
+// resolution always measure the same. Lines with an icon, a check box,
+// wrapped text or a size of their own are measured as before; painting is the
+// standard delegate's.
 #include <QFont>
 #include <QHash>
 #include <QSize>
@@ -31,9 +32,10 @@ class RosterListDelegate : public QStyledItemDelegate {
     QSize decorationSize;
     int alignment = 0;
     int elide = 0;
+    int dpi = 0;
     bool operator==(const Key& o) const {
       return text == o.text && font == o.font && style == o.style && state == o.state && features == o.features &&
-             decorationSize == o.decorationSize && alignment == o.alignment && elide == o.elide;
+             decorationSize == o.decorationSize && alignment == o.alignment && elide == o.elide && dpi == o.dpi;
     }
   };
   friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.state, k.features); }
