@@ -67,12 +67,20 @@ QWidget* childFrame() {
 bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   MDIForm1* m = MDIForm1::instance();
   if (!m) return false;
+  // A window shown maximised gets its title once it stands maximised in its
+  // frame. Until then the frame has a title bar, and each of the hundred or so
+  // times it is asked for its size while it is put in place it fits the title
+  // to the bar, laying the text out again. Maximised, the frame draws no title
+  // bar: the title goes into the main window's caption, as it did before.
+  const QString title = w->windowTitle();
+  if (maximised) w->setWindowTitle(QString());
   m->showChild(w, maximised);
   if (programClosesOnly)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
       sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
       if (maximised) sub->showMaximized();
     }
+  if (maximised) w->setWindowTitle(title);
   return true;
 }
 

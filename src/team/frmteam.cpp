@@ -30,6 +30,7 @@
 #include "shell/teamfolders.h"
 #include "team/frmprint.h"
 #include "team/roster.h"
+#include "team/rosterlistdelegate.h"
 
 namespace team {
 namespace {
@@ -198,6 +199,7 @@ void frmTeam::buildControls() {
   lstTeam->setFont(listFont);
   lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   lstTeam->setMinimumWidth(240);
+  lstTeam->setItemDelegate(new RosterListDelegate(lstTeam));
   QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
   // A list is not named by its buddy label: it is named outright.
   platform::nameControl(lstTeam, QStringLiteral("Player List"));

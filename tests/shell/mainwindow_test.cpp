@@ -234,10 +234,15 @@ TEST_F(MainWindowTest, ManagersStandMaximisedInTheirOwnFramesWithTheirLook) {
   openTeam("Lions", 1, {{1}});
   ScriptedPrompts prompts;
   using Command = void (shell::MDIForm1::*)();
-  const std::pair<Command, const char*> steps[] = {{&shell::MDIForm1::mnuSchedule_Click, "frmSchedule"},
-                                                   {&shell::MDIForm1::mnuteam_Click, "frmTeam"},
-                                                   {&shell::MDIForm1::mnuSchedule_Click, "frmSchedule"}};
-  for (const auto& [command, name] : steps) {
+  struct Step {
+    Command command;
+    const char* name;
+    const char* title;
+  };
+  const Step steps[] = {{&shell::MDIForm1::mnuSchedule_Click, "frmSchedule", "Schedule Manager"},
+                        {&shell::MDIForm1::mnuteam_Click, "frmTeam", "Team Manager"},
+                        {&shell::MDIForm1::mnuSchedule_Click, "frmSchedule", "Schedule Manager"}};
+  for (const auto& [command, name, title] : steps) {
     SCOPED_TRACE(name);
     (main.data()->*command)();
     settle();
@@ -251,6 +256,9 @@ TEST_F(MainWindowTest, ManagersStandMaximisedInTheirOwnFramesWithTheirLook) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(w->styleSheet().isEmpty());
+    // The window and its frame carry the window's title.
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(frame->windowTitle(), title);
     for (QMdiSubWindow* sub : main->mdiArea()->subWindowList()) EXPECT_TRUE(sub->widget());
   }
   EXPECT_TRUE(prompts.shown.empty());

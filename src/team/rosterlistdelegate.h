@@ -1,0 +1,46 @@
+#pragma once
+// The item delegate of the Team Manager's player list. A list in list mode
+// keeps no item rectangles: each time it paints, scrolls to or lays out a line
+// it asks the delegate for the line's size again, and each answer lays the
+// line's proportional text out anew (three times or so per line while the
+// window opens, again at every repaint). This delegate remembers the answer
+// for a plain text line: the same text, font, state and style at the same
+// resolution always measure the same. Lines with an icon, a check box,
+// wrapped text or a size of their own are measured as before; painting is the
+// standard delegate's.
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace team {
+
+class RosterListDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  struct Key {
+    QString text;
+    QFont font;
+    const void* style = nullptr;
+    int state = 0;
+    int features = 0;
+    QSize decorationSize;
+    int alignment = 0;
+    int elide = 0;
+    int dpi = 0;
+    bool operator==(const Key& o) const {
+      return text == o.text && font == o.font && style == o.style && state == o.state && features == o.features &&
+             decorationSize == o.decorationSize && alignment == o.alignment && elide == o.elide && dpi == o.dpi;
+    }
+  };
+  friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.state, k.features); }
+
+  mutable QHash<Key, QSize> sizes_;
+};
+
+}  // namespace team
