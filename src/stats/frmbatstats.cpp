@@ -34,6 +34,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/filteredtotals.h"
+#include "stats/fitlabel.h"
 #include "stats/gridcell.h"
 #include "stats/statshtml.h"
 #include "stats/statsrules.h"
@@ -93,66 +94,6 @@ class WrapButton : public QPushButton {
 // Gives a cell of the grid its background colour (every cell of the grid is
 // made as a GridCell).
 void setCellColour(QLineEdit* cell, const QColor& c) { static_cast<GridCell*>(cell)->setColour(c); }
-
-// A label of fixed size whose whole caption stays readable: a caption too
-// wide for it is drawn in a smaller font, down to 6.5 points, and one that is
-// still too wide ends in "..." with the whole caption as its tool tip. Its
-// text() is always the whole caption.
-class FitLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect room = contentsRect().adjusted(1, 0, -1, 0);
-    fit(room.width());
-    p.setFont(fitted_.font);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(room, static_cast<int>(alignment()), fitted_.shown);
-  }
-
- private:
-  // The font and text the caption is drawn in, worked out again only when
-  // the caption, the room or the label's font changed: measuring the caption
-  // at every smaller size costs more than drawing it, and the grid repaints
-  // its labels whenever a game is picked.
-  struct Fitted {
-    QString caption;
-    int room = -1;
-    QFont base;  // the label's own font
-    QFont font;  // the font the caption is drawn in
-    QString shown;
-  };
-
-  void fit(int room) {
-    const QString caption = text();
-    if (room == fitted_.room && caption == fitted_.caption && font() == fitted_.base) return;
-    // Every opening of the window fits the same captions (players, column
-    // heads) into the same rooms: the fits are kept for the program's life.
-    struct Fit {
-      QFont font;
-      QString shown;
-    };
-    static QHash<QString, Fit> fits;
-    const QString key = font().key() + QLatin1Char('\n') + QString::number(room) + QLatin1Char('\n') + caption;
-    auto known = fits.constFind(key);
-    if (known == fits.constEnd()) {
-      QFont f = font();
-      QString shown = caption;
-      while (QFontMetrics(f).horizontalAdvance(shown) > room && f.pointSizeF() > 6.5)
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-      const QFontMetrics fm(f);
-      if (fm.horizontalAdvance(shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
-      if (fits.size() > 4096) fits.clear();
-      known = fits.insert(key, Fit{f, shown});
-    }
-    setToolTip(known->shown == caption ? QString() : caption);
-    fitted_ = Fitted{caption, room, font(), known->font, known->shown};
-  }
-
-  Fitted fitted_;
-};
 
 // A cell reached by the keyboard (an arrow key) or handed the focus by a
 // calculated cell: its whole text is selected, so what is typed replaces it.
