@@ -8,7 +8,10 @@
 #include <QTextLine>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace stats {
 
@@ -113,11 +116,22 @@ void FitLabel::fit(int room) {
   const QString caption = text();
   if (fitted_.shown && room == fitted_.room && caption == fitted_.caption && font() == fitted_.base) return;
   // Every opening of the window fits the same captions (players, column
-  // heads) into the same rooms: the fits are kept for the program's life.
-  static QHash<QString, std::shared_ptr<Shown>> fits;
-  const QString key = font().key() + QLatin1Char('\n') + QString::number(room) + QLatin1Char('\n') + caption;
-  auto known = fits.constFind(key);
-  if (known == fits.constEnd()) {
+  // heads) into the same rooms: the fits are kept for the program's life,
+  // for each of the few fonts the labels use.
+  struct FontFits {
+    QFont font;
+    QHash<std::pair<int, QString>, std::shared_ptr<Shown>> byRoomAndCaption;
+  };
+  static std::vector<FontFits> fits;
+  auto forFont = std::find_if(fits.begin(), fits.end(), [this](const FontFits& f) { return f.font == font(); });
+  if (forFont == fits.end()) {
+    if (fits.size() > 16) fits.clear();
+    forFont = fits.insert(fits.end(), FontFits{font(), {}});
+  }
+  auto& known = forFont->byRoomAndCaption;
+  const std::pair<int, QString> key(room, caption);
+  auto it = known.constFind(key);
+  if (it == known.constEnd()) {
     auto s = std::make_shared<Shown>();
     QFont f = font();
     QString shown = caption;
@@ -126,11 +140,13 @@ void FitLabel::fit(int room) {
     if (fm.horizontalAdvance(shown) > room) shown = fm.elidedText(shown, Qt::ElideRight, room);
     s->font = f;
     s->text = shown;
-    if (fits.size() > 4096) fits.clear();
-    known = fits.insert(key, std::move(s));
+    if (known.size() > 4096) known.clear();
+    it = known.insert(key, std::move(s));
   }
-  setToolTip((*known)->text == caption ? QString() : caption);
-  fitted_ = Fitted{caption, room, font(), *known};
+  // Setting the tool tip sends an event: it is set only when it changes.
+  const QString tip = (*it)->text == caption ? QString() : caption;
+  if (toolTip() != tip) setToolTip(tip);
+  fitted_ = Fitted{caption, room, font(), *it};
 }
 
 }  // namespace stats
