@@ -372,4 +372,50 @@ void PlayerName::mouseMoveEvent(QMouseEvent* event) {
   if (gesture_.moved(event)) startDrag(playerMimeData(playerId_, row_));
 }
 
+// QLabel answers each size question of a text label by laying its text out
+// for a wide, an unbounded and a zero width, which for a plain one-line text
+// all give the same box. The frame asks the 25 names when it first measures
+// the window, so the box is laid out once here and kept until the text, font,
+// screen resolution or alignment changes; the sums round it are QLabel's.
+bool PlayerName::sizedByOneLayout() const {
+  const QString shown = text();
+  const Qt::TextFormat format = textFormat();
+  const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
+  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+  const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+  const Qt::TextInteractionFlags selectable =
+      Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+  return plain && !shown.isEmpty() && !shown.isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
+         !wordWrap() && frameWidth() == 0 && buddy() == nullptr && !(textInteractionFlags() & selectable) &&
+         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
+         (vertical == Qt::AlignTop || vertical == Qt::AlignVCenter);
+}
+
+QSize PlayerName::sizeHint() const {
+  ensurePolished();
+  if (!sizedByOneLayout()) return QLabel::sizeHint();
+  // QLabel drops the centring flags before measuring and expands tabs.
+  const int flags =
+      static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+  const int dpi = logicalDpiY();
+  TextBox& t = textBox_;
+  if (!t.valid || t.flags != flags || t.dpi != dpi || t.text != text() || t.font != font()) {
+    t = {text(), font(), dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()), true};
+  }
+  int hextra = 2 * margin();
+  int vextra = hextra;
+  if (indent() > 0) {
+    if (alignment() & Qt::AlignLeft) hextra += indent();
+    if (alignment() & Qt::AlignTop) vextra += indent();
+  }
+  const QMargins m = contentsMargins();
+  const QSize contents(t.box.width() + hextra + m.left() + m.right(), t.box.height() + vextra + m.top() + m.bottom());
+  return contents.expandedTo(minimumSize());
+}
+
+QSize PlayerName::minimumSizeHint() const {
+  ensurePolished();
+  return sizedByOneLayout() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
 }  // namespace lineup

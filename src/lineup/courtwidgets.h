@@ -114,6 +114,9 @@ class PlayerName : public QLabel {
   void setPlayerId(qint16 id) { playerId_ = id; }
   // Starts the drag; tests replace it, as a drag runs its own event loop.
   std::function<void(QMimeData*)> startDrag;
+  // QLabel's own answers, from one layout of the text where QLabel makes three.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   void pressed(int row);
@@ -123,9 +126,23 @@ class PlayerName : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // True when the text is plain, on one line, left to right and left or
+  // centre aligned, with no frame or buddy: then the preferred, one-line and
+  // narrowest sizes QLabel works out separately are the same box.
+  bool sizedByOneLayout() const;
   int row_;
   qint16 playerId_ = 0;
   DragGesture gesture_;
+  // The text's box and what it was laid out with.
+  struct TextBox {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int flags = 0;
+    QRect box;
+    bool valid = false;
+  };
+  mutable TextBox textBox_;
 };
 
 }  // namespace lineup
