@@ -111,11 +111,43 @@ bool DragGesture::moved(const QMouseEvent* event) {
 
 // ---------------------------------------------------------------------------
 
+WrappedLabel::Settings WrappedLabel::current() const {
+  return {text(),
+          font(),
+          logicalDpiY(),
+          static_cast<int>(alignment()),
+          static_cast<int>(textFormat()),
+          static_cast<int>(textInteractionFlags()),
+          wordWrap(),
+          margin(),
+          indent(),
+          frameWidth(),
+          contentsMargins(),
+          minimumSize()};
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+  // Only text is kept; a label showing a picture, or no text, asks QLabel.
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::heightForWidth(width);
+  Settings now = current();
+  if (!(now == settings_)) {
+    settings_ = std::move(now);
+    heights_.clear();
+  }
+  for (const auto& [w, h] : heights_) {
+    if (w == width) return h;
+  }
+  const int h = QLabel::heightForWidth(width);
+  if (heights_.size() >= 8) heights_.erase(heights_.begin());
+  heights_.emplace_back(width, h);
+  return h;
+}
+
 namespace {
 const QColor kSlotText = platform::designColour(0x00404040);
 }
 
-CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
+CourtSlot::CourtSlot(int slot, QWidget* parent) : WrappedLabel(parent), slot_(slot) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(true);
   // Room round the text for the plate a player's name sits on.

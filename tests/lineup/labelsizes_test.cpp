@@ -1,7 +1,7 @@
-// A player name answers the layout's size questions from one layout of its
-// text; these tests check that the answers are a plain QLabel's, for the
-// texts, fonts and settings the Lineup Manager gives its names and for the
-// settings that make the name fall back to QLabel's own answers.
+// The Lineup Manager's names and wrapped labels answer the layout's size questions
+// from fewer layouts of their text than QLabel; these tests check that the
+// answers are a plain QLabel's, for the texts, fonts and settings the window
+// gives them and for the settings that fall back to QLabel's own answers.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -107,4 +107,43 @@ TEST(PlayerName, AnswersAgainAfterItsTextFontOrSettingsChange) {
   both([](QLabel* l) { l->setWordWrap(true); });
   both([](QLabel* l) { l->setWordWrap(false); l->setText(QString()); });
   both([](QLabel* l) { l->setText(QStringLiteral("4   Ann  Lee")); });
+}
+
+TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
+  const QString help = QStringLiteral(
+      "Select Game from drop-down box. Drag player from player list to court position. Check off any "
+      "remaining players available to sub.");
+  QLabel plain;
+  lineup::WrappedLabel wrapped(nullptr);
+  auto both = [&](const char* what, const std::function<void(QLabel*)>& change) {
+    SCOPED_TRACE(what);
+    change(&plain);
+    change(&wrapped);
+    // Each width twice: the second answer is the kept one.
+    for (int round = 0; round < 2; ++round) {
+      for (int w : {0, 40, 90, 250, 412, 900}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+    }
+  };
+  both("help text", [&](QLabel* l) {
+    l->setText(help);
+    l->setWordWrap(true);
+    l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+  });
+  both("court caption", [](QLabel* l) {
+    l->setText(QStringLiteral("37-A  Sebastián Sebastián Seba.  Vanderberg Vanderberg Va."));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMargin(5);
+    l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8, true));
+  });
+  both("position name", [](QLabel* l) {
+    l->setText(QStringLiteral("Point Guard"));
+    l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12));
+  });
+  both("indent", [](QLabel* l) { l->setIndent(9); });
+  both("contents margins", [](QLabel* l) { l->setContentsMargins(1, 2, 3, 4); });
+  both("least size", [](QLabel* l) { l->setMinimumSize(120, 40); });
+  both("boxed", [](QLabel* l) { l->setFrameShape(QFrame::Box); l->setIndent(-1); });
+  both("rich text", [](QLabel* l) { l->setText(QStringLiteral("<b>Point</b> Guard and a longer tail")); });
+  both("no wrap", [](QLabel* l) { l->setWordWrap(false); });
+  both("empty", [](QLabel* l) { l->setText(QString()); });
 }
