@@ -111,11 +111,43 @@ bool DragGesture::moved(const QMouseEvent* event) {
 
 // ---------------------------------------------------------------------------
 
+WrappedLabel::Settings WrappedLabel::current() const {
+  return {text(),
+          font(),
+          logicalDpiY(),
+          static_cast<int>(alignment()),
+          static_cast<int>(textFormat()),
+          static_cast<int>(textInteractionFlags()),
+          wordWrap(),
+          margin(),
+          indent(),
+          frameWidth(),
+          contentsMargins(),
+          minimumSize()};
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+  // Only text is kept; a label showing a picture, or no text, asks QLabel.
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::heightForWidth(width);
+  Settings now = current();
+  if (!(now == settings_)) {
+    settings_ = std::move(now);
+    heights_.clear();
+  }
+  for (const auto& [w, h] : heights_) {
+    if (w == width) return h;
+  }
+  const int h = QLabel::heightForWidth(width);
+  if (heights_.size() >= 8) heights_.erase(heights_.begin());
+  heights_.emplace_back(width, h);
+  return h;
+}
+
 namespace {
 const QColor kSlotText = platform::designColour(0x00404040);
 }
 
-CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
+CourtSlot::CourtSlot(int slot, QWidget* parent) : WrappedLabel(parent), slot_(slot) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(true);
   // Room round the text for the plate a player's name sits on.
@@ -370,6 +402,52 @@ void PlayerName::mousePressEvent(QMouseEvent* event) {
 
 void PlayerName::mouseMoveEvent(QMouseEvent* event) {
   if (gesture_.moved(event)) startDrag(playerMimeData(playerId_, row_));
+}
+
+// QLabel answers each size question of a text label by laying its text out
+// for a wide, an unbounded and a zero width, which for a plain one-line text
+// all give the same box. The frame asks the 25 names when it first measures
+// the window, so the box is laid out once here and kept until the text, font,
+// screen resolution or alignment changes; the sums round it are QLabel's.
+bool PlayerName::sizedByOneLayout() const {
+  const QString shown = text();
+  const Qt::TextFormat format = textFormat();
+  const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
+  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+  const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+  const Qt::TextInteractionFlags selectable =
+      Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+  return plain && !shown.isEmpty() && !shown.isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
+         !wordWrap() && frameWidth() == 0 && buddy() == nullptr && !(textInteractionFlags() & selectable) &&
+         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
+         (vertical == Qt::AlignTop || vertical == Qt::AlignVCenter);
+}
+
+QSize PlayerName::sizeHint() const {
+  ensurePolished();
+  if (!sizedByOneLayout()) return QLabel::sizeHint();
+  // QLabel drops the centring flags before measuring and expands tabs.
+  const int flags =
+      static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+  const int dpi = logicalDpiY();
+  TextBox& t = textBox_;
+  if (!t.valid || t.flags != flags || t.dpi != dpi || t.text != text() || t.font != font()) {
+    t = {text(), font(), dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()), true};
+  }
+  int hextra = 2 * margin();
+  int vextra = hextra;
+  if (indent() > 0) {
+    if (alignment() & Qt::AlignLeft) hextra += indent();
+    if (alignment() & Qt::AlignTop) vextra += indent();
+  }
+  const QMargins m = contentsMargins();
+  const QSize contents(t.box.width() + hextra + m.left() + m.right(), t.box.height() + vextra + m.top() + m.bottom());
+  return contents.expandedTo(minimumSize());
+}
+
+QSize PlayerName::minimumSizeHint() const {
+  ensurePolished();
+  return sizedByOneLayout() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 }  // namespace lineup

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -41,10 +42,42 @@ class DragGesture {
   bool armed_ = false;
 };
 
+// A word-wrapped label that keeps its last few heights for a width: QLabel
+// lays its text out again for each question, and the layouts ask the same
+// widths many times while the window opens. The heights are QLabel's own,
+// kept until anything they depend on changes.
+class WrappedLabel : public QLabel {
+ public:
+  explicit WrappedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+  WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+  int heightForWidth(int width) const override;
+
+ private:
+  // What QLabel's height for a width depends on besides the width.
+  struct Settings {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int alignment = 0;
+    int format = 0;
+    int interaction = 0;
+    bool wrap = false;
+    int margin = 0;
+    int indent = 0;
+    int frame = 0;
+    QMargins contents;
+    QSize least;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings current() const;
+  mutable Settings settings_;
+  mutable std::vector<std::pair<int, int>> heights_;
+};
+
 // A court position: shows its name, or the player standing there, and takes
 // the drop of a player name. A double-click sends its player to the bench; the
 // player on it can be dragged to another position.
-class CourtSlot : public QLabel {
+class CourtSlot : public WrappedLabel {
   Q_OBJECT
  public:
   CourtSlot(int slot, QWidget* parent);
@@ -114,6 +147,9 @@ class PlayerName : public QLabel {
   void setPlayerId(qint16 id) { playerId_ = id; }
   // Starts the drag; tests replace it, as a drag runs its own event loop.
   std::function<void(QMimeData*)> startDrag;
+  // QLabel's own answers, from one layout of the text where QLabel makes three.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  signals:
   void pressed(int row);
@@ -123,9 +159,23 @@ class PlayerName : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // True when the text is plain, on one line, left to right and left or
+  // centre aligned, with no frame or buddy: then the preferred, one-line and
+  // narrowest sizes QLabel works out separately are the same box.
+  bool sizedByOneLayout() const;
   int row_;
   qint16 playerId_ = 0;
   DragGesture gesture_;
+  // The text's box and what it was laid out with.
+  struct TextBox {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int flags = 0;
+    QRect box;
+    bool valid = false;
+  };
+  mutable TextBox textBox_;
 };
 
 }  // namespace lineup
