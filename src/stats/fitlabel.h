@@ -5,17 +5,13 @@
 // text() is always the whole caption.
 //
 // The Stats Manager has about a hundred of them and paints them at every
-// opening and every pick of a game, so what painting needs is kept: the
-// fitted font and shown text for the program's life (every opening fits the
-// same captions into the same rooms), and the shown text already laid out,
-// until the caption, the room, the font or the screen changes. The text is
-// placed as QPainter::drawText places a single line in a rectangle, so the
-// label paints the same pixels.
+// opening and every pick of a game, so the fitted font and shown text are
+// kept for the program's life (every opening fits the same captions into the
+// same rooms): measuring a caption at every smaller size costs more than
+// drawing it.
 #include <QFont>
 #include <QLabel>
 #include <QString>
-
-#include <memory>
 
 namespace stats {
 
@@ -27,12 +23,16 @@ class FitLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Shown;  // a fitted caption, laid out
+  // The font and text a caption is drawn in.
+  struct Shown {
+    QFont font;
+    QString text;
+  };
   struct Fitted {
     QString caption;
     int room = -1;
     QFont base;  // the label's own font
-    std::shared_ptr<Shown> shown;
+    Shown shown;
   };
 
   void fit(int room);

@@ -33,10 +33,7 @@ class RosterListDelegate : public QStyledItemDelegate {
     int alignment = 0;
     int elide = 0;
     int dpi = 0;
-    bool operator==(const Key& o) const {
-      return text == o.text && font == o.font && style == o.style && state == o.state && features == o.features &&
-             decorationSize == o.decorationSize && alignment == o.alignment && elide == o.elide && dpi == o.dpi;
-    }
+    bool operator==(const Key&) const = default;
   };
   friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.state, k.features); }
 
