@@ -1,4 +1,4 @@
-// A fitted label keeps its laid out caption between paints: it must paint the
+// A fitted label keeps its fitted caption between paints: it must paint the
 // same pixels as a label that fits its caption and draws it with
 // QPainter::drawText at every paint, for short, shrunk and cut captions, in
 // every alignment the Stats Manager uses, after its caption changes and after
