@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
@@ -39,6 +40,13 @@ void setupApplication() {
   // would be a script.
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans"));
   QApplication::setWindowIcon(programIcon());
+  // Qt's raster painter splits a fill of more than about a hundred lines
+  // (a scroll bar's groove, a gradient) into pieces for the threads of the
+  // global pool and waits for them. The program uses no pool of its own, and
+  // its windows' fills are small: waking a thread for each piece cost more
+  // than the piece (a Team Manager opening spent about a quarter of its
+  // processor time in those hand-overs). One thread takes them in turn.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 int runProgram(QApplication& app) {
