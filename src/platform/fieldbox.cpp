@@ -110,7 +110,8 @@ void sizeToText(QLabel* label, const QString& sample) {
 
 void fitToField(QLineEdit* box, int width, FieldCheck check) {
   box->setValidator(new FieldValidator(box, width, std::move(check)));
-  box->setCursorPosition(0);
+  // The start of a filled box shows; an empty one has its cursor there.
+  if (!box->text().isEmpty()) box->setCursorPosition(0);
 }
 
 // ---------------------------------------------------------------------------

@@ -208,7 +208,26 @@ void MDIForm1::showChild(QWidget* w, bool maximised) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   w->setAttribute(Qt::WA_DeleteOnClose);
   if (maximised) {
+    // Qt maximises a frame that is not shown yet by showing it, hiding it
+    // while it takes the child area's size and showing it again: each control
+    // of the window would be shown twice and hidden once. The window waits
+    // until its frame stands maximised and is then shown once.
+    const bool held = !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (held) w->hide();
     sub->showMaximized();
+    if (held) {
+      w->show();
+      // The frame, active while its window was hidden, took the focus
+      // itself: it goes on to the window's first control that Tab reaches,
+      // where the frame puts it when its window is shown.
+      if (sub->hasFocus())
+        for (QWidget* next = w->nextInFocusChain(); next && next != w && w->isAncestorOf(next);
+             next = next->nextInFocusChain())
+          if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled()) {
+            next->setFocus();
+            break;
+          }
+    }
     fitChild(w);
   } else {
     sub->show();

@@ -444,6 +444,12 @@ void frmBatStats::buildGrid() {
   for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
   RowReserved.assign(playerCount_ + 1, ReservedHold{});
   setGridTabOrder();
+  // A little larger than the grid: the repaint its hiding asks for then holds
+  // every cell strictly inside.
+  gridCover_ = new QWidget(this);
+  gridCover_->setGeometry(gridArea_.adjusted(-1, -1, 1, 1));
+  gridCover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  gridCover_->hide();
 }
 
 void frmBatStats::setGridTabOrder() {
@@ -675,6 +681,7 @@ void frmBatStats::pickItem(int index) {
     showSheetEntry();
     return;
   }
+  repaintGrid();
   for (int c : kValueColumns) std::fill(ColumnValues[c].begin(), ColumnValues[c].end(), 0.0f);
   std::fill(RowReserved.begin(), RowReserved.end(), ReservedHold{});
   s.FilterView = 0;
@@ -742,7 +749,6 @@ void frmBatStats::pickItem(int index) {
   s.LoadingGame = 0;
   s.ChangesMade = 0;
   for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
-  repaintGrid();
   --pickDepth_;
 }
 
@@ -765,11 +771,13 @@ void frmBatStats::pickGameFilter() {
 }
 
 void frmBatStats::repaintGrid() {
-  // Asked after the cells changed: their own repaints then merge into this
-  // one rectangle, which Qt paints in one pass; without it Qt clips every
-  // widget it paints to a region of some 450 small rectangles, which costs
-  // more than painting the cells.
-  update(gridArea_);
+  // A widget hidden over the grid has Qt draw the whole grid area again; the
+  // repaint each cell then asks for as it changes lies inside that area and is
+  // dropped at once. Without it Qt gathers the repaints of some 450 cells into
+  // one region and checks each cell against the widgets above it, which costs
+  // more than painting them.
+  gridCover_->show();
+  gridCover_->hide();
 }
 
 void frmBatStats::clearGrid() {

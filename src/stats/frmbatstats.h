@@ -203,8 +203,8 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void pickGameFilter();
   void showSheet(const GameSheet& sheet);
   void clearGrid();
-  // The grid's visible cells repainted at once: called once a game pick has
-  // filled them.
+  // The grid's visible cells repainted at once: called before a game pick
+  // changes them.
   void repaintGrid();
   void enableWindow();
   // Runs the Save that is visible; false when its write failed.
@@ -245,6 +245,7 @@ class frmBatStats : public QWidget, public shell::StatsView {
   std::array<std::vector<QLineEdit*>*, col::Count + 1> columns_{};
   QHash<const QObject*, QPoint> cellAt_;  // column and row of each cell
   QRect gridArea_;                        // the visible cells of the grid
+  QWidget* gridCover_ = nullptr;          // never seen: lies over the grid (see repaintGrid)
   int playerCount_ = 0;
   int shownItem_ = -1;   // the item of the last pick, -1 before any
   // The entry of what the grid shows: the game's item, 0 for filtered

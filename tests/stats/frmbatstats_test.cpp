@@ -92,6 +92,15 @@ TEST_F(StatsWindow, OpensWithTheGameListAndAnEmptyDisabledGrid) {
   EXPECT_EQ(shell::statsView(), static_cast<shell::StatsView*>(w.data()));
 }
 
+// The window is shown once its frame stands maximised; the focus still goes
+// where the frame puts it for a shown window: to the game list, its first
+// control that Tab reaches.
+TEST_F(StatsWindow, OpensWithTheFocusInTheGameList) {
+  ASSERT_TRUE(openSmallTeam());
+  EXPECT_EQ(w->focusWidget(), w->cboGame);
+  EXPECT_EQ(QApplication::focusWidget(), w->cboGame);
+}
+
 TEST_F(StatsWindow, RowsAreSpacedByTheRosterSize) {
   EXPECT_EQ(stats::RowTop(1, 3), 1605);
   EXPECT_EQ(stats::RowTop(25, 24), 7725);  // the TOTALS row of 24 players
