@@ -6,8 +6,14 @@
 // window opens, again at every repaint). This delegate remembers the answer
 // for a plain text line: the same text, font, state and style at the same
 // resolution always measure the same. Lines with an icon, a check box,
-// wrapped text or a size of their own are measured as before; painting is the
-// standard delegate's.
+// wrapped text or a size of their own are measured as before.
+//
+// Painting a line the standard way lays its text out three times (to place
+// it, to see whether it must be cut short, to draw it). A plain line of text
+// that fits, in a list whose selection covers the whole line, is laid out
+// once here and drawn as the style draws it: the background and selection by
+// the style, the text in the same place with the same pen, the focus frame
+// last. Any other line is painted by the standard delegate.
 #include <QFont>
 #include <QHash>
 #include <QSize>
@@ -21,6 +27,7 @@ class RosterListDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   struct Key {
