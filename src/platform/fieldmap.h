@@ -41,7 +41,13 @@ class FieldMap {
     const int width = typingWidth > 0 ? typingWidth : N;
     fitToField(box, width);
     boxes_.push_back({box, width});
-    rows_.push_back({[box, field](const R& r) { box->setText(data::shownText(r.*field)); },
+    // The box shows its text from the start also when the record shown holds
+    // what the box holds already (after a save): Qt leaves the cursor at the
+    // end of a text set again unchanged, and a long text then shows its end.
+    rows_.push_back({[box, field](const R& r) {
+                       box->setText(data::shownText(r.*field));
+                       box->setCursorPosition(0);
+                     },
                      [box, field](R& r) { (r.*field).set(data::trimBlanks(box->text())); }});
     return *this;
   }

@@ -199,6 +199,26 @@ TEST_F(FieldBoxTest, FieldMapShowsAndStoresOneRecordThroughOneTable) {
   EXPECT_EQ(a.FloatFlag, 0);
 }
 
+// A record shown again after a save holds what its boxes hold: each box
+// still shows its text from the first character, whatever the coach typed.
+TEST_F(FieldBoxTest, ARecordShownAgainShowsEachBoxFromItsStart) {
+  using A = data::TeamAdminRecord;
+  QLineEdit name;
+  platform::FieldMap<A> map;
+  map.text(&name, &A::TeamName);
+  A a;
+  a.TeamName.set(QStringLiteral("Springfield Varsity Basketball Club"));
+  map.show(a);
+  name.end(false);
+  QTest::keyClick(&name, Qt::Key_Backspace);
+  QTest::keyClicks(&name, "b");  // typed at the end, as before a save
+  map.store(a);
+  map.show(a);
+  EXPECT_EQ(name.text(), "Springfield Varsity Basketball Club");
+  EXPECT_EQ(name.cursorPosition(), 0);
+  EXPECT_FALSE(name.isUndoAvailable());
+}
+
 TEST(TeamName, EnteredWhenNotBlankAndWritten) {
   data::TeamAdminRecord admin;
   EXPECT_FALSE(data::teamNameEntered(admin));  // never written: NULs
