@@ -422,14 +422,19 @@ void frmLineup::fillGameLists() {
   GameNos.assign(1, 0);
   GameDates.assign(1, QDate());
   GameTimes.assign(1, QString());
-  const QSignalBlocker block(Combo1);
-  Combo1->clear();
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(games_.size()));
   for (const GameItem& g : games_) {
     GameNos.push_back(g.GameId);
     GameDates.push_back(g.GameDate);
     GameTimes.push_back(g.GameTime);
-    Combo1->addItem(gameItemText(g, 3));
+    items.append(gameItemText(g, 3));
   }
+  // The items go in at once: one insertion for the model and the box instead
+  // of one for each game.
+  const QSignalBlocker block(Combo1);
+  Combo1->clear();
+  Combo1->addItems(items);
   Combo1->setCurrentIndex(-1);
   // The list shares the window's width with the court and the player list:
   // it opens wide enough for every game.
@@ -440,15 +445,17 @@ void frmLineup::fillGameLists() {
 void frmLineup::fillCopyList(bool dated) {
   CopyGameNos.assign(1, 0);
   CopyGameDates.assign(1, QDate());
-  const QSignalBlocker block(Combo2);
-  Combo2->clear();
   const QString& team = shell::shared().TeamPath;
+  QStringList items;
   for (const GameItem& g : games_) {
     if (team.isEmpty() || !FileExists(data::lineupFileName(team, g.GameId))) continue;
     CopyGameNos.push_back(g.GameId);
     CopyGameDates.push_back(g.GameDate);
-    Combo2->addItem(gameItemText(g, dated ? 2 : 0));
+    items.append(gameItemText(g, dated ? 2 : 0));
   }
+  const QSignalBlocker block(Combo2);
+  Combo2->clear();
+  Combo2->addItems(items);
   platform::widenDropDown(Combo2);
   Combo2->setCurrentIndex(-1);
   LDate->clear();
