@@ -147,3 +147,33 @@ TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
   both("no wrap", [](QLabel* l) { l->setWordWrap(false); });
   both("empty", [](QLabel* l) { l->setText(QString()); });
 }
+
+// A window opened again makes its labels afresh: a new label finds the
+// heights kept from one of the same settings, and only from one of the same
+// settings (a label differing in its font, wrap, margin or buddy alone).
+TEST(WrappedLabel, ANewLabelAnswersAsQLabelWhetherOrNotOneOfItsSettingsWasAskedBefore) {
+  const QString caption = QStringLiteral("&Copy Lineup From Previous Game, and a tail long enough to wrap");
+  QLabel buddy;
+  const std::vector<LabelSetting> rows = {
+      {"as in the window", [](QLabel*) {}},
+      {"the same again", [](QLabel*) {}},
+      {"larger font", [](QLabel* l) { l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12)); }},
+      {"bold", [](QLabel* l) { l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true)); }},
+      {"margin", [](QLabel* l) { l->setMargin(5); }},
+      {"no wrap", [](QLabel* l) { l->setWordWrap(false); }},
+      {"with a buddy", [&](QLabel* l) { l->setBuddy(&buddy); }},
+      {"as in the window once more", [](QLabel*) {}},
+  };
+  for (const LabelSetting& row : rows) {
+    SCOPED_TRACE(row.name);
+    QLabel plain;
+    lineup::WrappedLabel wrapped(nullptr);
+    for (QLabel* l : {&plain, static_cast<QLabel*>(&wrapped)}) {
+      l->setText(caption);
+      l->setWordWrap(true);
+      l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+      row.apply(l);
+    }
+    for (int w : {0, 40, 90, 250, 412}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+  }
+}
