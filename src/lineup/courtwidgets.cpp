@@ -159,6 +159,30 @@ std::vector<std::pair<WrappedLabel::Settings, std::vector<std::pair<int, int>>>>
   return kept;
 }
 
+const WrappedLabel::Hints& WrappedLabel::hints() const {
+  static std::vector<Hints> kept;
+  Settings now = current();
+  const QSize most = maximumSize();
+  for (const Hints& h : kept)
+    if (h.most == most && h.settings == now) return h;
+  constexpr size_t kHintsKept = 32;
+  if (kept.size() >= kHintsKept) kept.erase(kept.begin());
+  kept.push_back({std::move(now), most, QLabel::sizeHint(), QLabel::minimumSizeHint()});
+  return kept.back();
+}
+
+QSize WrappedLabel::sizeHint() const {
+  ensurePolished();
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::sizeHint();
+  return hints().preferred;
+}
+
+QSize WrappedLabel::minimumSizeHint() const {
+  ensurePolished();
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::minimumSizeHint();
+  return hints().least;
+}
+
 void WrappedLabel::keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights) {
   auto& kept = keptHeights();
   for (auto& [s, h] : kept)

@@ -52,6 +52,9 @@ class WrappedLabel : public QLabel {
   explicit WrappedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
   WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
   int heightForWidth(int width) const override;
+  // QLabel's own size hints, likewise kept for the last few settings.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  private:
   // What QLabel's height for a width depends on besides the width.
@@ -76,6 +79,13 @@ class WrappedLabel : public QLabel {
   // window opened again asks the same questions.
   static std::vector<std::pair<Settings, std::vector<std::pair<int, int>>>>& keptHeights();
   static void keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights);
+  // The preferred and least sizes; they depend on the largest size too.
+  struct Hints {
+    Settings settings;
+    QSize most;
+    QSize preferred, least;
+  };
+  const Hints& hints() const;
   mutable Settings settings_;
   mutable std::vector<std::pair<int, int>> heights_;
 };

@@ -122,6 +122,8 @@ TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
     // Each width twice: the second answer is the kept one.
     for (int round = 0; round < 2; ++round) {
       for (int w : {0, 40, 90, 250, 412, 900}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+      EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint());
+      EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint());
     }
   };
   both("help text", [&](QLabel* l) {
@@ -149,8 +151,9 @@ TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
 }
 
 // A window opened again makes its labels afresh: a new label finds the
-// heights kept from one of the same settings, and only from one of the same
-// settings (a label differing in its font, wrap, margin or buddy alone).
+// heights and size hints kept from one of the same settings, and only from
+// one of the same settings (a label differing in its font, wrap, margin,
+// buddy, largest or least size alone).
 TEST(WrappedLabel, ANewLabelAnswersAsQLabelWhetherOrNotOneOfItsSettingsWasAskedBefore) {
   const QString caption = QStringLiteral("&Copy Lineup From Previous Game, and a tail long enough to wrap");
   QLabel buddy;
@@ -162,6 +165,8 @@ TEST(WrappedLabel, ANewLabelAnswersAsQLabelWhetherOrNotOneOfItsSettingsWasAskedB
       {"margin", [](QLabel* l) { l->setMargin(5); }},
       {"no wrap", [](QLabel* l) { l->setWordWrap(false); }},
       {"with a buddy", [&](QLabel* l) { l->setBuddy(&buddy); }},
+      {"at most 150 wide", [](QLabel* l) { l->setMaximumWidth(150); }},
+      {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
       {"as in the window once more", [](QLabel*) {}},
   };
   for (const LabelSetting& row : rows) {
@@ -175,5 +180,7 @@ TEST(WrappedLabel, ANewLabelAnswersAsQLabelWhetherOrNotOneOfItsSettingsWasAskedB
       row.apply(l);
     }
     for (int w : {0, 40, 90, 250, 412}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+    EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint());
   }
 }
