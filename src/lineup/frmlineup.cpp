@@ -310,6 +310,11 @@ void frmLineup::buildRows() {
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(3);
+  // Every row's name and code have the same colours: the palettes are made
+  // for the first row and given whole to the others (one palette change for
+  // each label instead of two).
+  QPalette namePalette, codePalette;
+  const QFont nameFont = sansSerif(8.25, true);
   for (int i = 1; i <= n; ++i) {
     const LineupRow& row = board.row(i);
     chkGame[i] = new QCheckBox(Frame1);
@@ -319,14 +324,27 @@ void frmLineup::buildRows() {
     L1[i]->setObjectName(QStringLiteral("L1_%1").arg(i));
     L1[i]->setPlayerId(row.PlayerId);
     L1[i]->setText(row.Text);
-    L1[i]->setFont(sansSerif(8.25, true));
-    platform::setTextColour(L1[i], kDarkGrey);
-    QPalette greyed = L1[i]->palette();
-    greyed.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
-    L1[i]->setPalette(greyed);
+    L1[i]->setFont(nameFont);
+    if (i == 1) {
+      platform::setTextColour(L1[i], kDarkGrey);
+      QPalette greyed = L1[i]->palette();
+      greyed.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
+      L1[i]->setPalette(greyed);
+      namePalette = L1[i]->palette();
+    } else {
+      L1[i]->setPalette(namePalette);
+    }
     L1[i]->setMinimumWidth(163);
     L1[i]->setMinimumHeight(18);
-    lf1[i] = boxLabel(kCodeBefore, Frame1);
+    if (i == 1) {
+      lf1[i] = boxLabel(kCodeBefore, Frame1);
+      codePalette = lf1[i]->palette();
+    } else {
+      lf1[i] = new QLabel(Frame1);
+      lf1[i]->setAlignment(Qt::AlignCenter);
+      lf1[i]->setPalette(codePalette);
+      lf1[i]->setAutoFillBackground(true);
+    }
     lf1[i]->setObjectName(QStringLiteral("lf1_%1").arg(i));
     lf1[i]->setFrameShape(QFrame::NoFrame);
     lf1[i]->setFixedSize(30, 17);
