@@ -48,9 +48,30 @@ QString shortDateText(const QDate& d) {
   // hundreds of these whenever a window fills them.
   int year = 0, month = 0, day = 0;
   d.getDate(&year, &month, &day);
-  char text[40];
-  const int n = std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
-  return QString::fromLatin1(text, n);
+  if (year < 1 || year > 9999) {
+    char text[40];
+    const int n = std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
+    return QString::fromLatin1(text, n);
+  }
+  // The digits written by hand, as "%d/%d/%d" writes them: printf's
+  // formatting is most of the cost of a date.
+  QChar text[10];
+  int n = 0;
+  auto put = [&](int v) {
+    char digits[4];
+    int k = 0;
+    do {
+      digits[k++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v > 0);
+    while (k > 0) text[n++] = QLatin1Char(digits[--k]);
+  };
+  put(month);
+  text[n++] = QLatin1Char('/');
+  put(day);
+  text[n++] = QLatin1Char('/');
+  put(year);
+  return QString(text, n);
 }
 
 QString generalDateTimeText(const QDateTime& t) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/mman.h>
@@ -273,8 +274,18 @@ QString siblingPath(const QString& path, const QString& name) {
 }
 
 QString lineupFileName(const QString& teamPath, qint16 gameId) {
-  const QString number = gameId < 0 ? QString::number(gameId) : QLatin1Char(' ') + QString::number(gameId);
-  return teamPath + number + QLatin1String(".dah");
+  // Written into one string of its final length: the copy list asks for
+  // the name of every game of the schedule.
+  char digits[8];
+  int n = 0;
+  for (int v = std::abs(static_cast<int>(gameId)); n == 0 || v > 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
+  QString name;
+  name.reserve(teamPath.size() + n + 5);
+  name.append(teamPath);
+  name.append(gameId < 0 ? QLatin1Char('-') : QLatin1Char(' '));
+  while (n > 0) name.append(QLatin1Char(digits[--n]));
+  name.append(QLatin1String(".dah"));
+  return name;
 }
 
 }  // namespace data

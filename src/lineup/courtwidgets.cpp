@@ -1,5 +1,7 @@
 #include "lineup/courtwidgets.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -123,7 +125,8 @@ WrappedLabel::Settings WrappedLabel::current() const {
           indent(),
           frameWidth(),
           contentsMargins(),
-          minimumSize()};
+          minimumSize(),
+          buddy() != nullptr};
 }
 
 int WrappedLabel::heightForWidth(int width) const {
@@ -133,6 +136,13 @@ int WrappedLabel::heightForWidth(int width) const {
   if (!(now == settings_)) {
     settings_ = std::move(now);
     heights_.clear();
+    // Labels of the same settings, in this window or one opened before,
+    // have the same heights.
+    for (const auto& [settings, heights] : keptHeights())
+      if (settings == settings_) {
+        heights_ = heights;
+        break;
+      }
   }
   for (const auto& [w, h] : heights_) {
     if (w == width) return h;
@@ -140,7 +150,49 @@ int WrappedLabel::heightForWidth(int width) const {
   const int h = QLabel::heightForWidth(width);
   if (heights_.size() >= 8) heights_.erase(heights_.begin());
   heights_.emplace_back(width, h);
+  keep(settings_, heights_);
   return h;
+}
+
+std::vector<std::pair<WrappedLabel::Settings, std::vector<std::pair<int, int>>>>& WrappedLabel::keptHeights() {
+  static std::vector<std::pair<Settings, std::vector<std::pair<int, int>>>> kept;
+  return kept;
+}
+
+const WrappedLabel::Hints& WrappedLabel::hints() const {
+  static std::vector<Hints> kept;
+  Settings now = current();
+  const QSize most = maximumSize();
+  for (const Hints& h : kept)
+    if (h.most == most && h.settings == now) return h;
+  constexpr size_t kHintsKept = 32;
+  if (kept.size() >= kHintsKept) kept.erase(kept.begin());
+  kept.push_back({std::move(now), most, QLabel::sizeHint(), QLabel::minimumSizeHint()});
+  return kept.back();
+}
+
+QSize WrappedLabel::sizeHint() const {
+  ensurePolished();
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::sizeHint();
+  return hints().preferred;
+}
+
+QSize WrappedLabel::minimumSizeHint() const {
+  ensurePolished();
+  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::minimumSizeHint();
+  return hints().least;
+}
+
+void WrappedLabel::keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights) {
+  auto& kept = keptHeights();
+  for (auto& [s, h] : kept)
+    if (s == settings) {
+      h = heights;
+      return;
+    }
+  constexpr size_t kSettingsKept = 32;
+  if (kept.size() >= kSettingsKept) kept.erase(kept.begin());
+  kept.emplace_back(settings, heights);
 }
 
 namespace {
@@ -432,7 +484,23 @@ QSize PlayerName::sizeHint() const {
   const int dpi = logicalDpiY();
   TextBox& t = textBox_;
   if (!t.valid || t.flags != flags || t.dpi != dpi || t.text != text() || t.font != font()) {
-    t = {text(), font(), dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text()), true};
+    // A box laid out for another name of the same text and font (the
+    // roster's names at an earlier opening of the window) is the same box.
+    static std::vector<TextBox> kept;
+    const QString shown = text();
+    const QFont f = font();
+    const auto same = [&](const TextBox& k) {
+      return k.flags == flags && k.dpi == dpi && k.text == shown && k.font == f;
+    };
+    const auto found = std::find_if(kept.begin(), kept.end(), same);
+    if (found != kept.end()) {
+      t = *found;
+    } else {
+      t = {shown, f, dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, shown), true};
+      constexpr size_t kBoxesKept = 64;
+      if (kept.size() >= kBoxesKept) kept.erase(kept.begin());
+      kept.push_back(t);
+    }
   }
   int hextra = 2 * margin();
   int vextra = hextra;

@@ -45,12 +45,16 @@ class DragGesture {
 // A word-wrapped label that keeps its last few heights for a width: QLabel
 // lays its text out again for each question, and the layouts ask the same
 // widths many times while the window opens. The heights are QLabel's own,
-// kept until anything they depend on changes.
+// kept until anything they depend on changes; those of the last few
+// settings are kept for every label, so the window opened again finds them.
 class WrappedLabel : public QLabel {
  public:
   explicit WrappedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
   WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
   int heightForWidth(int width) const override;
+  // QLabel's own size hints, likewise kept for the last few settings.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  private:
   // What QLabel's height for a width depends on besides the width.
@@ -67,9 +71,21 @@ class WrappedLabel : public QLabel {
     int frame = 0;
     QMargins contents;
     QSize least;
+    bool buddy = false;
     bool operator==(const Settings&) const = default;
   };
   Settings current() const;
+  // The heights of the last few settings asked about, for every label: a
+  // window opened again asks the same questions.
+  static std::vector<std::pair<Settings, std::vector<std::pair<int, int>>>>& keptHeights();
+  static void keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights);
+  // The preferred and least sizes; they depend on the largest size too.
+  struct Hints {
+    Settings settings;
+    QSize most;
+    QSize preferred, least;
+  };
+  const Hints& hints() const;
   mutable Settings settings_;
   mutable std::vector<std::pair<int, int>> heights_;
 };
@@ -147,7 +163,9 @@ class PlayerName : public QLabel {
   void setPlayerId(qint16 id) { playerId_ = id; }
   // Starts the drag; tests replace it, as a drag runs its own event loop.
   std::function<void(QMimeData*)> startDrag;
-  // QLabel's own answers, from one layout of the text where QLabel makes three.
+  // QLabel's own answers, from one layout of the text where QLabel makes three;
+  // the last few boxes laid out are kept for every name (the window opened
+  // again shows the same roster).
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -310,6 +310,11 @@ void frmLineup::buildRows() {
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(3);
+  // Every row's name and code have the same colours: the palettes are made
+  // for the first row and given whole to the others (one palette change for
+  // each label instead of two).
+  QPalette namePalette, codePalette;
+  const QFont nameFont = sansSerif(8.25, true);
   for (int i = 1; i <= n; ++i) {
     const LineupRow& row = board.row(i);
     chkGame[i] = new QCheckBox(Frame1);
@@ -319,14 +324,27 @@ void frmLineup::buildRows() {
     L1[i]->setObjectName(QStringLiteral("L1_%1").arg(i));
     L1[i]->setPlayerId(row.PlayerId);
     L1[i]->setText(row.Text);
-    L1[i]->setFont(sansSerif(8.25, true));
-    platform::setTextColour(L1[i], kDarkGrey);
-    QPalette greyed = L1[i]->palette();
-    greyed.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
-    L1[i]->setPalette(greyed);
+    L1[i]->setFont(nameFont);
+    if (i == 1) {
+      platform::setTextColour(L1[i], kDarkGrey);
+      QPalette greyed = L1[i]->palette();
+      greyed.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
+      L1[i]->setPalette(greyed);
+      namePalette = L1[i]->palette();
+    } else {
+      L1[i]->setPalette(namePalette);
+    }
     L1[i]->setMinimumWidth(163);
     L1[i]->setMinimumHeight(18);
-    lf1[i] = boxLabel(kCodeBefore, Frame1);
+    if (i == 1) {
+      lf1[i] = boxLabel(kCodeBefore, Frame1);
+      codePalette = lf1[i]->palette();
+    } else {
+      lf1[i] = new QLabel(Frame1);
+      lf1[i]->setAlignment(Qt::AlignCenter);
+      lf1[i]->setPalette(codePalette);
+      lf1[i]->setAutoFillBackground(true);
+    }
     lf1[i]->setObjectName(QStringLiteral("lf1_%1").arg(i));
     lf1[i]->setFrameShape(QFrame::NoFrame);
     lf1[i]->setFixedSize(30, 17);
@@ -422,14 +440,19 @@ void frmLineup::fillGameLists() {
   GameNos.assign(1, 0);
   GameDates.assign(1, QDate());
   GameTimes.assign(1, QString());
-  const QSignalBlocker block(Combo1);
-  Combo1->clear();
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(games_.size()));
   for (const GameItem& g : games_) {
     GameNos.push_back(g.GameId);
     GameDates.push_back(g.GameDate);
     GameTimes.push_back(g.GameTime);
-    Combo1->addItem(gameItemText(g, 3));
+    items.append(gameItemText(g, 3));
   }
+  // The items go in at once: one insertion for the model and the box instead
+  // of one for each game.
+  const QSignalBlocker block(Combo1);
+  Combo1->clear();
+  Combo1->addItems(items);
   Combo1->setCurrentIndex(-1);
   // The list shares the window's width with the court and the player list:
   // it opens wide enough for every game.
@@ -440,15 +463,17 @@ void frmLineup::fillGameLists() {
 void frmLineup::fillCopyList(bool dated) {
   CopyGameNos.assign(1, 0);
   CopyGameDates.assign(1, QDate());
-  const QSignalBlocker block(Combo2);
-  Combo2->clear();
   const QString& team = shell::shared().TeamPath;
+  QStringList items;
   for (const GameItem& g : games_) {
     if (team.isEmpty() || !FileExists(data::lineupFileName(team, g.GameId))) continue;
     CopyGameNos.push_back(g.GameId);
     CopyGameDates.push_back(g.GameDate);
-    Combo2->addItem(gameItemText(g, dated ? 2 : 0));
+    items.append(gameItemText(g, dated ? 2 : 0));
   }
+  const QSignalBlocker block(Combo2);
+  Combo2->clear();
+  Combo2->addItems(items);
   platform::widenDropDown(Combo2);
   Combo2->setCurrentIndex(-1);
   LDate->clear();

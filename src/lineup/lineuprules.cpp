@@ -317,8 +317,17 @@ std::vector<GameItem> scheduleGames(const data::Table<data::ScheduleRecord>& sch
 }
 
 QString gameItemText(const GameItem& game, int blanks) {
-  QString text = game.Visitor + QStringLiteral(" at ") + game.Home;
-  if (blanks > 0) text += QString(blanks, QLatin1Char(' ')) + data::shortDateText(game.GameDate);
+  // Written into one string of its final length: the game lists write
+  // hundreds of these whenever a window fills them.
+  const QString date = blanks > 0 ? data::shortDateText(game.GameDate) : QString();
+  const qsizetype spaces = std::max(blanks, 0);
+  QString text;
+  text.reserve(game.Visitor.size() + 4 + game.Home.size() + spaces + date.size());
+  text.append(game.Visitor).append(QLatin1String(" at ")).append(game.Home);
+  if (blanks > 0) {
+    text.resize(text.size() + spaces, QLatin1Char(' '));
+    text.append(date);
+  }
   return text;
 }
 

@@ -24,11 +24,16 @@ namespace {
 // several times within one (the size hints of two lists of the same games,
 // the drop-down lists), and laying a text out costs about as much as
 // building a box.
+// What a text's width depends on besides the text: the font and the
+// resolution.
+QString measureKey(const QFont& font, const QPaintDevice* device) {
+  return font.key() + QLatin1Char('/') + QString::number(device ? device->logicalDpiX() : 0) + QLatin1Char('/') +
+         QString::number(device ? device->logicalDpiY() : 0);
+}
+
 class MeasuredWidths {
  public:
-  MeasuredWidths(const QFont& font, const QPaintDevice* device) : fm_(font, device) {
-    const QString key = font.key() + QLatin1Char('/') + QString::number(device ? device->logicalDpiX() : 0) +
-                        QLatin1Char('/') + QString::number(device ? device->logicalDpiY() : 0);
+  MeasuredWidths(const QFont& font, const QPaintDevice* device, const QString& key) : fm_(font, device) {
     QHash<QString, QHash<QString, int>>& all = store();
     if (all.size() > 64) all.clear();
     widths_ = &all[key];
@@ -50,11 +55,30 @@ class MeasuredWidths {
   QHash<QString, int>* widths_ = nullptr;
 };
 
+// The last few lists measured and their widest text: a list is measured
+// again for each size question of its box and for its drop-down list, and a
+// window opened again shows the same games. Comparing the texts costs far
+// less than adding up their characters' advances.
+struct MeasuredList {
+  QString key;
+  QStringList texts;
+  int widest = -1;
+};
+
+std::vector<MeasuredList>& measuredLists() {
+  static std::vector<MeasuredList> lists;
+  return lists;
+}
+
 }  // namespace
 
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts) {
   if (texts.isEmpty()) return -1;
-  MeasuredWidths measured(font, device);
+  const QString key = measureKey(font, device);
+  std::vector<MeasuredList>& lists = measuredLists();
+  for (const MeasuredList& l : lists)
+    if (l.texts.size() == texts.size() && l.key == key && l.texts == texts) return l.widest;
+  MeasuredWidths measured(font, device, key);
   const QFontMetricsF fmf(font, device);
   // The laid-out text is never wider than the sum of its characters'
   // advances plus a little: the ink of the first and last character may
@@ -98,6 +122,9 @@ int widestTextWidth(const QFont& font, const QPaintDevice* device, const QString
     if (e.most < widest) break;
     widest = std::max(widest, measured.width(texts.at(e.index)));
   }
+  constexpr size_t kListsKept = 4;
+  if (lists.size() >= kListsKept) lists.erase(lists.begin());
+  lists.push_back({key, texts, widest});
   return widest;
 }
 
@@ -135,7 +162,11 @@ namespace {
 // The drop-down list `width` wide at least, no wider than the screen.
 void setDropDownWidth(QComboBox* combo, int width) {
   const QRect screen = availableArea(combo);
-  combo->view()->setMinimumWidth(screen.isEmpty() ? width : std::min(width, screen.width()));
+  const int least = screen.isEmpty() ? width : std::min(width, screen.width());
+  if (auto* quick = qobject_cast<ContentsCombo*>(combo))
+    quick->setDropDownMinimumWidth(least);
+  else
+    combo->view()->setMinimumWidth(least);
 }
 
 }  // namespace
@@ -170,6 +201,25 @@ QSize ContentsCombo::sizeHint() const {
 QSize ContentsCombo::minimumSizeHint() const {
   if (!minimumHint_.isValid()) minimumHint_ = contentsHint();
   return minimumHint_;
+}
+
+void ContentsCombo::setDropDownMinimumWidth(int width) {
+  // QComboBox makes its list's view, inside the popup frame, on the first
+  // call of view().
+  if (findChild<QAbstractItemView*>()) {
+    view()->setMinimumWidth(width);
+    dropDownWidth_ = -1;
+  } else {
+    dropDownWidth_ = width;
+  }
+}
+
+void ContentsCombo::showPopup() {
+  if (dropDownWidth_ >= 0) {
+    view()->setMinimumWidth(dropDownWidth_);
+    dropDownWidth_ = -1;
+  }
+  QComboBox::showPopup();
 }
 
 void ContentsCombo::showEvent(QShowEvent* event) {

@@ -25,7 +25,7 @@ namespace platform {
 // The widest of `texts` as QFontMetrics(font, device).boundingRect(text)
 // measures it; -1 for no texts. A text measured once is not laid out again
 // in the same font at the same resolution: its width is kept for the
-// program's life.
+// program's life; the widest of the last few lists is kept too.
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts);
 
 // The width `combo` needs to show its widest entry whole: the entry's text
@@ -52,6 +52,12 @@ class ContentsCombo : public QComboBox {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // The drop-down list at least `width` wide. The list is made when first
+  // needed (making it costs more than filling the box with a season of
+  // games): until then the width waits and is set as the list first opens.
+  void setDropDownMinimumWidth(int width);
+  void showPopup() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -62,6 +68,7 @@ class ContentsCombo : public QComboBox {
   mutable QSize sizeHint_;
   mutable QSize minimumHint_;
   bool shownOnce_ = false;
+  int dropDownWidth_ = -1;  // waiting for the list to be made; -1 for none
 };
 
 }  // namespace platform

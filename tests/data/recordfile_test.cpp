@@ -497,7 +497,8 @@ struct NameCase {
 
 TEST_F(RecordFile, LineupFileNameIsBlankIdAndDah) {
   for (const NameCase c : {NameCase{5, " 5.dah"}, NameCase{17, " 17.dah"}, NameCase{123, " 123.dah"},
-                           NameCase{32767, " 32767.dah"}, NameCase{0, " 0.dah"}, NameCase{-3, "-3.dah"}}) {
+                           NameCase{32767, " 32767.dah"}, NameCase{0, " 0.dah"}, NameCase{-3, "-3.dah"},
+                           NameCase{-32768, "-32768.dah"}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(lineupFileName(team, c.id), team + c.name);
     EXPECT_EQ(lineupFileName(QString(), c.id), QString(c.name));

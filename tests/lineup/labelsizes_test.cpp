@@ -122,6 +122,8 @@ TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
     // Each width twice: the second answer is the kept one.
     for (int round = 0; round < 2; ++round) {
       for (int w : {0, 40, 90, 250, 412, 900}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+      EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint());
+      EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint());
     }
   };
   both("help text", [&](QLabel* l) {
@@ -146,4 +148,39 @@ TEST(WrappedLabel, KeepsQLabelsHeightForEachWidthUntilItsTextOrSettingsChange) {
   both("rich text", [](QLabel* l) { l->setText(QStringLiteral("<b>Point</b> Guard and a longer tail")); });
   both("no wrap", [](QLabel* l) { l->setWordWrap(false); });
   both("empty", [](QLabel* l) { l->setText(QString()); });
+}
+
+// A window opened again makes its labels afresh: a new label finds the
+// heights and size hints kept from one of the same settings, and only from
+// one of the same settings (a label differing in its font, wrap, margin,
+// buddy, largest or least size alone).
+TEST(WrappedLabel, ANewLabelAnswersAsQLabelWhetherOrNotOneOfItsSettingsWasAskedBefore) {
+  const QString caption = QStringLiteral("&Copy Lineup From Previous Game, and a tail long enough to wrap");
+  QLabel buddy;
+  const std::vector<LabelSetting> rows = {
+      {"as in the window", [](QLabel*) {}},
+      {"the same again", [](QLabel*) {}},
+      {"larger font", [](QLabel* l) { l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 12)); }},
+      {"bold", [](QLabel* l) { l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25, true)); }},
+      {"margin", [](QLabel* l) { l->setMargin(5); }},
+      {"no wrap", [](QLabel* l) { l->setWordWrap(false); }},
+      {"with a buddy", [&](QLabel* l) { l->setBuddy(&buddy); }},
+      {"at most 150 wide", [](QLabel* l) { l->setMaximumWidth(150); }},
+      {"at least 300 wide", [](QLabel* l) { l->setMinimumWidth(300); }},
+      {"as in the window once more", [](QLabel*) {}},
+  };
+  for (const LabelSetting& row : rows) {
+    SCOPED_TRACE(row.name);
+    QLabel plain;
+    lineup::WrappedLabel wrapped(nullptr);
+    for (QLabel* l : {&plain, static_cast<QLabel*>(&wrapped)}) {
+      l->setText(caption);
+      l->setWordWrap(true);
+      l->setFont(platform::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+      row.apply(l);
+    }
+    for (int w : {0, 40, 90, 250, 412}) EXPECT_EQ(wrapped.heightForWidth(w), plain.heightForWidth(w)) << w;
+    EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+  }
 }

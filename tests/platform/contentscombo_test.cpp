@@ -144,3 +144,25 @@ TEST(ComboWidthForEntries, ABoxPlacedByHandGrowsIntoTheRoomOnItsRight) {
     EXPECT_GE(combo.view()->minimumWidth(), std::min(need, combo.screen()->availableGeometry().width()));
   }
 }
+
+// The drop-down list of a ContentsCombo is made when first needed: widened
+// before that, it is as wide as its widest entry needs once it opens; widened
+// when it exists already (a list filled again), at once.
+TEST(ContentsCombo, ItsDropDownListIsAsWideAsItsWidestEntryWhenItOpens) {
+  for (const bool viewFirst : {false, true}) {
+    SCOPED_TRACE(viewFirst ? "list made before the widening" : "list made when it opens");
+    QWidget window;
+    platform::ContentsCombo combo(&window);
+    combo.setGeometry(10, 10, 120, 24);
+    combo.addItems({"Lions", "Lakeside Tigers of Riverside at Eagles   11/7/2026"});
+    if (viewFirst) combo.view();
+    platform::widenDropDown(&combo);
+    const int need = std::min(platform::comboWidthForEntries(&combo), combo.screen()->availableGeometry().width());
+    if (viewFirst) EXPECT_EQ(combo.view()->minimumWidth(), need);
+    window.show();
+    combo.showPopup();
+    EXPECT_EQ(combo.view()->minimumWidth(), need);
+    EXPECT_GE(combo.view()->width(), need);
+    combo.hidePopup();
+  }
+}
