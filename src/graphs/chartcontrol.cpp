@@ -205,34 +205,43 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
 
   const QList<int> order = shownOrder(model);
   const AxisRange range = drawnAxis(model);
-  if (range_ != range) {
-    axisY_->setRange(range.min, range.max);
-    axisY_->setTickAnchor(range.min);
-    axisY_->setTickInterval(range.step);
-    axisY_->setLabelFormat(axisLabelFormat(range.step));
-    range_ = range;
-  }
-
-  // The category axis is made anew when its labels change: labels added one
-  // by one to an axis in a chart would each have the chart laid out.
   CategoryLabels labels = categoryLabels(model, order, range, size);
-  if (!axisX_ || labels_ != labels) {
-    auto* axisX = new QCategoryAxis;
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setRange(-0.5, std::max(labels.count, 1) - 0.5);
-    axisX->setGridLineVisible(false);
-    axisX->setLabelsFont(look.labelFont);
-    axisX->setLabelsColor(kTextColor);
-    if (labels.upright) axisX->setLabelsAngle(-90);
-    for (int i = 0; i < labels.texts.size(); ++i) axisX->append(labels.texts[i], labels.positions[i]);
-    removeSeries();  // attached to the old axis
-    if (axisX_) {
-      chart_.removeAxis(axisX_);
-      delete axisX_;
+  const bool newRange = range_ != range;
+  const bool newLabels = !axisX_ || labels_ != labels;
+  if (newRange || newLabels) {
+    // The axes are taken out of the chart while they change and put back
+    // together, the value axis first as when the chart was made. A value
+    // axis in a chart lays the whole chart out at once when a new range
+    // changes its labels' width, category labels and all, and the chart is
+    // laid out again when the new category axis and series come in: taken
+    // out, the chart is laid out once, when the event loop asks.
+    removeSeries();  // attached to the axes
+    if (axisX_) chart_.removeAxis(axisX_);
+    chart_.removeAxis(axisY_);
+    if (newRange) {
+      axisY_->setRange(range.min, range.max);
+      axisY_->setTickAnchor(range.min);
+      axisY_->setTickInterval(range.step);
+      axisY_->setLabelFormat(axisLabelFormat(range.step));
+      range_ = range;
     }
-    chart_.addAxis(axisX, Qt::AlignBottom);
-    axisX_ = axisX;
-    labels_ = std::move(labels);
+    // The category axis is made anew when its labels change: labels added one
+    // by one to an axis in a chart would each have the chart laid out.
+    if (newLabels) {
+      auto* axisX = new QCategoryAxis;
+      axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+      axisX->setRange(-0.5, std::max(labels.count, 1) - 0.5);
+      axisX->setGridLineVisible(false);
+      axisX->setLabelsFont(look.labelFont);
+      axisX->setLabelsColor(kTextColor);
+      if (labels.upright) axisX->setLabelsAngle(-90);
+      for (int i = 0; i < labels.texts.size(); ++i) axisX->append(labels.texts[i], labels.positions[i]);
+      delete axisX_;
+      axisX_ = axisX;
+      labels_ = std::move(labels);
+    }
+    chart_.addAxis(axisY_, Qt::AlignLeft);
+    chart_.addAxis(axisX_, Qt::AlignBottom);
   }
 
   if (model.kind == ChartKind::Bars) showBars(model, order);
