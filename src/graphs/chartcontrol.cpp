@@ -215,9 +215,12 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
     // changes its labels' width, category labels and all, and the chart is
     // laid out again when the new category axis and series come in: taken
     // out, the chart is laid out once, when the event loop asks.
+    // (While the category axis has no labels, as in a chart just made, the
+    // value axis is laid out at little cost, and it stays.)
     removeSeries();  // attached to the axes
+    const bool valueAxisOut = axisX_ && !labels_.texts.isEmpty();
     if (axisX_) chart_.removeAxis(axisX_);
-    chart_.removeAxis(axisY_);
+    if (valueAxisOut) chart_.removeAxis(axisY_);
     if (newRange) {
       axisY_->setRange(range.min, range.max);
       axisY_->setTickAnchor(range.min);
@@ -240,7 +243,7 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
       axisX_ = axisX;
       labels_ = std::move(labels);
     }
-    chart_.addAxis(axisY_, Qt::AlignLeft);
+    if (valueAxisOut) chart_.addAxis(axisY_, Qt::AlignLeft);
     chart_.addAxis(axisX_, Qt::AlignBottom);
   }
 
