@@ -123,6 +123,86 @@ bool paletteByMedianCut(const QImage& rgb, GifColorType* colors, std::vector<Gif
                            green.data(), blue.data(), indexes.data(), colors) == GIF_OK;
 }
 
+// GIF's LZW compression of a picture's colour indexes, appended to `out`:
+// the bytes giflib's EGifPutLine writes for them after EGifPutImageDesc, code
+// for code (a clear code first; codes one bit longer from the first one
+// written once the next table entry no longer fits; a clear code, and the
+// table emptied, when it reaches 4095 entries; the last code and the end
+// code; blocks of 255 bytes and an empty one). giflib looks each string up
+// in a hash table, which was most of the time of writing a chart's GIF;
+// here the table of (code, pixel) is indexed directly.
+void appendLzw(QByteArray& out, const GifByteType* pixels, size_t count, int bitsPerPixel) {
+  constexpr int kLastCode = 4095;
+  const int clearCode = 1 << bitsPerPixel;
+  const int endCode = clearCode + 1;
+  int nextCode = endCode + 1;
+  int codeBits = bitsPerPixel + 1;
+  int codeLimit = 1 << codeBits;
+
+  GifByteType block[256];
+  block[0] = 0;
+  const auto put = [&](GifByteType byte) {
+    if (block[0] == 255) {
+      out.append(reinterpret_cast<const char*>(block), 256);
+      block[0] = 0;
+    }
+    block[++block[0]] = byte;
+  };
+  quint64 bits = 0;
+  int bitCount = 0;
+  const auto write = [&](int code) {
+    bits |= quint64(code) << bitCount;
+    bitCount += codeBits;
+    while (bitCount >= 8) {
+      put(GifByteType(bits & 0xFF));
+      bits >>= 8;
+      bitCount -= 8;
+    }
+    if (nextCode >= codeLimit && code <= kLastCode) codeLimit = 1 << ++codeBits;
+  };
+
+  // The code of each string of the table followed by a pixel; 0 where that
+  // string is not in the table (no string has a code as low as the clear code).
+  std::vector<quint16> table(size_t(kLastCode + 1) << 8, 0);
+  std::vector<quint32> filled;
+  filled.reserve(kLastCode + 1);
+
+  write(clearCode);
+  if (count > 0) {
+    int current = pixels[0];
+    for (size_t i = 1; i < count; ++i) {
+      const int pixel = pixels[i];
+      const quint32 key = (quint32(current) << 8) | quint32(pixel);
+      if (const quint16 code = table[key]) {
+        current = code;
+        continue;
+      }
+      write(current);
+      current = pixel;
+      if (nextCode >= kLastCode) {
+        write(clearCode);
+        nextCode = endCode + 1;
+        codeBits = bitsPerPixel + 1;
+        codeLimit = 1 << codeBits;
+        for (const quint32 k : filled) table[k] = 0;
+        filled.clear();
+      } else {
+        table[key] = quint16(nextCode++);
+        filled.push_back(key);
+      }
+    }
+    write(current);
+  }
+  write(endCode);
+  while (bitCount > 0) {
+    put(GifByteType(bits & 0xFF));
+    bits >>= 8;
+    bitCount -= 8;
+  }
+  if (block[0] != 0) out.append(reinterpret_cast<const char*>(block), block[0] + 1);
+  out.append('\0');
+}
+
 QString gifError(int code) {
   const char* text = GifErrorString(code);
   return text ? QString::fromLatin1(text) : QStringLiteral("GIF error %1").arg(code);
@@ -193,11 +273,11 @@ QByteArray gifBytes(const QImage& image, QString* error) {
     GifFreeMapObject(map);
     return fail(gifError(code));
   }
-  bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK &&
-            EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
-  for (int y = 0; ok && y < height; ++y) {
-    ok = EGifPutLine(gif, indexes.data() + size_t(y) * width, width) == GIF_OK;
-  }
+  // giflib writes the screen and image descriptions (the latter ends in
+  // the code size); the compressed pixels follow, then giflib's trailer.
+  const bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK &&
+                  EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+  if (ok) appendLzw(bytes, indexes.data(), pixels, map->BitsPerPixel);
   const int writeError = ok ? 0 : gif->Error;
   int closeError = 0;
   const bool closed = EGifCloseFile(gif, &closeError) == GIF_OK;
