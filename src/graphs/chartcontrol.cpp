@@ -150,6 +150,7 @@ class ChartItems {
   void showLines(const ChartModel& model, const QList<int>& order);
   void attach(QAbstractSeries* series);
   void removeSeries();
+  static QValueAxis* newValueAxis();
 
   QChart& chart_;
   FooterItem* footer_ = nullptr;
@@ -179,12 +180,17 @@ ChartItems::ChartItems(QChart& chart) : chart_(chart) {
   QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart,
                    [footer = footer_, c = &chart] { footer->place(c->size()); });
 
-  axisY_ = new QValueAxis;
-  axisY_->setTickType(QValueAxis::TicksDynamic);
-  axisY_->setLabelsColor(kTextColor);
-  axisY_->setGridLineColor(kGridColor);
-  axisY_->setMinorGridLineVisible(false);
+  axisY_ = newValueAxis();
   chart.addAxis(axisY_, Qt::AlignLeft);
+}
+
+QValueAxis* ChartItems::newValueAxis() {
+  auto* axis = new QValueAxis;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setLabelsColor(kTextColor);
+  axis->setGridLineColor(kGridColor);
+  axis->setMinorGridLineVisible(false);
+  return axis;
 }
 
 void ChartItems::show(const ChartModel& model, const QSizeF& size) {
@@ -222,6 +228,15 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
     if (axisX_) chart_.removeAxis(axisX_);
     if (valueAxisOut) chart_.removeAxis(axisY_);
     if (newRange) {
+      // An axis taken out of a chart still lays the chart out on a new range
+      // until the event loop deletes what drew it: an axis out of the chart
+      // is replaced by one made anew, which has drawn nothing yet.
+      if (valueAxisOut) {
+        QValueAxis* old = axisY_;
+        axisY_ = newValueAxis();
+        axisY_->setLabelsFont(look.labelFont);
+        delete old;
+      }
       axisY_->setRange(range.min, range.max);
       axisY_->setTickAnchor(range.min);
       axisY_->setTickInterval(range.step);
