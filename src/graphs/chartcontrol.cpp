@@ -81,14 +81,38 @@ struct CategoryLabels {
   bool operator==(const CategoryLabels&) const = default;
 };
 
+// The width of the widest of `labels` in `font`, with the last answer kept:
+// another statistic draws the same labels, and measuring them all again took
+// as long as the rest of setting the chart up.
+class WidestLabel {
+ public:
+  double of(const QStringList& labels, const QFont& font) {
+    if (labels_ && *labels_ == labels && font_ == font) return width_;
+    const QFontMetricsF metrics(font);
+    width_ = 0;
+    for (const QString& label : labels) width_ = std::max(width_, metrics.horizontalAdvance(label));
+    labels_ = labels;
+    font_ = font;
+    return width_;
+  }
+
+ private:
+  std::optional<QStringList> labels_;
+  QFont font_;
+  double width_ = 0;
+};
+
 CategoryLabels categoryLabels(const ChartModel& model, const QList<int>& order, const AxisRange& range,
-                              const QSizeF& size) {
-  const QFontMetricsF labelMetrics(chartFont(kLabelPixels, model));
+                              const QSizeF& size, WidestLabel& widestLabel) {
+  const QFont labelFont = chartFont(kLabelPixels, model);
+  const QFontMetricsF labelMetrics(labelFont);
   CategoryLabels labels;
   const int n = int(order.size());
   labels.count = n;
-  double widest = 0;
-  for (const ChartPoint& p : model.points) widest = std::max(widest, labelMetrics.horizontalAdvance(p.label));
+  QStringList pointLabels;
+  pointLabels.reserve(model.points.size());
+  for (const ChartPoint& p : model.points) pointLabels << p.label;
+  const double widest = widestLabel.of(pointLabels, labelFont);
   const double axisWidth = labelMetrics.horizontalAdvance(QString::number(range.max, 'f', 0)) + 24;
   const double plotWidth = std::max(10.0, size.width() - axisWidth - 4 * kMargin);
   const double slot = plotWidth / std::max(n, 1);
@@ -161,6 +185,7 @@ class ChartItems {
   std::optional<Look> look_;
   std::optional<AxisRange> range_;
   CategoryLabels labels_;
+  WidestLabel widestLabel_;
   QList<std::optional<double>> shownValues_;
   std::optional<ChartKind> kind_;
 };
@@ -211,7 +236,7 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
 
   const QList<int> order = shownOrder(model);
   const AxisRange range = drawnAxis(model);
-  CategoryLabels labels = categoryLabels(model, order, range, size);
+  CategoryLabels labels = categoryLabels(model, order, range, size, widestLabel_);
   const bool newRange = range_ != range;
   const bool newLabels = !axisX_ || labels_ != labels;
   if (newRange || newLabels) {
