@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -73,21 +72,39 @@ std::vector<Run> runsOf(const QImage& rgb) {
 bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifByteType>& indexes) {
   constexpr int kMostDistinct = 4096;
   const std::vector<Run> runs = runsOf(rgb);
-  QHash<QRgb, qint64> used;
-  for (const Run& r : runs) {
-    used[r.colour] += r.length;
-    if (used.size() > kMostDistinct) return false;
+  // The distinct colours and their pixel counts, found through a small open
+  // table (a chart has tens of thousands of runs of a few hundred colours),
+  // and each run's entry.
+  constexpr quint32 kSlots = 8192;  // a power of two, over twice kMostDistinct
+  std::vector<int> slotEntry(kSlots, -1);
+  std::vector<QRgb> distinct;
+  std::vector<qint64> used;
+  std::vector<int> runEntry(runs.size());
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const QRgb c = runs[k].colour;
+    quint32 slot = (c * 2654435761u) >> 19;
+    while (slotEntry[slot] >= 0 && distinct[size_t(slotEntry[slot])] != c) slot = (slot + 1) & (kSlots - 1);
+    if (slotEntry[slot] < 0) {
+      slotEntry[slot] = int(distinct.size());
+      distinct.push_back(c);
+      used.push_back(0);
+      if (distinct.size() > size_t(kMostDistinct)) return false;
+    }
+    used[size_t(slotEntry[slot])] += runs[k].length;
+    runEntry[k] = slotEntry[slot];
   }
   QList<QPair<qint64, QRgb>> byUse;
-  for (auto it = used.cbegin(); it != used.cend(); ++it) byUse << qMakePair(-it.value(), it.key());
+  byUse.reserve(qsizetype(distinct.size()));
+  for (size_t e = 0; e < distinct.size(); ++e) byUse << qMakePair(-used[e], distinct[e]);
   std::sort(byUse.begin(), byUse.end());
   const int kept = int(std::min<qsizetype>(byUse.size(), kGifColors));
   for (int i = 0; i < kept; ++i) {
     const QRgb c = byUse[i].second;
     colors[i] = GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))};
   }
-  QHash<QRgb, GifByteType> index;
-  for (const auto& [count, c] : byUse) {
+  std::vector<GifByteType> entryIndex(distinct.size());
+  for (size_t e = 0; e < distinct.size(); ++e) {
+    const QRgb c = distinct[e];
     int best = 0;
     long bestDistance = LONG_MAX;
     for (int i = 0; i < kept && bestDistance > 0; ++i) {
@@ -95,12 +112,12 @@ bool paletteOfMostUsed(const QImage& rgb, GifColorType* colors, std::vector<GifB
       const long distance = dr * dr + dg * dg + db * db;
       if (distance < bestDistance) bestDistance = distance, best = i;
     }
-    index.insert(c, GifByteType(best));
+    entryIndex[e] = GifByteType(best);
   }
   GifByteType* out = indexes.data();
-  for (const Run& r : runs) {
-    std::memset(out, index.value(r.colour), size_t(r.length));
-    out += r.length;
+  for (size_t k = 0; k < runs.size(); ++k) {
+    std::memset(out, entryIndex[size_t(runEntry[k])], size_t(runs[k].length));
+    out += runs[k].length;
   }
   return true;
 }
