@@ -81,14 +81,38 @@ struct CategoryLabels {
   bool operator==(const CategoryLabels&) const = default;
 };
 
+// The width of the widest of `labels` in `font`, with the last answer kept:
+// another statistic draws the same labels, and measuring them all again took
+// as long as the rest of setting the chart up.
+class WidestLabel {
+ public:
+  double of(const QStringList& labels, const QFont& font) {
+    if (labels_ && *labels_ == labels && font_ == font) return width_;
+    const QFontMetricsF metrics(font);
+    width_ = 0;
+    for (const QString& label : labels) width_ = std::max(width_, metrics.horizontalAdvance(label));
+    labels_ = labels;
+    font_ = font;
+    return width_;
+  }
+
+ private:
+  std::optional<QStringList> labels_;
+  QFont font_;
+  double width_ = 0;
+};
+
 CategoryLabels categoryLabels(const ChartModel& model, const QList<int>& order, const AxisRange& range,
-                              const QSizeF& size) {
-  const QFontMetricsF labelMetrics(chartFont(kLabelPixels, model));
+                              const QSizeF& size, WidestLabel& widestLabel) {
+  const QFont labelFont = chartFont(kLabelPixels, model);
+  const QFontMetricsF labelMetrics(labelFont);
   CategoryLabels labels;
   const int n = int(order.size());
   labels.count = n;
-  double widest = 0;
-  for (const ChartPoint& p : model.points) widest = std::max(widest, labelMetrics.horizontalAdvance(p.label));
+  QStringList pointLabels;
+  pointLabels.reserve(model.points.size());
+  for (const ChartPoint& p : model.points) pointLabels << p.label;
+  const double widest = widestLabel.of(pointLabels, labelFont);
   const double axisWidth = labelMetrics.horizontalAdvance(QString::number(range.max, 'f', 0)) + 24;
   const double plotWidth = std::max(10.0, size.width() - axisWidth - 4 * kMargin);
   const double slot = plotWidth / std::max(n, 1);
@@ -150,6 +174,7 @@ class ChartItems {
   void showLines(const ChartModel& model, const QList<int>& order);
   void attach(QAbstractSeries* series);
   void removeSeries();
+  static QValueAxis* newValueAxis();
 
   QChart& chart_;
   FooterItem* footer_ = nullptr;
@@ -160,6 +185,7 @@ class ChartItems {
   std::optional<Look> look_;
   std::optional<AxisRange> range_;
   CategoryLabels labels_;
+  WidestLabel widestLabel_;
   QList<std::optional<double>> shownValues_;
   std::optional<ChartKind> kind_;
 };
@@ -179,12 +205,17 @@ ChartItems::ChartItems(QChart& chart) : chart_(chart) {
   QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart,
                    [footer = footer_, c = &chart] { footer->place(c->size()); });
 
-  axisY_ = new QValueAxis;
-  axisY_->setTickType(QValueAxis::TicksDynamic);
-  axisY_->setLabelsColor(kTextColor);
-  axisY_->setGridLineColor(kGridColor);
-  axisY_->setMinorGridLineVisible(false);
+  axisY_ = newValueAxis();
   chart.addAxis(axisY_, Qt::AlignLeft);
+}
+
+QValueAxis* ChartItems::newValueAxis() {
+  auto* axis = new QValueAxis;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setLabelsColor(kTextColor);
+  axis->setGridLineColor(kGridColor);
+  axis->setMinorGridLineVisible(false);
+  return axis;
 }
 
 void ChartItems::show(const ChartModel& model, const QSizeF& size) {
@@ -205,34 +236,55 @@ void ChartItems::show(const ChartModel& model, const QSizeF& size) {
 
   const QList<int> order = shownOrder(model);
   const AxisRange range = drawnAxis(model);
-  if (range_ != range) {
-    axisY_->setRange(range.min, range.max);
-    axisY_->setTickAnchor(range.min);
-    axisY_->setTickInterval(range.step);
-    axisY_->setLabelFormat(axisLabelFormat(range.step));
-    range_ = range;
-  }
-
-  // The category axis is made anew when its labels change: labels added one
-  // by one to an axis in a chart would each have the chart laid out.
-  CategoryLabels labels = categoryLabels(model, order, range, size);
-  if (!axisX_ || labels_ != labels) {
-    auto* axisX = new QCategoryAxis;
-    axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisX->setRange(-0.5, std::max(labels.count, 1) - 0.5);
-    axisX->setGridLineVisible(false);
-    axisX->setLabelsFont(look.labelFont);
-    axisX->setLabelsColor(kTextColor);
-    if (labels.upright) axisX->setLabelsAngle(-90);
-    for (int i = 0; i < labels.texts.size(); ++i) axisX->append(labels.texts[i], labels.positions[i]);
-    removeSeries();  // attached to the old axis
-    if (axisX_) {
-      chart_.removeAxis(axisX_);
-      delete axisX_;
+  CategoryLabels labels = categoryLabels(model, order, range, size, widestLabel_);
+  const bool newRange = range_ != range;
+  const bool newLabels = !axisX_ || labels_ != labels;
+  if (newRange || newLabels) {
+    // The axes are taken out of the chart while they change and put back
+    // together, the value axis first as when the chart was made. A value
+    // axis in a chart lays the whole chart out at once when a new range
+    // changes its labels' width, category labels and all, and the chart is
+    // laid out again when the new category axis and series come in: taken
+    // out, the chart is laid out once, when the event loop asks.
+    // (While the category axis has no labels, as in a chart just made, the
+    // value axis is laid out at little cost, and it stays.)
+    removeSeries();  // attached to the axes
+    const bool valueAxisOut = axisX_ && !labels_.texts.isEmpty();
+    if (axisX_) chart_.removeAxis(axisX_);
+    if (valueAxisOut) chart_.removeAxis(axisY_);
+    if (newRange) {
+      // An axis taken out of a chart still lays the chart out on a new range
+      // until the event loop deletes what drew it: an axis out of the chart
+      // is replaced by one made anew, which has drawn nothing yet.
+      if (valueAxisOut) {
+        QValueAxis* old = axisY_;
+        axisY_ = newValueAxis();
+        axisY_->setLabelsFont(look.labelFont);
+        delete old;
+      }
+      axisY_->setRange(range.min, range.max);
+      axisY_->setTickAnchor(range.min);
+      axisY_->setTickInterval(range.step);
+      axisY_->setLabelFormat(axisLabelFormat(range.step));
+      range_ = range;
     }
-    chart_.addAxis(axisX, Qt::AlignBottom);
-    axisX_ = axisX;
-    labels_ = std::move(labels);
+    // The category axis is made anew when its labels change: labels added one
+    // by one to an axis in a chart would each have the chart laid out.
+    if (newLabels) {
+      auto* axisX = new QCategoryAxis;
+      axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+      axisX->setRange(-0.5, std::max(labels.count, 1) - 0.5);
+      axisX->setGridLineVisible(false);
+      axisX->setLabelsFont(look.labelFont);
+      axisX->setLabelsColor(kTextColor);
+      if (labels.upright) axisX->setLabelsAngle(-90);
+      for (int i = 0; i < labels.texts.size(); ++i) axisX->append(labels.texts[i], labels.positions[i]);
+      delete axisX_;
+      axisX_ = axisX;
+      labels_ = std::move(labels);
+    }
+    if (valueAxisOut) chart_.addAxis(axisY_, Qt::AlignLeft);
+    chart_.addAxis(axisX_, Qt::AlignBottom);
   }
 
   if (model.kind == ChartKind::Bars) showBars(model, order);

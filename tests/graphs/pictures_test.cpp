@@ -12,6 +12,9 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/filecopy.h"
 #include "graphs/pictures.h"
 #include "graphs/wmfreader.h"
@@ -181,6 +184,79 @@ TEST_F(PicturesTest, GifOfFewColoursKeepsEveryPixel) {
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x)
         ASSERT_EQ(read.pixel(x, y), drawn.pixel(x, y)) << "format " << format << " at " << x << "," << y;
+  }
+}
+
+// The compressed pixels are written by the program itself: a GIF is byte for
+// byte the file giflib writes (EGifPutLine) for its colour table and pixels,
+// for a chart, a picture reduced by median cut, noise that fills the code
+// table again and again, and pictures of one pixel, one row and one column.
+TEST_F(PicturesTest, GifIsTheFileGiflibWritesForItsColoursAndPixels) {
+  struct Reading {
+    const QByteArray* bytes;
+    qsizetype at = 0;
+  };
+  const auto readBytes = [](GifFileType* gif, GifByteType* into, int length) {
+    auto* r = static_cast<Reading*>(gif->UserData);
+    const int n = int(std::min<qsizetype>(length, r->bytes->size() - r->at));
+    std::memcpy(into, r->bytes->constData() + r->at, size_t(n));
+    r->at += n;
+    return n;
+  };
+  const auto writeBytes = [](GifFileType* gif, const GifByteType* bytes, int length) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
+    return length;
+  };
+  // What giflib writes for the colours and pixels `bytes` decode to.
+  const auto giflibsFile = [&](const QByteArray& bytes) {
+    Reading reading{&bytes};
+    int error = 0;
+    GifFileType* in = DGifOpen(&reading, readBytes, &error);
+    if (!in) return QByteArray();
+    QByteArray out;
+    if (DGifSlurp(in) == GIF_OK && in->ImageCount == 1 && in->SColorMap) {
+      GifFileType* gif = EGifOpen(&out, writeBytes, &error);
+      const int width = in->SWidth, height = in->SHeight;
+      bool ok = gif && EGifPutScreenDesc(gif, width, height, 8, 0, in->SColorMap) == GIF_OK &&
+                EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+      for (int y = 0; ok && y < height; ++y)
+        ok = EGifPutLine(gif, in->SavedImages[0].RasterBits + size_t(y) * width, width) == GIF_OK;
+      if (gif) EGifCloseFile(gif, &error);
+      if (!ok) out.clear();
+    }
+    DGifCloseFile(in, &error);
+    return out;
+  };
+
+  QImage gradient(256, 200, QImage::Format_RGB32);
+  for (int y = 0; y < gradient.height(); ++y)
+    for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+  QImage noise(640, 480, QImage::Format_RGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const int k = int((seed >> 16) % 256);
+      noise.setPixel(x, y, qRgb(k, 255 - k, k * 7 % 256));
+    }
+  QImage single(1, 1, QImage::Format_RGB32);
+  single.fill(qRgb(10, 20, 30));
+  const struct {
+    const char* name;
+    QImage image;
+  } cases[] = {
+      {"chart", chartImage(teamChart())},
+      {"gradient", gradient},
+      {"noise", noise},
+      {"one pixel", single},
+      {"one row", noise.copy(0, 0, 640, 1)},
+      {"one column", noise.copy(0, 0, 1, 480)},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    const QByteArray bytes = gifBytes(c.image, &error);
+    ASSERT_FALSE(bytes.isEmpty()) << c.name << ": " << error.toStdString();
+    EXPECT_EQ(bytes, giflibsFile(bytes)) << c.name;
   }
 }
 
