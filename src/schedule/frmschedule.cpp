@@ -26,6 +26,7 @@
 
 #include "data/datetext.h"
 #include "data/textnum.h"
+#include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
@@ -328,6 +329,7 @@ void frmSchedule::buildControls() {
   // 320 lines to learn their sizes.
   lstSchedule->setUniformItemSizes(true);
   lstSchedule->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  lstSchedule->setItemDelegate(new platform::PlainListDelegate(lstSchedule));
   Label6->setBuddy(lstSchedule);
   static_cast<ColumnHeading*>(Label6)->alignWith(lstSchedule);
   platform::nameControl(lstSchedule, QStringLiteral("Schedule"));

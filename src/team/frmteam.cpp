@@ -21,6 +21,7 @@
 #include "data/recordfile.h"
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
+#include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
@@ -30,7 +31,6 @@
 #include "shell/teamfolders.h"
 #include "team/frmprint.h"
 #include "team/roster.h"
-#include "team/rosterlistdelegate.h"
 
 namespace team {
 namespace {
@@ -199,7 +199,7 @@ void frmTeam::buildControls() {
   lstTeam->setFont(listFont);
   lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
   lstTeam->setMinimumWidth(240);
-  lstTeam->setItemDelegate(new RosterListDelegate(lstTeam));
+  lstTeam->setItemDelegate(new platform::PlainListDelegate(lstTeam));
   QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
   // A list is not named by its buddy label: it is named outright.
   platform::nameControl(lstTeam, QStringLiteral("Player List"));

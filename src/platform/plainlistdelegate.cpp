@@ -1,4 +1,4 @@
-#include "team/rosterlistdelegate.h"
+#include "platform/plainlistdelegate.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <QTextLayout>
 #include <QWidget>
 
-namespace team {
+namespace platform {
 
-QSize RosterListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize PlainListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (index.data(Qt::SizeHintRole).isValid()) return QStyledItemDelegate::sizeHint(option, index);
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
@@ -36,11 +36,11 @@ QSize RosterListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
   return size;
 }
 
-}  // namespace team
+}  // namespace platform
 
-namespace team {
+namespace platform {
 
-void RosterListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void PlainListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
   const QWidget* widget = opt.widget;
@@ -104,4 +104,4 @@ void RosterListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   painter->restore();
 }
 
-}  // namespace team
+}  // namespace platform

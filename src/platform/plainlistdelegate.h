@@ -1,12 +1,13 @@
 #pragma once
-// The item delegate of the Team Manager's player list. A list in list mode
-// keeps no item rectangles: each time it paints, scrolls to or lays out a line
-// it asks the delegate for the line's size again, and each answer lays the
-// line's proportional text out anew (three times or so per line while the
-// window opens, again at every repaint). This delegate remembers the answer
-// for a plain text line: the same text, font, state and style at the same
-// resolution always measure the same. Lines with an icon, a check box,
-// wrapped text or a size of their own are measured as before.
+// The item delegate of a list of plain text lines (the Team Manager's player
+// list, the Schedule Manager's list). A list in list mode keeps no item
+// rectangles: each time it paints, scrolls to or lays out a line it asks the
+// delegate for the line's size again, and each answer lays the line's text
+// out anew (three times or so per line while the window opens, again at
+// every repaint). This delegate remembers the answer for a plain text line:
+// the same text, font, state and style at the same resolution always measure
+// the same. Lines with an icon, a check box, wrapped text or a size of their
+// own are measured as before.
 //
 // Painting a line the standard way lays its text out three times (to place
 // it, to see whether it must be cut short, to draw it). A plain line of text
@@ -20,9 +21,9 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
-namespace team {
+namespace platform {
 
-class RosterListDelegate : public QStyledItemDelegate {
+class PlainListDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -47,4 +48,4 @@ class RosterListDelegate : public QStyledItemDelegate {
   mutable QHash<Key, QSize> sizes_;
 };
 
-}  // namespace team
+}  // namespace platform

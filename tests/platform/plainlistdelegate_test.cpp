@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <memory>
+
+#include "platform/plainlistdelegate.h"
+
+namespace {
+
+// The Team Manager's player list: a proportional font.
+QFont rosterFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9.75);
+  return font;
+}
+
+// The Schedule Manager's list: a fixed-pitch font drawn without text shaping,
+// every line as long as the others.
+QFont scheduleFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSizeF(8.25);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+// A list as the window makes it (font, style sheet, size), with the plain
+// list delegate, or the standard one when `plain` is false.
+std::unique_ptr<QListWidget> plainList(bool plain, const QFont& font, const QStringList& lines, QSize size) {
+  auto list = std::make_unique<QListWidget>();
+  list->setFont(font);
+  list->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  if (plain) list->setItemDelegate(new platform::PlainListDelegate(list.get()));
+  list->addItems(lines);
+  list->resize(size);
+  return list;
+}
+
+struct Case {
+  const char* name;
+  QSize size;
+  std::function<void(QListWidget&)> setUp;
+};
+
+// What the list shows painted by the plain list delegate and by the standard one.
+void expectSamePixels(const Case& c, const QFont& font, const QStringList& lines) {
+  QImage shots[2];
+  for (int i = 0; i < 2; ++i) {
+    auto list = plainList(i == 0, font, lines, c.size);
+    list->show();
+    c.setUp(*list);
+    QApplication::processEvents();
+    shots[i] = list->grab().toImage();
+  }
+  EXPECT_TRUE(shots[0] == shots[1]) << c.name;
+}
+
+void expectSameRosterPixels(const Case& c) {
+  const QStringList lines = {QStringLiteral("19-A  Maximiliano Maximiliano .  Abernathy-Whitfield"),
+                             QStringLiteral("55-A  Bartholomew Bartholomew .  Brückner-Øverland"),
+                             QStringLiteral("7  AVA  Wolff"),
+                             QStringLiteral("08-A  Jean-François Jean-Franç.  Dmitrievna"),
+                             QStringLiteral(" ")};
+  expectSamePixels(c, rosterFont(), lines);
+}
+
+}  // namespace
+
+// The plain list delegate lays each line out once where the standard
+// delegate lays it out three times: the pixels are the same in every state a
+// line can be in, and where the line is cut short or the list is scrolled
+// sideways.
+TEST(PlainListDelegate, PaintsThePlayerListWithTheSamePixelsAsTheStandardDelegate) {
+  const Case cases[] = {
+      {"nothing selected", QSize(240, 120), [](QListWidget&) {}},
+      {"a line selected", QSize(240, 120), [](QListWidget& l) { l.setCurrentRow(1); }},
+      {"selected and focused", QSize(240, 120),
+       [](QListWidget& l) {
+         l.setCurrentRow(2);
+         QApplication::setActiveWindow(&l);
+         l.setFocus();
+       }},
+      {"disabled", QSize(240, 120),
+       [](QListWidget& l) {
+         l.setCurrentRow(0);
+         l.setEnabled(false);
+       }},
+      {"narrow, scrolled sideways", QSize(120, 90),
+       [](QListWidget& l) {
+         l.setCurrentRow(3);
+         l.horizontalScrollBar()->setValue(40);
+       }},
+      {"wide", QSize(520, 120), [](QListWidget& l) { l.setCurrentRow(4); }},
+      {"wrapping lines", QSize(140, 160),
+       [](QListWidget& l) {
+         l.setWordWrap(true);
+         l.setCurrentRow(0);
+       }},
+  };
+  for (const Case& c : cases) expectSameRosterPixels(c);
+}
+
+// The schedule's lines: a fixed-pitch font without shaping, lines of equal
+// length with trailing blanks, more lines than the list shows.
+TEST(PlainListDelegate, PaintsTheScheduleListWithTheSamePixelsAsTheStandardDelegate) {
+  QStringList lines;
+  for (int i = 0; i < 60; ++i) {
+    const bool practice = i % 5 == 4;
+    QString line = QStringLiteral("%1/%2/2026  7:%3 PM     ")
+                       .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(i % 6 * 10, 2, 10, QLatin1Char('0'));
+    line += practice ? QStringLiteral("Practice").leftJustified(40) : QStringLiteral("Østervang Tigers at Lincoln").leftJustified(40);
+    line += QStringLiteral("Field House ").leftJustified(19);
+    line += practice ? QString(19, QLatin1Char(' ')) : QStringLiteral(" 71-6%1    WIN").arg(i % 10).leftJustified(19);
+    lines << line;
+  }
+  const QFont font = scheduleFont();
+  // Room for a whole line, as the Schedule Manager gives it.
+  const int wide = QFontMetrics(font).horizontalAdvance(QString(102, QLatin1Char('0'))) + 40;
+  auto uniform = [](QListWidget& l) { l.setUniformItemSizes(true); };
+  const Case cases[] = {
+      {"nothing selected", QSize(wide, 300), uniform},
+      {"a line selected", QSize(wide, 300),
+       [&](QListWidget& l) {
+         uniform(l);
+         l.setCurrentRow(3);
+       }},
+      {"selected and focused", QSize(wide, 300),
+       [&](QListWidget& l) {
+         uniform(l);
+         l.setCurrentRow(4);
+         QApplication::setActiveWindow(&l);
+         l.setFocus();
+       }},
+      {"scrolled down, focused", QSize(wide, 300),
+       [&](QListWidget& l) {
+         uniform(l);
+         QApplication::setActiveWindow(&l);
+         l.setFocus();
+         l.setCurrentRow(45);
+       }},
+      {"narrower than a line", QSize(wide / 2, 300),
+       [&](QListWidget& l) {
+         uniform(l);
+         l.setCurrentRow(7);
+         l.horizontalScrollBar()->setValue(60);
+       }},
+  };
+  for (const Case& c : cases) expectSamePixels(c, font, lines);
+}
