@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <cstdio>
+#include "data/textnum.h"
 
 namespace data {
 namespace {
@@ -44,34 +44,17 @@ QString birthDateText(const QDate& d) {
 
 QString shortDateText(const QDate& d) {
   if (!d.isValid()) return QString();
-  // The date taken apart once and written in one go: the game lists write
-  // hundreds of these whenever a window fills them.
+  // The date taken apart once and written in one go.
   int year = 0, month = 0, day = 0;
   d.getDate(&year, &month, &day);
-  if (year < 1 || year > 9999) {
-    char text[40];
-    const int n = std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
-    return QString::fromLatin1(text, n);
-  }
-  // The digits written by hand, as "%d/%d/%d" writes them: printf's
-  // formatting is most of the cost of a date.
-  QChar text[10];
-  int n = 0;
-  auto put = [&](int v) {
-    char digits[4];
-    int k = 0;
-    do {
-      digits[k++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v > 0);
-    while (k > 0) text[n++] = QLatin1Char(digits[--k]);
-  };
-  put(month);
-  text[n++] = QLatin1Char('/');
-  put(day);
-  text[n++] = QLatin1Char('/');
-  put(year);
-  return QString(text, n);
+  QString text;
+  text.reserve(12);
+  appendDecimal(text, month);
+  text.append(QLatin1Char('/'));
+  appendDecimal(text, day);
+  text.append(QLatin1Char('/'));
+  appendDecimal(text, year);
+  return text;
 }
 
 QString generalDateTimeText(const QDateTime& t) {

@@ -1,12 +1,12 @@
 #include "data/recordfile.h"
 
 #include "data/filecopy.h"
+#include "data/textnum.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdlib>
 #include <cstring>
 
 #include <sys/mman.h>
@@ -274,16 +274,14 @@ QString siblingPath(const QString& path, const QString& name) {
 }
 
 QString lineupFileName(const QString& teamPath, qint16 gameId) {
-  // Written into one string of its final length: the copy list asks for
-  // the name of every game of the schedule.
-  char digits[8];
-  int n = 0;
-  for (int v = std::abs(static_cast<int>(gameId)); n == 0 || v > 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
+  // Written into one string: the copy list asks for the name of every game
+  // of the schedule. A game of a negative number has its sign where the
+  // others have a blank.
   QString name;
-  name.reserve(teamPath.size() + n + 5);
+  name.reserve(teamPath.size() + 11);
   name.append(teamPath);
-  name.append(gameId < 0 ? QLatin1Char('-') : QLatin1Char(' '));
-  while (n > 0) name.append(QLatin1Char(digits[--n]));
+  if (gameId >= 0) name.append(QLatin1Char(' '));
+  appendDecimal(name, gameId);
   name.append(QLatin1String(".dah"));
   return name;
 }

@@ -115,4 +115,17 @@ QString plainNumber(double value, int digits) {
   return s;
 }
 
+void appendDecimal(QString& out, int value) {
+  // The magnitude as unsigned, so that the smallest int has one too.
+  unsigned v = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  char digits[10];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  if (value < 0) out.append(QLatin1Char('-'));
+  while (n > 0) out.append(QLatin1Char(digits[--n]));
+}
+
 }  // namespace data

@@ -32,4 +32,9 @@ QString format00(double value);
 // 12345680 (of 12345678 with 7 digits). -0 gives "0".
 QString plainNumber(double value, int digits = 15);
 
+// Appends `value` in decimal as "%d" writes it ("-" before a negative one),
+// without printf: the game lists write hundreds of dates and file names
+// whenever a window fills them, and printf's formatting was most of that.
+void appendDecimal(QString& out, int value);
+
 }  // namespace data

@@ -75,6 +75,11 @@ bool showChild(QWidget* w, bool maximised, bool programClosesOnly) {
   const QString title = w->windowTitle();
   if (maximised) w->setWindowTitle(QString());
   m->showChild(w, maximised);
+  // The frame is shown maximised with its usual buttons first: that is what
+  // puts its icon into the main window's menu bar and its title into the
+  // caption. Its buttons are taken away afterwards, and it is shown
+  // maximised again; with its flags set before the first show, the icon and
+  // the title stay out of the main window.
   if (programClosesOnly)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
       sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

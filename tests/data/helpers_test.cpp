@@ -95,6 +95,14 @@ TEST(Format00, AtLeastTwoDigitsRounded) {
   EXPECT_EQ(format00(std::numeric_limits<double>::quiet_NaN()), "00");
 }
 
+TEST(AppendDecimal, WritesAsPercentDDoes) {
+  for (const int v : {0, 7, 10, 1990, -5, -32768, 2147483647, std::numeric_limits<int>::min()}) {
+    QString out = QStringLiteral("x");
+    data::appendDecimal(out, v);
+    EXPECT_EQ(out, QStringLiteral("x") + QString::asprintf("%d", v));
+  }
+}
+
 TEST(PlainNumber, DecimalTextWithoutBlanksOrExponent) {
   struct Case {
     double value;
