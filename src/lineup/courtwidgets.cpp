@@ -138,11 +138,7 @@ int WrappedLabel::heightForWidth(int width) const {
     heights_.clear();
     // Labels of the same settings, in this window or one opened before,
     // have the same heights.
-    for (const auto& [settings, heights] : keptHeights())
-      if (settings == settings_) {
-        heights_ = heights;
-        break;
-      }
+    if (const KeptHeights* kept = keptHeights().find(sameSettings(settings_))) heights_ = kept->heights;
   }
   for (const auto& [w, h] : heights_) {
     if (w == width) return h;
@@ -154,21 +150,17 @@ int WrappedLabel::heightForWidth(int width) const {
   return h;
 }
 
-std::vector<std::pair<WrappedLabel::Settings, std::vector<std::pair<int, int>>>>& WrappedLabel::keptHeights() {
-  static std::vector<std::pair<Settings, std::vector<std::pair<int, int>>>> kept;
+platform::KeptLast<WrappedLabel::KeptHeights, 32>& WrappedLabel::keptHeights() {
+  static platform::KeptLast<KeptHeights, 32> kept;
   return kept;
 }
 
 const WrappedLabel::Hints& WrappedLabel::hints() const {
-  static std::vector<Hints> kept;
+  static platform::KeptLast<Hints, 32> kept;
   Settings now = current();
   const QSize most = maximumSize();
-  for (const Hints& h : kept)
-    if (h.most == most && h.settings == now) return h;
-  constexpr size_t kHintsKept = 32;
-  if (kept.size() >= kHintsKept) kept.erase(kept.begin());
-  kept.push_back({std::move(now), most, QLabel::sizeHint(), QLabel::minimumSizeHint()});
-  return kept.back();
+  if (const Hints* h = kept.find([&](const Hints& k) { return k.most == most && k.settings == now; })) return *h;
+  return kept.keep({std::move(now), most, QLabel::sizeHint(), QLabel::minimumSizeHint()});
 }
 
 QSize WrappedLabel::sizeHint() const {
@@ -184,15 +176,10 @@ QSize WrappedLabel::minimumSizeHint() const {
 }
 
 void WrappedLabel::keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights) {
-  auto& kept = keptHeights();
-  for (auto& [s, h] : kept)
-    if (s == settings) {
-      h = heights;
-      return;
-    }
-  constexpr size_t kSettingsKept = 32;
-  if (kept.size() >= kSettingsKept) kept.erase(kept.begin());
-  kept.emplace_back(settings, heights);
+  if (KeptHeights* kept = keptHeights().find(sameSettings(settings)))
+    kept->heights = heights;
+  else
+    keptHeights().keep({settings, heights});
 }
 
 namespace {
@@ -486,21 +473,16 @@ QSize PlayerName::sizeHint() const {
   if (!t.valid || t.flags != flags || t.dpi != dpi || t.text != text() || t.font != font()) {
     // A box laid out for another name of the same text and font (the
     // roster's names at an earlier opening of the window) is the same box.
-    static std::vector<TextBox> kept;
+    static platform::KeptLast<TextBox, 64> kept;
     const QString shown = text();
     const QFont f = font();
     const auto same = [&](const TextBox& k) {
       return k.flags == flags && k.dpi == dpi && k.text == shown && k.font == f;
     };
-    const auto found = std::find_if(kept.begin(), kept.end(), same);
-    if (found != kept.end()) {
+    if (const TextBox* found = kept.find(same))
       t = *found;
-    } else {
-      t = {shown, f, dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, shown), true};
-      constexpr size_t kBoxesKept = 64;
-      if (kept.size() >= kBoxesKept) kept.erase(kept.begin());
-      kept.push_back(t);
-    }
+    else
+      t = kept.keep({shown, f, dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, shown), true});
   }
   int hextra = 2 * margin();
   int vextra = hextra;

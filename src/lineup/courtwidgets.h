@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keptlast.h"
+
 class QMimeData;
 
 namespace lineup {
@@ -77,7 +79,14 @@ class WrappedLabel : public QLabel {
   Settings current() const;
   // The heights of the last few settings asked about, for every label: a
   // window opened again asks the same questions.
-  static std::vector<std::pair<Settings, std::vector<std::pair<int, int>>>>& keptHeights();
+  struct KeptHeights {
+    Settings settings;
+    std::vector<std::pair<int, int>> heights;
+  };
+  static platform::KeptLast<KeptHeights, 32>& keptHeights();
+  static auto sameSettings(const Settings& settings) {
+    return [&settings](const KeptHeights& k) { return k.settings == settings; };
+  }
   static void keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights);
   // The preferred and least sizes; they depend on the largest size too.
   struct Hints {

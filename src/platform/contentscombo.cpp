@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/keptlast.h"
 #include "platform/screenfit.h"
 
 namespace platform {
@@ -65,8 +66,8 @@ struct MeasuredList {
   int widest = -1;
 };
 
-std::vector<MeasuredList>& measuredLists() {
-  static std::vector<MeasuredList> lists;
+KeptLast<MeasuredList, 4>& measuredLists() {
+  static KeptLast<MeasuredList, 4> lists;
   return lists;
 }
 
@@ -75,9 +76,10 @@ std::vector<MeasuredList>& measuredLists() {
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts) {
   if (texts.isEmpty()) return -1;
   const QString key = measureKey(font, device);
-  std::vector<MeasuredList>& lists = measuredLists();
-  for (const MeasuredList& l : lists)
-    if (l.texts.size() == texts.size() && l.key == key && l.texts == texts) return l.widest;
+  if (const MeasuredList* l = measuredLists().find([&](const MeasuredList& k) {
+        return k.texts.size() == texts.size() && k.key == key && k.texts == texts;
+      }))
+    return l->widest;
   MeasuredWidths measured(font, device, key);
   const QFontMetricsF fmf(font, device);
   // The laid-out text is never wider than the sum of its characters'
@@ -122,9 +124,7 @@ int widestTextWidth(const QFont& font, const QPaintDevice* device, const QString
     if (e.most < widest) break;
     widest = std::max(widest, measured.width(texts.at(e.index)));
   }
-  constexpr size_t kListsKept = 4;
-  if (lists.size() >= kListsKept) lists.erase(lists.begin());
-  lists.push_back({key, texts, widest});
+  measuredLists().keep({key, texts, widest});
   return widest;
 }
 
