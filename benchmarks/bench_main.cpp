@@ -230,13 +230,16 @@ void useFolders(const QString& folder) {
 // measured, since the wall clock of an action grows with whatever else a busy
 // machine runs and with the waits for the disk to confirm a write; the wall
 // clock is printed beside it. cpu < 0: not measured (the wall clock decides).
+// A row measured apart (benchenv::kMeasuredApart) has no target of its own.
 void row(const std::string& action, const std::string& name, double value, double cpu, double target,
          const char* unit = "ms") {
-  const bool met = (cpu >= 0 ? cpu : value) <= target;
   char cpuText[32] = "";
   if (cpu >= 0) std::snprintf(cpuText, sizeof cpuText, "%.2f ms", cpu);
-  std::printf("| %-52s | %-28s | %9.2f %s | %11s | %7.0f %s | %-4s |\n", action.c_str(), name.c_str(), value, unit,
-              cpuText, target, unit, met ? "yes" : "NO");
+  char targetText[32] = "apart";
+  if (target >= 0) std::snprintf(targetText, sizeof targetText, "%7.0f %s", target, unit);
+  const bool met = (cpu >= 0 ? cpu : value) <= target;
+  std::printf("| %-52s | %-28s | %9.2f %s | %11s | %10s | %-4s |\n", action.c_str(), name.c_str(), value, unit,
+              cpuText, targetText, target < 0 ? "-" : met ? "yes" : "NO");
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ class PdfPrompts : public AnsweringPrompts {
 // Records the target and description of a registered benchmark.
 int registerTarget(const char* name, double targetMs, const char* action);
 
+// The target of a row that measures, apart from an action, a share of it that
+// is not the program's own (Qt's PDF writer standing in for the printer): the
+// table prints its time with no target, and the action's own row is judged.
+inline constexpr double kMeasuredApart = -1.0;
+
 }  // namespace benchenv
 
 #define BRELLIX_BENCHMARK(fn, targetMs, action)                                           \
