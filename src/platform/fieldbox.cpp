@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include "data/codepage.h"
+#include "platform/keptlabel.h"
 #include "platform/prompts.h"
 
 namespace platform {
@@ -182,7 +183,7 @@ void CaptionLabel::setText(const QString& text) {
 }
 
 QLabel* labelFor(QWidget* box, const QString& caption, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+  auto* label = new KeptLabel(caption, parent);
   label->setBuddy(box);
   return label;
 }
