@@ -113,25 +113,9 @@ bool DragGesture::moved(const QMouseEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-WrappedLabel::Settings WrappedLabel::current() const {
-  return {text(),
-          font(),
-          logicalDpiY(),
-          static_cast<int>(alignment()),
-          static_cast<int>(textFormat()),
-          static_cast<int>(textInteractionFlags()),
-          wordWrap(),
-          margin(),
-          indent(),
-          frameWidth(),
-          contentsMargins(),
-          minimumSize(),
-          buddy() != nullptr};
-}
-
 int WrappedLabel::heightForWidth(int width) const {
   // Only text is kept; a label showing a picture, or no text, asks QLabel.
-  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::heightForWidth(width);
+  if (!keepsSizes()) return QLabel::heightForWidth(width);
   Settings now = current();
   if (!(now == settings_)) {
     settings_ = std::move(now);
@@ -153,26 +137,6 @@ int WrappedLabel::heightForWidth(int width) const {
 platform::KeptLast<WrappedLabel::KeptHeights, 32>& WrappedLabel::keptHeights() {
   static platform::KeptLast<KeptHeights, 32> kept;
   return kept;
-}
-
-const WrappedLabel::Hints& WrappedLabel::hints() const {
-  static platform::KeptLast<Hints, 32> kept;
-  Settings now = current();
-  const QSize most = maximumSize();
-  if (const Hints* h = kept.find([&](const Hints& k) { return k.most == most && k.settings == now; })) return *h;
-  return kept.keep({std::move(now), most, QLabel::sizeHint(), QLabel::minimumSizeHint()});
-}
-
-QSize WrappedLabel::sizeHint() const {
-  ensurePolished();
-  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::sizeHint();
-  return hints().preferred;
-}
-
-QSize WrappedLabel::minimumSizeHint() const {
-  ensurePolished();
-  if (text().isEmpty() || layoutDirection() != Qt::LeftToRight) return QLabel::minimumSizeHint();
-  return hints().least;
 }
 
 void WrappedLabel::keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keptlabel.h"
 #include "platform/keptlast.h"
 
 class QMimeData;
@@ -49,34 +50,14 @@ class DragGesture {
 // widths many times while the window opens. The heights are QLabel's own,
 // kept until anything they depend on changes; those of the last few
 // settings are kept for every label, so the window opened again finds them.
-class WrappedLabel : public QLabel {
+// Its size hints are kept as every kept label's (platform/keptlabel.h).
+class WrappedLabel : public platform::KeptLabel {
  public:
-  explicit WrappedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-  WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+  explicit WrappedLabel(QWidget* parent = nullptr) : KeptLabel(parent) {}
+  WrappedLabel(const QString& text, QWidget* parent) : KeptLabel(text, parent) {}
   int heightForWidth(int width) const override;
-  // QLabel's own size hints, likewise kept for the last few settings.
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  private:
-  // What QLabel's height for a width depends on besides the width.
-  struct Settings {
-    QString text;
-    QFont font;
-    int dpi = 0;
-    int alignment = 0;
-    int format = 0;
-    int interaction = 0;
-    bool wrap = false;
-    int margin = 0;
-    int indent = 0;
-    int frame = 0;
-    QMargins contents;
-    QSize least;
-    bool buddy = false;
-    bool operator==(const Settings&) const = default;
-  };
-  Settings current() const;
   // The heights of the last few settings asked about, for every label: a
   // window opened again asks the same questions.
   struct KeptHeights {
@@ -88,13 +69,6 @@ class WrappedLabel : public QLabel {
     return [&settings](const KeptHeights& k) { return k.settings == settings; };
   }
   static void keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights);
-  // The preferred and least sizes; they depend on the largest size too.
-  struct Hints {
-    Settings settings;
-    QSize most;
-    QSize preferred, least;
-  };
-  const Hints& hints() const;
   mutable Settings settings_;
   mutable std::vector<std::pair<int, int>> heights_;
 };

@@ -21,6 +21,7 @@
 #include "data/recordfile.h"
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
+#include "platform/keptlabel.h"
 #include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
@@ -70,7 +71,7 @@ QLabel* fieldLabel(const QString& text, QWidget* box, QWidget* parent) {
 }
 
 QLabel* bandTitle(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new platform::KeptLabel(text, parent);
   l->setObjectName(QStringLiteral("bandTitle"));
   l->setMinimumHeight(24);
   return l;
@@ -207,10 +208,10 @@ void frmTeam::buildControls() {
   QFont titleFont(QStringLiteral("Arial"));
   titleFont.setPointSizeF(14.25);
   listTitle->setFont(titleFont);
-  Lplayers = new QLabel(this);
+  Lplayers = new platform::KeptLabel(this);
   Lplayers->setObjectName(QStringLiteral("Lplayers"));
   Lplayers->setFont(titleFont);
-  lblStatus = new QLabel(this);
+  lblStatus = new platform::KeptLabel(this);
   lblStatus->setObjectName(QStringLiteral("lblStatus"));
 
   auto* listColumn = new QVBoxLayout;
@@ -264,7 +265,7 @@ void frmTeam::buildControls() {
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(4);
   auto small = [playerBand](const char* text) {
-    auto* l = new QLabel(QLatin1String(text), playerBand);
+    auto* l = new platform::KeptLabel(QLatin1String(text), playerBand);
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return l;
   };

@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QWidget>
+
+#include <cstring>
+#include <vector>
 
 #include "data/codepage.h"
 #include "data/records.h"
@@ -217,6 +221,50 @@ TEST_F(FieldBoxTest, ARecordShownAgainShowsEachBoxFromItsStart) {
   EXPECT_EQ(name.text(), "Springfield Varsity Basketball Club");
   EXPECT_EQ(name.cursorPosition(), 0);
   EXPECT_FALSE(name.isUndoAvailable());
+}
+
+// A box sized to its field is as wide as its sample text in its own font
+// measures, with the box's margins and room for the cursor; the widths kept
+// from boxes sized before are those of the same sample in the same font only.
+TEST(SizeToField, EachBoxIsAsWideAsItsSampleInItsOwnFont) {
+  QWidget window;
+  window.setStyleSheet(QStringLiteral("QLineEdit#styled, QLineEdit#styledFirst { font: bold 13pt; }"));
+  struct Case {
+    const char* name;
+    int chars;
+    QFont font;
+    const char* objectName;
+  };
+  const QFont plain = window.font();
+  QFont large = plain;
+  large.setPointSizeF(plain.pointSizeF() * 1.5);
+  QFont italic = plain;
+  italic.setItalic(true);
+  const std::vector<Case> cases = {
+      {"25 in the window's font", 25, plain, ""},   {"25 again", 25, plain, ""},
+      {"50 in the window's font", 50, plain, ""},   {"25 larger", 25, large, ""},
+      {"25 italic", 25, italic, ""},                {"25 by the style sheet", 25, plain, "styled"},
+      {"3 in the window's font", 3, plain, ""},     {"25 once more", 25, plain, ""},
+      {"25 by the style sheet, styled first", 25, plain, "styledFirst"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      // The same box measured directly: its font as it stands before it is
+      // styled, the chrome from its size hint.
+      QLineEdit box(&window);
+      QLineEdit twin(&window);
+      for (QLineEdit* b : {&box, &twin}) {
+        b->setObjectName(QLatin1String(c.objectName));
+        b->setFont(c.font);
+        if (std::strcmp(c.objectName, "styledFirst") == 0) b->ensurePolished();
+      }
+      platform::sizeToField(&box, c.chars);
+      const QFontMetrics fm = twin.fontMetrics();
+      const int chrome = twin.sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+      EXPECT_EQ(box.minimumWidth(), fm.horizontalAdvance(QString(c.chars, QLatin1Char('0'))) + chrome + 4) << round;
+    }
+  }
 }
 
 TEST(TeamName, EnteredWhenNotBlankAndWritten) {
