@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +56,13 @@ struct FileToCopy {
   QString source;
   QString target;
   QString temp;
+  QString name;  // the target's name in its folder
 };
+
+// A name as a folder listing is searched for it: in one letter case and one
+// Unicode form, since a memory stick's file system (FAT) finds a file under
+// any letter case of its name.
+QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
 
 }  // namespace
 
@@ -229,7 +236,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       if (name == target) same->source = f.absoluteFilePath();
       continue;
     }
-    plan.append({f.absoluteFilePath(), targetPath, childFolder(to, temporaryName(target))});
+    plan.append({f.absoluteFilePath(), targetPath, childFolder(to, temporaryName(target)), target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
@@ -242,18 +249,31 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     if (!madeHere && errno != EEXIST) return fail(to, systemReason(errno));
   }
 
+  // What the folder holds already, listed once: the targets to compare with
+  // and the temporary files an interrupted copy left (rather than asking the
+  // system about each name). A folder made here holds nothing.
+  QSet<QString> present;
+  if (!madeHere) {
+    const QStringList names =
+        QDir(to).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& n : names) present.insert(listedName(n));
+  }
+
   // Every file to its temporary name first. A target that already holds the
   // same bytes stays as it is, so a second backup to the same place writes
-  // only what changed.
+  // only what changed. The files are read into the same two buffers one
+  // after the other (no new memory for each file).
   QStringList temps;
   QList<int> replaced;
   const auto undo = [&temps] {
     for (const QString& t : temps) QFile::remove(t);
   };
+  QByteArray bytes;
+  QByteArray held;
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
     QString reason;
-    if (!madeHere && !data::removeLeftover(c.temp, &reason)) {
+    if (present.contains(listedName(temporaryName(c.name))) && !data::removeLeftover(c.temp, &reason)) {
       undo();
       return fail(c.temp, reason);
     }
@@ -262,13 +282,12 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       undo();
       return fail(c.target, reason);
     }
-    QByteArray bytes;
     data::ModificationTime modified;
     if (!data::readRegularFile(c.source, &bytes, &reason, &modified)) {
       undo();
       return fail(c.source, reason);
     }
-    if (!madeHere && data::holdsBytes(c.target, bytes)) continue;
+    if (present.contains(listedName(c.name)) && data::holdsBytes(c.target, bytes, &held)) continue;
     if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
       undo();
       return fail(c.target, reason);

@@ -185,6 +185,34 @@ TEST_F(TeamCopyTest, ASecondCopyRewritesOnlyWhatChanged) {
   EXPECT_EQ(readFileBytes(to + "/teammem.dah"), readFileBytes(lions + "/teammem.dah"));
 }
 
+// What an interrupted copy left beside the targets (a temporary file, a link
+// under a temporary name) is removed before the copy; a folder under a
+// temporary name stops it, named, with the targets as they were.
+TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyAreRemovedButNotAFolder) {
+  const QString lions = makeFullTeam("Lions");
+  const QString to = stick() + "/Lions";
+  ASSERT_TRUE(backup::copyTeam("Lions", lions, to, Take::VisibleFiles).copied);
+  const QStringList copies = entriesOf(to);
+  writeFileBytes(to + "/" + backup::temporaryName("stats.dah"), "half a copy");
+  QFile::link(lions + "/admin.dah", to + "/" + backup::temporaryName("admin.dah"));
+  QFile::link(to + "/gone", to + "/" + backup::temporaryName(" 1.dah"));
+  makeFullTeam("Lions", "Zimmer");
+  const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(to), copies);
+  for (const QString& f : copies)
+    EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
+
+  QDir().mkpath(to + "/" + backup::temporaryName("teammem.dah"));
+  makeFullTeam("Lions", "Abel");
+  const auto before = filesOf(to);
+  const TeamCopy blocked = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  EXPECT_FALSE(blocked.copied);
+  EXPECT_EQ(blocked.file, to + "/" + backup::temporaryName("teammem.dah"));
+  EXPECT_EQ(blocked.reason, "Is a directory");
+  EXPECT_EQ(filesOf(to), before);
+}
+
 TEST_F(TeamCopyTest, RestoreTakesRecordFilesUnderTheNamesTheProgramReads) {
   const QString from = stick() + "/Lions";
   makeFolder(from, {"ADMIN.DAH", "TeamMem.Dah", " 3.DAH", "notes.txt", "admin.dah.bak"});
