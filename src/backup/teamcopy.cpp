@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "data/fields.h"
@@ -43,8 +45,12 @@ bool holdsAdminFile(const QString& folder) {
 }
 
 // True when `folder` holds an entry "admin.dah" in any letter case, a link
-// included.
+// included (a folder, or a link to one, is no such entry).
 bool holdsAdminEntry(const QString& folder) {
+  // The file under its usual name answers without listing a team folder of
+  // some 300 lineup files; the listing finds the other letter cases.
+  const QFileInfo usual(folder + QLatin1Char('/') + kAdminFile);
+  if (usual.isSymLink() ? !usual.isDir() : usual.exists() && !usual.isDir()) return true;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   return std::any_of(names.cbegin(), names.cend(),
                      [](const QString& n) { return n.compare(kAdminFile, Qt::CaseInsensitive) == 0; });
@@ -63,6 +69,27 @@ struct FileToCopy {
 // Unicode form, since a memory stick's file system (FAT) finds a file under
 // any letter case of its name.
 QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
+
+// Every entry of `folder` (hidden ones, links, folders and all; not "." and
+// ".."), by listedName(), into `names`; false when it cannot be listed. The
+// system's own listing: Qt's costs thousands of instructions an entry.
+bool listEntries(const QString& folder, QSet<QString>* names) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool good = true;
+  for (;;) {
+    errno = 0;  // the end of the listing and a failure both give no entry
+    const dirent* e = ::readdir(dir);
+    if (!e) {
+      good = errno == 0;
+      break;
+    }
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+      names->insert(listedName(QFile::decodeName(e->d_name)));
+  }
+  ::closedir(dir);
+  return good;
+}
 
 }  // namespace
 
@@ -220,6 +247,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   // letter case and would land on one file: the one already spelt as the
   // target wins.
   QList<FileToCopy> plan;
+  QHash<QString, qsizetype> planned;  // where each target's name is in `plan`
   const QFileInfoList files =
       QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& f : files) {
@@ -230,13 +258,13 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       if (!isRecordFileName(name)) continue;
       target = restoredFileName(name);
     }
-    const QString targetPath = childFolder(to, target);
-    auto same = std::find_if(plan.begin(), plan.end(), [&](const FileToCopy& c) { return c.target == targetPath; });
-    if (same != plan.end()) {
-      if (name == target) same->source = f.absoluteFilePath();
+    const auto same = planned.constFind(target);
+    if (same != planned.cend()) {
+      if (name == target) plan[*same].source = f.absoluteFilePath();
       continue;
     }
-    plan.append({f.absoluteFilePath(), targetPath, childFolder(to, temporaryName(target)), target});
+    planned.insert(target, plan.size());
+    plan.append({f.absoluteFilePath(), childFolder(to, target), childFolder(to, temporaryName(target)), target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
@@ -251,13 +279,11 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
 
   // What the folder holds already, listed once: the targets to compare with
   // and the temporary files an interrupted copy left (rather than asking the
-  // system about each name). A folder made here holds nothing.
+  // system about each name). A folder made here holds nothing; one that
+  // cannot be listed may hold any name.
   QSet<QString> present;
-  if (!madeHere) {
-    const QStringList names =
-        QDir(to).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& n : names) present.insert(listedName(n));
-  }
+  const bool listed = madeHere || listEntries(to, &present);
+  const auto mayHold = [&](const QString& name) { return !listed || present.contains(listedName(name)); };
 
   // Every file to its temporary name first. A target that already holds the
   // same bytes stays as it is, so a second backup to the same place writes
@@ -273,7 +299,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
     QString reason;
-    if (present.contains(listedName(temporaryName(c.name))) && !data::removeLeftover(c.temp, &reason)) {
+    if (mayHold(temporaryName(c.name)) && !data::removeLeftover(c.temp, &reason)) {
       undo();
       return fail(c.temp, reason);
     }
@@ -287,7 +313,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       undo();
       return fail(c.source, reason);
     }
-    if (present.contains(listedName(c.name)) && data::holdsBytes(c.target, bytes, &held)) continue;
+    if (mayHold(c.name) && data::holdsBytes(c.target, bytes, &held)) continue;
     if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
       undo();
       return fail(c.target, reason);

@@ -101,10 +101,12 @@ TEST_F(TeamCopyTest, DestinationRule) {
 TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
   makeTeamFolder("Lions");
   QDir().mkpath(root() + "/BACKUP/Lions");
-  QDir().mkpath(root() + "/Reports");
+  QDir().mkpath(root() + "/Reports/admin.dah");  // a folder named like the team file: no team
   QDir().mkpath(top() + "/outside");
   writeFileBytes(top() + "/outside/ADMIN.DAH", "");
   QFile::link(top() + "/outside", root() + "/Hawks");  // a team folder that is a link
+  QDir().mkpath(root() + "/Bears");
+  QFile::link(top() + "/outside/ADMIN.DAH", root() + "/Bears/admin.dah");  // a team file that is a link
   QFile::link(root(), top() + "/rootlink");
   QFile::link(root() + "/Lions", top() + "/lionslink");
   QDir().mkpath(stick() + "/Trap");
@@ -117,6 +119,7 @@ TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
       {root(), true},
       {root() + "/Lions", true},
       {root() + "/Lions/deeper", true},
+      {root() + "/Bears", true},
       {top() + "/rootlink", true},      // the data root through a link
       {top() + "/lionslink", true},     // a team's folder through a link
       {top() + "/outside/sub", true},   // in a team's folder that the data root links to
