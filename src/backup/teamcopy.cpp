@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "data/fields.h"
 #include "data/filecopy.h"
@@ -70,9 +72,36 @@ struct FileToCopy {
 // any letter case of its name.
 QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
 
+// The visible regular files of `folder` (no link, folder or other kind of
+// entry, no name starting with "."), sorted by name ignoring case as QDir
+// sorts them; nothing when it cannot be listed. The system's own listing: for
+// a folder of 300 lineup files QDir's costs thousands of instructions an entry.
+QStringList visibleFileNames(const QString& folder) {
+  QList<std::pair<QString, QString>> files;  // the sort key (the name in lower case) and the name
+  if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+    while (const dirent* e = ::readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      bool regular = e->d_type == DT_REG;
+      if (e->d_type == DT_UNKNOWN) {  // a file system that does not tell: ask for the entry's status
+        struct stat st {};
+        regular = ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+      }
+      if (!regular) continue;
+      const QString name = QFile::decodeName(e->d_name);
+      files.append({name.toLower(), name});
+    }
+    ::closedir(dir);
+  }
+  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList names;
+  names.reserve(files.size());
+  for (const auto& f : files) names << f.second;
+  return names;
+}
+
 // Every entry of `folder` (hidden ones, links, folders and all; not "." and
 // ".."), by listedName(), into `names`; false when it cannot be listed. The
-// system's own listing: Qt's costs thousands of instructions an entry.
+// system's own listing, as above.
 bool listEntries(const QString& folder, QSet<QString>* names) {
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
@@ -248,11 +277,9 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   // target wins.
   QList<FileToCopy> plan;
   QHash<QString, qsizetype> planned;  // where each target's name is in `plan`
-  const QFileInfoList files =
-      QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& f : files) {
-    if (f.isSymLink() || !f.isFile()) continue;
-    const QString name = f.fileName();
+  const QString fromFolder = QDir(from).absolutePath();
+  for (const QString& name : visibleFileNames(from)) {
+    const QString source = childFolder(fromFolder, name);
     QString target = name;
     if (take == Take::RecordFiles) {
       if (!isRecordFileName(name)) continue;
@@ -260,11 +287,11 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     }
     const auto same = planned.constFind(target);
     if (same != planned.cend()) {
-      if (name == target) plan[*same].source = f.absoluteFilePath();
+      if (name == target) plan[*same].source = source;
       continue;
     }
     planned.insert(target, plan.size());
-    plan.append({f.absoluteFilePath(), childFolder(to, target), childFolder(to, temporaryName(target)), target});
+    plan.append({source, childFolder(to, target), childFolder(to, temporaryName(target)), target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
