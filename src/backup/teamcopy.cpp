@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "data/fields.h"
 #include "data/filecopy.h"
@@ -42,8 +47,12 @@ bool holdsAdminFile(const QString& folder) {
 }
 
 // True when `folder` holds an entry "admin.dah" in any letter case, a link
-// included.
+// included (a folder, or a link to one, is no such entry).
 bool holdsAdminEntry(const QString& folder) {
+  // The file under its usual name answers without listing a team folder of
+  // some 300 lineup files; the listing finds the other letter cases.
+  const QFileInfo usual(folder + QLatin1Char('/') + kAdminFile);
+  if (usual.isSymLink() ? !usual.isDir() : usual.exists() && !usual.isDir()) return true;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   return std::any_of(names.cbegin(), names.cend(),
                      [](const QString& n) { return n.compare(kAdminFile, Qt::CaseInsensitive) == 0; });
@@ -55,7 +64,61 @@ struct FileToCopy {
   QString source;
   QString target;
   QString temp;
+  QString name;  // the target's name in its folder
 };
+
+// A name as a folder listing is searched for it: in one letter case and one
+// Unicode form, since a memory stick's file system (FAT) finds a file under
+// any letter case of its name.
+QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
+
+// The visible regular files of `folder` (no link, folder or other kind of
+// entry, no name starting with "."), sorted by name ignoring case as QDir
+// sorts them; nothing when it cannot be listed. The system's own listing: for
+// a folder of 300 lineup files QDir's costs thousands of instructions an entry.
+QStringList visibleFileNames(const QString& folder) {
+  QList<std::pair<QString, QString>> files;  // the sort key (the name in lower case) and the name
+  if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+    while (const dirent* e = ::readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      bool regular = e->d_type == DT_REG;
+      if (e->d_type == DT_UNKNOWN) {  // a file system that does not tell: ask for the entry's status
+        struct stat st {};
+        regular = ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+      }
+      if (!regular) continue;
+      const QString name = QFile::decodeName(e->d_name);
+      files.append({name.toLower(), name});
+    }
+    ::closedir(dir);
+  }
+  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList names;
+  names.reserve(files.size());
+  for (const auto& f : files) names << f.second;
+  return names;
+}
+
+// Every entry of `folder` (hidden ones, links, folders and all; not "." and
+// ".."), by listedName(), into `names`; false when it cannot be listed. The
+// system's own listing, as above.
+bool listEntries(const QString& folder, QSet<QString>* names) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool good = true;
+  for (;;) {
+    errno = 0;  // the end of the listing and a failure both give no entry
+    const dirent* e = ::readdir(dir);
+    if (!e) {
+      good = errno == 0;
+      break;
+    }
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+      names->insert(listedName(QFile::decodeName(e->d_name)));
+  }
+  ::closedir(dir);
+  return good;
+}
 
 }  // namespace
 
@@ -213,23 +276,22 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   // letter case and would land on one file: the one already spelt as the
   // target wins.
   QList<FileToCopy> plan;
-  const QFileInfoList files =
-      QDir(from).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& f : files) {
-    if (f.isSymLink() || !f.isFile()) continue;
-    const QString name = f.fileName();
+  QHash<QString, qsizetype> planned;  // where each target's name is in `plan`
+  const QString fromFolder = QDir(from).absolutePath();
+  for (const QString& name : visibleFileNames(from)) {
+    const QString source = childFolder(fromFolder, name);
     QString target = name;
     if (take == Take::RecordFiles) {
       if (!isRecordFileName(name)) continue;
       target = restoredFileName(name);
     }
-    const QString targetPath = childFolder(to, target);
-    auto same = std::find_if(plan.begin(), plan.end(), [&](const FileToCopy& c) { return c.target == targetPath; });
-    if (same != plan.end()) {
-      if (name == target) same->source = f.absoluteFilePath();
+    const auto same = planned.constFind(target);
+    if (same != planned.cend()) {
+      if (name == target) plan[*same].source = source;
       continue;
     }
-    plan.append({f.absoluteFilePath(), targetPath, childFolder(to, temporaryName(target))});
+    planned.insert(target, plan.size());
+    plan.append({source, childFolder(to, target), childFolder(to, temporaryName(target)), target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
@@ -242,18 +304,29 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     if (!madeHere && errno != EEXIST) return fail(to, systemReason(errno));
   }
 
+  // What the folder holds already, listed once: the targets to compare with
+  // and the temporary files an interrupted copy left (rather than asking the
+  // system about each name). A folder made here holds nothing; one that
+  // cannot be listed may hold any name.
+  QSet<QString> present;
+  const bool listed = madeHere || listEntries(to, &present);
+  const auto mayHold = [&](const QString& name) { return !listed || present.contains(listedName(name)); };
+
   // Every file to its temporary name first. A target that already holds the
   // same bytes stays as it is, so a second backup to the same place writes
-  // only what changed.
+  // only what changed. The files are read into the same two buffers one
+  // after the other (no new memory for each file).
   QStringList temps;
   QList<int> replaced;
   const auto undo = [&temps] {
     for (const QString& t : temps) QFile::remove(t);
   };
+  QByteArray bytes;
+  QByteArray held;
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
     QString reason;
-    if (!madeHere && !data::removeLeftover(c.temp, &reason)) {
+    if (mayHold(temporaryName(c.name)) && !data::removeLeftover(c.temp, &reason)) {
       undo();
       return fail(c.temp, reason);
     }
@@ -262,13 +335,12 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       undo();
       return fail(c.target, reason);
     }
-    QByteArray bytes;
     data::ModificationTime modified;
     if (!data::readRegularFile(c.source, &bytes, &reason, &modified)) {
       undo();
       return fail(c.source, reason);
     }
-    if (!madeHere && data::holdsBytes(c.target, bytes)) continue;
+    if (mayHold(c.name) && data::holdsBytes(c.target, bytes, &held)) continue;
     if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
       undo();
       return fail(c.target, reason);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,15 +27,29 @@ int failingStep = 0;
 // Counts a step; true when it is the one that must fail.
 bool stepFails(WriteStep) { return ++stepsTaken == failingStep; }
 
+// Opens `path` for reading when it is a regular file, never through a link,
+// and gives its status: the descriptor, or -1. The status comes from the open
+// file (one lookup of the path instead of two); a fifo or device opened by
+// mistake is closed unread, since O_NONBLOCK keeps the open from waiting.
+int openRegular(const QString& path, struct stat* st) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // The regular file `path` (not a link) read whole with as few calls to the
-// system as a backup of a few hundred files wants: its status, open, read to
-// the end, close. False when it is anything else, cannot be read or changed
-// size meanwhile; the callers then take the slower way that words the reason.
+// system as a backup of a few hundred files wants: open, status, read to the
+// end, close. `bytes` keeps the memory it holds, so one buffer read into for
+// file after file takes no new pages from the system for each. False when it
+// is anything else, cannot be read or changed size meanwhile; the callers then
+// take the slower way that words the reason.
 bool readRegularFast(const QString& path, QByteArray* bytes, ModificationTime* modified) {
   struct stat st {};
-  const QByteArray name = QFile::encodeName(path);
-  if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = openRegular(path, &st);
   if (fd < 0) return false;
   // One byte more than the file holds: a file that grew meanwhile shows, and
   // the read that comes back short has reached the end of the file.
@@ -157,15 +172,40 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason, Mo
   return true;
 }
 
-bool holdsBytes(const QString& path, const QByteArray& bytes) {
+bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray* scratch) {
   struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_size != bytes.size())
+  const int fd = openRegular(path, &st);
+  if (fd < 0) return false;
+  if (st.st_size != bytes.size()) {
+    ::close(fd);
     return false;
-  QByteArray held;
-  if (readRegularFast(path, &held, nullptr)) return held == bytes;
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
+  }
+  // Read and compared a chunk at a time: a buffer this small is taken again
+  // from the memory already in use, where one as large as the statistics
+  // file would have the system hand out fresh pages at every backup.
+  QByteArray own;
+  QByteArray* chunk = scratch ? scratch : &own;
+  constexpr qsizetype kChunkSize = 64 * 1024;
+  if (chunk->size() < kChunkSize) chunk->resize(kChunkSize);
+  qsizetype got = 0;
+  bool same = true;
+  bool atEnd = false;
+  while (same && !atEnd) {
+    // One byte more than is left: a file that grew meanwhile shows, and the
+    // read that comes back short has reached the end of the file.
+    const size_t wanted = size_t(std::min(kChunkSize, bytes.size() - got + 1));
+    const ssize_t n = ::read(fd, chunk->data(), wanted);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || got + n > bytes.size()) {
+      same = false;
+      break;
+    }
+    same = std::memcmp(chunk->constData(), bytes.constData() + got, size_t(n)) == 0;
+    got += n;
+    atEnd = size_t(n) < wanted;
+  }
+  ::close(fd);
+  return same && got == bytes.size();
 }
 
 void setModificationTime(const QString& path, const ModificationTime& modified) {

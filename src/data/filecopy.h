@@ -29,12 +29,15 @@ struct ModificationTime {
 
 // Reads the whole regular file `path` (a link or anything else that is not a
 // regular file is refused), and when it was last modified. False, with the
-// system's reason, on failure.
+// system's reason, on failure. `bytes` keeps the memory it already holds, so a
+// copy of many files reads them all into one buffer.
 bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason = nullptr,
                      ModificationTime* modified = nullptr);
 
-// True when `path` is a regular file (not a link) holding exactly `bytes`.
-bool holdsBytes(const QString& path, const QByteArray& bytes);
+// True when `path` is a regular file (not a link) holding exactly `bytes`,
+// compared byte for byte. Its bytes are read 64 KB at a time into `scratch`
+// when given (kept for the next call, as for the source's bytes above).
+bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray* scratch = nullptr);
 
 // Gives `path` the modification time `modified` (to the millisecond, as file
 // dialogs and listings show it); a volume that cannot store it keeps the file

@@ -101,10 +101,12 @@ TEST_F(TeamCopyTest, DestinationRule) {
 TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
   makeTeamFolder("Lions");
   QDir().mkpath(root() + "/BACKUP/Lions");
-  QDir().mkpath(root() + "/Reports");
+  QDir().mkpath(root() + "/Reports/admin.dah");  // a folder named like the team file: no team
   QDir().mkpath(top() + "/outside");
   writeFileBytes(top() + "/outside/ADMIN.DAH", "");
   QFile::link(top() + "/outside", root() + "/Hawks");  // a team folder that is a link
+  QDir().mkpath(root() + "/Bears");
+  QFile::link(top() + "/outside/ADMIN.DAH", root() + "/Bears/admin.dah");  // a team file that is a link
   QFile::link(root(), top() + "/rootlink");
   QFile::link(root() + "/Lions", top() + "/lionslink");
   QDir().mkpath(stick() + "/Trap");
@@ -117,6 +119,7 @@ TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
       {root(), true},
       {root() + "/Lions", true},
       {root() + "/Lions/deeper", true},
+      {root() + "/Bears", true},
       {top() + "/rootlink", true},      // the data root through a link
       {top() + "/lionslink", true},     // a team's folder through a link
       {top() + "/outside/sub", true},   // in a team's folder that the data root links to
@@ -183,6 +186,34 @@ TEST_F(TeamCopyTest, ASecondCopyRewritesOnlyWhatChanged) {
   EXPECT_EQ(inode(to + "/admin.dah"), adminBefore);
   EXPECT_NE(inode(to + "/teammem.dah"), rosterBefore);
   EXPECT_EQ(readFileBytes(to + "/teammem.dah"), readFileBytes(lions + "/teammem.dah"));
+}
+
+// What an interrupted copy left beside the targets (a temporary file, a link
+// under a temporary name) is removed before the copy; a folder under a
+// temporary name stops it, named, with the targets as they were.
+TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyAreRemovedButNotAFolder) {
+  const QString lions = makeFullTeam("Lions");
+  const QString to = stick() + "/Lions";
+  ASSERT_TRUE(backup::copyTeam("Lions", lions, to, Take::VisibleFiles).copied);
+  const QStringList copies = entriesOf(to);
+  writeFileBytes(to + "/" + backup::temporaryName("stats.dah"), "half a copy");
+  QFile::link(lions + "/admin.dah", to + "/" + backup::temporaryName("admin.dah"));
+  QFile::link(to + "/gone", to + "/" + backup::temporaryName(" 1.dah"));
+  makeFullTeam("Lions", "Zimmer");
+  const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(to), copies);
+  for (const QString& f : copies)
+    EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
+
+  QDir().mkpath(to + "/" + backup::temporaryName("teammem.dah"));
+  makeFullTeam("Lions", "Abel");
+  const auto before = filesOf(to);
+  const TeamCopy blocked = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  EXPECT_FALSE(blocked.copied);
+  EXPECT_EQ(blocked.file, to + "/" + backup::temporaryName("teammem.dah"));
+  EXPECT_EQ(blocked.reason, "Is a directory");
+  EXPECT_EQ(filesOf(to), before);
 }
 
 TEST_F(TeamCopyTest, RestoreTakesRecordFilesUnderTheNamesTheProgramReads) {
