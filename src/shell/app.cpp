@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/artwork.h"
@@ -47,6 +51,18 @@ void setupApplication() {
   // than the piece (a Team Manager opening spent about a quarter of its
   // processor time in those hand-overs). One thread takes them in turn.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+#if defined(__GLIBC__)
+  // The C library hands memory freed at the top of the heap back to the
+  // system, and serves each large block (a printout's page, the statistics
+  // file read whole) with pages of its own that go back when freed. Every
+  // window opened again then takes those pages anew, one fault each, and on a
+  // virtual machine a fault costs more than the work done in the page (a
+  // Team Manager opening took about 30 new pages a millisecond). Memory freed
+  // is kept for the next window instead: the program's peak stays what it
+  // was, it only stays at its peak.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 int runProgram(QApplication& app) {
