@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "backup/copydat.h"
 #include "backup/restore.h"
 #include "benchenv.h"
@@ -122,6 +128,65 @@ void BM_BackupLargestTeam(benchmark::State& state) {
       "nothing was backed up");
 }
 BRELLIX_BENCHMARK(BM_BackupLargestTeam, 16.0, "Backup of the largest team to an empty folder");
+
+// What the system alone costs for the same copy, measured apart: the team's
+// 306 files copied to an empty folder with the very calls the backup makes
+// for each (the source opened, its status taken, read and closed; the copy
+// created, written, closed and given the source's modification time; one
+// sync of the file system; each copy renamed into place; the two folders
+// synced), with none of the program's own work around them. The backup's
+// row cannot be cheaper than this one.
+void BM_BackupSystemCallsAlone(benchmark::State& state) {
+  benchenv::restoreTeam();
+  QDir().mkpath(stick());
+  std::vector<QByteArray> sources;
+  for (const QString& name : QDir(benchenv::teamPath()).entryList(QDir::Files))
+    sources.push_back(QFile::encodeName(benchenv::teamPath() + name));
+  const QString folder = stick() + QStringLiteral("/Alone");
+  const QByteArray to = QFile::encodeName(folder) + '/';
+  std::vector<char> buffer(4 << 20);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QDir(folder).removeRecursively();
+    state.ResumeTiming();
+    ::mkdir(to.constData(), 0777);
+    std::vector<std::pair<QByteArray, QByteArray>> renames;
+    for (const QByteArray& source : sources) {
+      struct stat st {};
+      const int in = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (in < 0 || ::fstat(in, &st) != 0) break;
+      const ssize_t n = ::read(in, buffer.data(), buffer.size());
+      ::close(in);
+      const QByteArray name = source.mid(source.lastIndexOf('/') + 1);
+      const QByteArray temp = to + '.' + name + ".copying";
+      const int out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (out < 0) break;
+      struct stat created {};
+      ::fstat(out, &created);  // as the program's file class does on opening
+      const bool written = n > 0 && ::write(out, buffer.data(), size_t(n)) == n;
+      ::close(out);
+      if (!written) break;
+      const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+      ::utimensat(AT_FDCWD, temp.constData(), times, AT_SYMLINK_NOFOLLOW);
+      renames.emplace_back(temp, to + name);
+    }
+    const int dir = ::open(to.constData(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(dir);
+    for (const auto& [from, into] : renames) std::rename(from.constData(), into.constData());
+    ::fsync(dir);
+    ::close(dir);
+    const int top = ::open(QFile::encodeName(stick()).constData(), O_RDONLY | O_DIRECTORY);
+    ::fsync(top);  // the folder holding the new team folder
+    ::close(top);
+    if (renames.size() != sources.size()) {
+      state.SkipWithError("the files were not all copied");
+      break;
+    }
+  }
+  QDir(folder).removeRecursively();
+}
+BRELLIX_BENCHMARK(BM_BackupSystemCallsAlone, benchenv::kMeasuredApart,
+                  "Backup to an empty folder: its system calls alone");
 
 // The weekly backup: the same place again after one more game was entered;
 // every file compared, the two that changed replaced.
