@@ -56,10 +56,10 @@ void setupApplication() {
   // system, and serves each large block (a printout's page, the statistics
   // file read whole) with pages of its own that go back when freed. Every
   // window opened again then takes those pages anew, one fault each, and on a
-  // virtual machine a fault costs more than the work done in the page (a
-  // Team Manager opening took about 30 new pages a millisecond). Memory freed
-  // is kept for the next window instead: the program's peak stays what it
-  // was, it only stays at its peak.
+  // virtual machine a fault can cost more than the work done in the page
+  // (about 15 microseconds of processor time on the one the program is
+  // measured on). Memory freed is kept for the next window instead: the
+  // program's peak stays what it was, it only stays at its peak.
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
