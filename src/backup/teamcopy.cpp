@@ -52,7 +52,7 @@ bool holdsAdminEntry(const QString& folder) {
   // The file under its usual name answers without listing a team folder of
   // some 300 lineup files; the listing finds the other letter cases.
   const QFileInfo usual(folder + QLatin1Char('/') + kAdminFile);
-  if (usual.isSymLink() ? !usual.isDir() : usual.exists() && !usual.isDir()) return true;
+  if ((usual.exists() || usual.isSymLink()) && !usual.isDir()) return true;
   const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   return std::any_of(names.cbegin(), names.cend(),
                      [](const QString& n) { return n.compare(kAdminFile, Qt::CaseInsensitive) == 0; });
@@ -72,37 +72,12 @@ struct FileToCopy {
 // any letter case of its name.
 QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
 
-// The visible regular files of `folder` (no link, folder or other kind of
-// entry, no name starting with "."), sorted by name ignoring case as QDir
-// sorts them; nothing when it cannot be listed. The system's own listing: for
-// a folder of 300 lineup files QDir's costs thousands of instructions an entry.
-QStringList visibleFileNames(const QString& folder) {
-  QList<std::pair<QString, QString>> files;  // the sort key (the name in lower case) and the name
-  if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
-    while (const dirent* e = ::readdir(dir)) {
-      if (e->d_name[0] == '.') continue;
-      bool regular = e->d_type == DT_REG;
-      if (e->d_type == DT_UNKNOWN) {  // a file system that does not tell: ask for the entry's status
-        struct stat st {};
-        regular = ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-      }
-      if (!regular) continue;
-      const QString name = QFile::decodeName(e->d_name);
-      files.append({name.toLower(), name});
-    }
-    ::closedir(dir);
-  }
-  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  QStringList names;
-  names.reserve(files.size());
-  for (const auto& f : files) names << f.second;
-  return names;
-}
-
-// Every entry of `folder` (hidden ones, links, folders and all; not "." and
-// ".."), by listedName(), into `names`; false when it cannot be listed. The
-// system's own listing, as above.
-bool listEntries(const QString& folder, QSet<QString>* names) {
+// Hands each entry of `folder` but "." and ".." to `each`, as the system lists
+// them: for a folder of 300 lineup files QDir's listing costs thousands of
+// instructions an entry. False when the folder cannot be listed (or its
+// listing fails part way).
+template <class Each>
+bool readFolder(const QString& folder, Each each) {
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
   bool good = true;
@@ -113,11 +88,39 @@ bool listEntries(const QString& folder, QSet<QString>* names) {
       good = errno == 0;
       break;
     }
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-      names->insert(listedName(QFile::decodeName(e->d_name)));
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(dir, e);
   }
   ::closedir(dir);
   return good;
+}
+
+// The visible regular files of `folder` (no link, folder or other kind of
+// entry, no name starting with "."), sorted by name ignoring case as QDir
+// sorts them; nothing when it cannot be listed.
+QStringList visibleFileNames(const QString& folder) {
+  QList<std::pair<QString, QString>> files;  // the sort key (the name in lower case) and the name
+  readFolder(folder, [&files](DIR* dir, const dirent* e) {
+    if (e->d_name[0] == '.') return;
+    bool regular = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN) {  // a file system that does not tell: ask for the entry's status
+      struct stat st {};
+      regular = ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    }
+    if (!regular) return;
+    const QString name = QFile::decodeName(e->d_name);
+    files.append({name.toLower(), name});
+  });
+  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList names;
+  names.reserve(files.size());
+  for (const auto& f : files) names << f.second;
+  return names;
+}
+
+// Every entry of `folder` (hidden ones, links, folders and all), by
+// listedName(), into `names`; false when it cannot be listed.
+bool listEntries(const QString& folder, QSet<QString>* names) {
+  return readFolder(folder, [names](DIR*, const dirent* e) { names->insert(listedName(QFile::decodeName(e->d_name))); });
 }
 
 }  // namespace

@@ -119,17 +119,15 @@ int WrappedLabel::heightForWidth(int width) const {
   Settings now = current();
   if (!(now == settings_)) {
     settings_ = std::move(now);
-    heights_.clear();
     // Labels of the same settings, in this window or one opened before,
     // have the same heights.
-    if (const KeptHeights* kept = keptHeights().find(sameSettings(settings_))) heights_ = kept->heights;
+    const KeptHeights* kept = keptHeights().find(sameSettings(settings_));
+    heights_ = kept ? kept->heights : Heights();
   }
-  for (const auto& [w, h] : heights_) {
-    if (w == width) return h;
-  }
+  if (const auto* known = heights_.find([width](const std::pair<int, int>& k) { return k.first == width; }))
+    return known->second;
   const int h = QLabel::heightForWidth(width);
-  if (heights_.size() >= 8) heights_.erase(heights_.begin());
-  heights_.emplace_back(width, h);
+  heights_.keep({width, h});
   keep(settings_, heights_);
   return h;
 }
@@ -139,7 +137,7 @@ platform::KeptLast<WrappedLabel::KeptHeights, 32>& WrappedLabel::keptHeights() {
   return kept;
 }
 
-void WrappedLabel::keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights) {
+void WrappedLabel::keep(const Settings& settings, const Heights& heights) {
   if (KeptHeights* kept = keptHeights().find(sameSettings(settings)))
     kept->heights = heights;
   else

@@ -58,19 +58,21 @@ class WrappedLabel : public platform::KeptLabel {
   int heightForWidth(int width) const override;
 
  private:
+  // The last few widths asked about and their heights.
+  using Heights = platform::KeptLast<std::pair<int, int>, 8>;
   // The heights of the last few settings asked about, for every label: a
   // window opened again asks the same questions.
   struct KeptHeights {
     Settings settings;
-    std::vector<std::pair<int, int>> heights;
+    Heights heights;
   };
   static platform::KeptLast<KeptHeights, 32>& keptHeights();
   static auto sameSettings(const Settings& settings) {
     return [&settings](const KeptHeights& k) { return k.settings == settings; };
   }
-  static void keep(const Settings& settings, const std::vector<std::pair<int, int>>& heights);
+  static void keep(const Settings& settings, const Heights& heights);
   mutable Settings settings_;
-  mutable std::vector<std::pair<int, int>> heights_;
+  mutable Heights heights_;
 };
 
 // A court position: shows its name, or the player standing there, and takes
