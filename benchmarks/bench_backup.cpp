@@ -131,11 +131,12 @@ BRELLIX_BENCHMARK(BM_BackupLargestTeam, 16.0, "Backup of the largest team to an 
 
 // What the system alone costs for the same copy, measured apart: the team's
 // 306 files copied to an empty folder with the very calls the backup makes
-// for each (the source opened, its status taken, read and closed; the copy
-// created, written, closed and given the source's modification time; one
-// sync of the file system; each copy renamed into place; the two folders
-// synced), with none of the program's own work around them. The backup's
-// row cannot be cheaper than this one.
+// (the team's folder made under a temporary name; for each file the source
+// opened, its status taken, read and closed, the copy created, written, given
+// the source's modification time and closed; one sync of the file system; the
+// folder renamed into place and the folder holding it synced), with none of
+// the program's own work around them. The backup's row cannot be cheaper than
+// this one.
 void BM_BackupSystemCallsAlone(benchmark::State& state) {
   benchenv::restoreTeam();
   QDir().mkpath(stick());
@@ -143,14 +144,15 @@ void BM_BackupSystemCallsAlone(benchmark::State& state) {
   for (const QString& name : QDir(benchenv::teamPath()).entryList(QDir::Files))
     sources.push_back(QFile::encodeName(benchenv::teamPath() + name));
   const QString folder = stick() + QStringLiteral("/Alone");
-  const QByteArray to = QFile::encodeName(folder) + '/';
+  const QByteArray staging = QFile::encodeName(stick() + QStringLiteral("/.Alone.copying"));
+  const QByteArray to = staging + '/';
   std::vector<char> buffer(4 << 20);
   for (auto _ : state) {
     state.PauseTiming();
     QDir(folder).removeRecursively();
     state.ResumeTiming();
-    ::mkdir(to.constData(), 0777);
-    std::vector<std::pair<QByteArray, QByteArray>> renames;
+    ::mkdir(staging.constData(), 0777);
+    size_t copied = 0;
     for (const QByteArray& source : sources) {
       struct stat st {};
       const int in = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -158,27 +160,23 @@ void BM_BackupSystemCallsAlone(benchmark::State& state) {
       const ssize_t n = ::read(in, buffer.data(), buffer.size());
       ::close(in);
       const QByteArray name = source.mid(source.lastIndexOf('/') + 1);
-      const QByteArray temp = to + '.' + name + ".copying";
-      const int out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      const int out = ::open((to + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (out < 0) break;
-      struct stat created {};
-      ::fstat(out, &created);  // as the program's file class does on opening
       const bool written = n > 0 && ::write(out, buffer.data(), size_t(n)) == n;
+      const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+      ::futimens(out, times);
       ::close(out);
       if (!written) break;
-      const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
-      ::utimensat(AT_FDCWD, temp.constData(), times, AT_SYMLINK_NOFOLLOW);
-      renames.emplace_back(temp, to + name);
+      ++copied;
     }
-    const int dir = ::open(to.constData(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(staging.constData(), O_RDONLY | O_DIRECTORY);
     ::syncfs(dir);
-    for (const auto& [from, into] : renames) std::rename(from.constData(), into.constData());
-    ::fsync(dir);
     ::close(dir);
+    std::rename(staging.constData(), QFile::encodeName(folder).constData());
     const int top = ::open(QFile::encodeName(stick()).constData(), O_RDONLY | O_DIRECTORY);
     ::fsync(top);  // the folder holding the new team folder
     ::close(top);
-    if (renames.size() != sources.size()) {
+    if (copied != sources.size()) {
       state.SkipWithError("the files were not all copied");
       break;
     }

@@ -62,9 +62,9 @@ bool isRecordFileName(const QString& name) { return name.endsWith(QLatin1String(
 
 struct FileToCopy {
   QString source;
-  QString target;
-  QString temp;
-  QString name;  // the target's name in its folder
+  QString target;  // its path (left empty in a folder built here, where only a failure names it)
+  QString temp;    // where it is written first
+  QString name;    // the target's name in its folder
 };
 
 // A name as a folder listing is searched for it: in one letter case and one
@@ -121,6 +121,49 @@ QStringList visibleFileNames(const QString& folder) {
 // listedName(), into `names`; false when it cannot be listed.
 bool listEntries(const QString& folder, QSet<QString>* names) {
   return readFolder(folder, [names](DIR*, const dirent* e) { names->insert(listedName(QFile::decodeName(e->d_name))); });
+}
+
+// Clears what an interrupted copy left under the temporary name `folder` of a
+// team folder built at the destination: a file or link there is removed; a
+// folder is emptied of the files and links it holds, then removed. A folder
+// inside it stops the copy, named in `blocking`, and nothing is removed: the
+// copy makes no folders, so it is not a leftover of one.
+bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason) {
+  const QByteArray path = QFile::encodeName(folder);
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) return true;  // nothing left (else making the folder says why)
+  *blocking = folder;
+  if (!S_ISDIR(st.st_mode)) return data::removeLeftover(folder, reason);
+  QStringList names;
+  QString inner;
+  const bool listed = readFolder(folder, [&](DIR* dir, const dirent* e) {
+    struct stat entry {};
+    if (inner.isEmpty() && ::fstatat(::dirfd(dir), e->d_name, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(entry.st_mode))
+      inner = QFile::decodeName(e->d_name);
+    names << QFile::decodeName(e->d_name);
+  });
+  if (!listed) {
+    *reason = systemReason(errno != 0 ? errno : EIO);
+    return false;
+  }
+  if (!inner.isEmpty()) {
+    *blocking = childFolder(folder, inner);
+    *reason = systemReason(EISDIR);
+    return false;
+  }
+  for (const QString& name : names) {
+    if (::unlink(QFile::encodeName(childFolder(folder, name)).constData()) != 0) {
+      *blocking = childFolder(folder, name);
+      *reason = systemReason(errno);
+      return false;
+    }
+  }
+  if (::rmdir(path.constData()) != 0) {
+    *reason = systemReason(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -294,61 +337,83 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       continue;
     }
     planned.insert(target, plan.size());
-    plan.append({source, childFolder(to, target), childFolder(to, temporaryName(target)), target});
+    plan.append({source, QString(), QString(), target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
-  // A folder made here holds nothing to step around or compare with.
+  // One that is missing is built whole under a hidden temporary name beside
+  // it and renamed into place once every file is on the disk: it appears
+  // complete or not at all, and its files need no temporary names of their
+  // own (for a team of 300 lineup files a rename each is a tenth of the copy).
   const QFileInfo toInfo(to);
-  bool madeHere = false;
+  const QString toFolder = QDir::cleanPath(to);
+  QString staging;
   if (!toInfo.isDir()) {
     if (toInfo.exists() || toInfo.isSymLink()) return fail(to, systemReason(ENOTDIR));
-    madeHere = ::mkdir(QFile::encodeName(to).constData(), 0777) == 0;
-    if (!madeHere && errno != EEXIST) return fail(to, systemReason(errno));
+    const QFileInfo cleaned(toFolder);
+    staging = childFolder(cleaned.path(), temporaryName(cleaned.fileName()));
+    QString leftover;
+    QString reason;
+    if (!removeLeftoverFolder(staging, &leftover, &reason)) return fail(leftover, reason);
+    if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return fail(to, systemReason(errno));
   }
+  const bool staged = !staging.isEmpty();
+  // Where each copy goes: the target's own name in a folder built here (its
+  // path beside the others' is only needed to name it in a failure), else a
+  // temporary name beside the target.
+  for (FileToCopy& c : plan) {
+    if (staged) {
+      c.temp = childFolder(staging, c.name);
+    } else {
+      c.target = childFolder(to, c.name);
+      c.temp = childFolder(to, temporaryName(c.name));
+    }
+  }
+  const auto targetOf = [&to](const FileToCopy& c) { return c.target.isEmpty() ? childFolder(to, c.name) : c.target; };
 
   // What the folder holds already, listed once: the targets to compare with
   // and the temporary files an interrupted copy left (rather than asking the
-  // system about each name). A folder made here holds nothing; one that
+  // system about each name). A folder built here holds nothing; one that
   // cannot be listed may hold any name.
   QSet<QString> present;
-  const bool listed = madeHere || listEntries(to, &present);
+  const bool listed = staged || listEntries(to, &present);
   const auto mayHold = [&](const QString& name) { return !listed || present.contains(listedName(name)); };
 
-  // Every file to its temporary name first. A target that already holds the
-  // same bytes stays as it is, so a second backup to the same place writes
-  // only what changed. The files are read into the same two buffers one
-  // after the other (no new memory for each file).
+  // Every file to its temporary name first (in a folder built here, its own
+  // name there). A target that already holds the same bytes stays as it is,
+  // so a second backup to the same place writes only what changed. The files
+  // are read into the same two buffers one after the other (no new memory
+  // for each file).
   QStringList temps;
   QList<int> replaced;
-  const auto undo = [&temps] {
+  const auto undo = [&temps, &staging] {
     for (const QString& t : temps) QFile::remove(t);
+    if (!staging.isEmpty()) ::rmdir(QFile::encodeName(staging).constData());
   };
   QByteArray bytes;
   QByteArray held;
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
     QString reason;
-    if (mayHold(temporaryName(c.name)) && !data::removeLeftover(c.temp, &reason)) {
+    if (!staged && mayHold(temporaryName(c.name)) && !data::removeLeftover(c.temp, &reason)) {
       undo();
       return fail(c.temp, reason);
     }
     if (copyFault()) reason = copyFault()(c.source, i + 1);
     if (!reason.isEmpty()) {
       undo();
-      return fail(c.target, reason);
+      return fail(targetOf(c), reason);
     }
     data::ModificationTime modified;
     if (!data::readRegularFile(c.source, &bytes, &reason, &modified)) {
       undo();
       return fail(c.source, reason);
     }
-    if (mayHold(c.name) && data::holdsBytes(c.target, bytes, &held)) continue;
-    if (!data::writeNewFile(c.temp, bytes, &reason, false)) {
+    if (!staged && mayHold(c.name) && data::holdsBytes(c.target, bytes, &held)) continue;
+    if (!data::writeNewFile(c.temp, bytes, &reason, false, &modified)) {
       undo();
-      return fail(c.target, reason);
+      return fail(targetOf(c), reason);
     }
-    data::setModificationTime(c.temp, modified);
     temps << c.temp;
     replaced << i;
   }
@@ -356,13 +421,21 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   // than one per lineup file).
   if (!temps.isEmpty()) {
     QString reason;
-    if (!data::syncFileSystemOf(to, &reason)) {
+    if (!data::syncFileSystemOf(staged ? staging : to, &reason)) {
       undo();
       return fail(to, reason);
     }
   }
-  // All copies are on the disk: each replaces its target in one step.
-  for (int k = 0; k < replaced.size(); ++k) {
+  // All copies are on the disk: the folder built here takes its name, or each
+  // copy replaces its target in one step.
+  if (staged) {
+    QString reason;
+    if (!data::renameOver(staging, toFolder, &reason)) {
+      undo();
+      return fail(to, reason);
+    }
+  }
+  for (int k = 0; !staged && k < replaced.size(); ++k) {
     const FileToCopy& c = plan[replaced[k]];
     QString reason;
     if (!data::renameOver(c.temp, c.target, &reason)) {
@@ -374,8 +447,8 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       return fail(c.target, reason);
     }
   }
-  data::syncFolder(to);
-  data::syncFolder(QFileInfo(to).path());
+  if (!staged) data::syncFolder(to);
+  data::syncFolder(QFileInfo(toFolder).path());
   r.copied = true;
   r.files = plan.size();
   return r;

@@ -90,16 +90,20 @@ struct TeamCopy {
   QString reason;  // the system's reason
 };
 
-// Copies the files of team folder `from` into the folder `to` (made when
-// missing): every file first to a hidden temporary name beside its target,
-// synced to the disk; only when all are copied are they renamed over their
-// targets and the folder synced. A target that holds the same bytes already
-// is left as it is. On a failure the temporary files are
-// removed and the target files stay as they were. Files only in `to` stay.
-// Links and anything else that is not a regular file are not copied.
+// Copies the files of team folder `from` into the folder `to`: every file
+// first to a hidden temporary name beside its target, synced to the disk;
+// only when all are copied are they renamed over their targets and the folder
+// synced. A target that holds the same bytes already is left as it is. A
+// missing `to` is built whole under its own hidden temporary name (what an
+// interrupted copy left there is cleared first), its files under their own
+// names, and renamed into place once they are on the disk. On a failure the
+// temporary files and folder are removed and the target files stay as they
+// were. Files only in `to` stay. Links and anything else that is not a
+// regular file are not copied.
 TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take);
 
-// The hidden temporary name of a copy of `name` beside its target.
+// The hidden temporary name of a copy of `name` (a file, or a team folder
+// built at the destination) beside its target.
 QString temporaryName(const QString& name);
 
 // Tests make a copy fail: called before the file numbered `fileNumber` (from

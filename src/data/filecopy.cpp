@@ -104,42 +104,64 @@ bool removeLeftover(const QString& path, QString* reason) {
   return false;
 }
 
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason, bool sync) {
-  QFile out(path);
-  // NewOnly: created here, never an existing file or the target of a link.
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason, bool sync,
+                  const ModificationTime* modified) {
+  const QByteArray name = QFile::encodeName(path);
   if (stepFails(WriteStep::Open)) {
     setReason(reason, systemReason(EACCES));
     return false;
   }
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    setReason(reason, out.errorString());
+  // O_EXCL: created here, never an existing file or the target of a link.
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    setReason(reason, systemReason(errno));
     return false;
   }
+  // Every byte handed to the system, a call at a time until all are taken.
+  const auto writeAll = [fd](const char* data, qsizetype size) {
+    while (size > 0) {
+      const ssize_t n = ::write(fd, data, size_t(size));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = EIO;
+        return false;
+      }
+      data += n;
+      size -= n;
+    }
+    return true;
+  };
   bool good = true;
   if (stepFails(WriteStep::Write)) {
     // A disk that fills up takes part of the bytes, then fails.
-    out.write(bytes.left(bytes.size() / 2));
-    out.flush();
+    writeAll(bytes.constData(), bytes.size() / 2);
     good = false;
     setReason(reason, systemReason(ENOSPC));
   }
-  good = good && out.write(bytes) == bytes.size();
+  if (good && !writeAll(bytes.constData(), bytes.size())) {
+    good = false;
+    setReason(reason, systemReason(errno));
+  }
   if (good && stepFails(WriteStep::Flush)) {
     good = false;
     setReason(reason, systemReason(EIO));
   }
-  good = good && out.flush();
-  if (!good && reason && reason->isEmpty()) setReason(reason, out.errorString());
-  if (good && sync && ::fsync(out.handle()) != 0) {
+  if (good && sync && ::fsync(fd) != 0) {
     good = false;
     setReason(reason, systemReason(errno));
   }
-  out.close();
-  if (good && out.error() != QFileDevice::NoError) {
-    good = false;
-    setReason(reason, out.errorString());
+  // The time set on the open file (no second look-up of its path), to the
+  // millisecond as file dialogs and listings show it. A volume that cannot
+  // store it keeps the file all the same.
+  if (good && modified) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {modified->seconds, modified->nanoseconds / 1000000 * 1000000}};
+    ::futimens(fd, times);
   }
-  if (!good) QFile::remove(path);
+  if (::close(fd) != 0 && good) {
+    good = false;
+    setReason(reason, systemReason(errno));
+  }
+  if (!good) ::unlink(name.constData());
   return good;
 }
 
@@ -206,11 +228,6 @@ bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray* scratc
   }
   ::close(fd);
   return same && got == bytes.size();
-}
-
-void setModificationTime(const QString& path, const ModificationTime& modified) {
-  const timespec times[2] = {{0, UTIME_OMIT}, {modified.seconds, modified.nanoseconds / 1000000 * 1000000}};
-  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 bool syncFileSystemOf(const QString& folder, QString* reason) {

@@ -15,17 +15,20 @@ void syncFolder(const QString& dir);
 // a folder is in its place.
 bool removeLeftover(const QString& path, QString* reason = nullptr);
 
-// Creates `path` as a new file (never an existing file or the target of a
-// link) holding `bytes`, flushed and, with `sync`, synced to the disk. On
-// failure nothing is left at `path` and `reason` (when given) holds the
-// system's reason.
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr, bool sync = true);
-
 // When a file was last modified, as the system keeps it.
 struct ModificationTime {
   qint64 seconds = 0;
   qint64 nanoseconds = 0;
 };
+
+// Creates `path` as a new file (never an existing file or the target of a
+// link) holding `bytes`, flushed and, with `sync`, synced to the disk; with
+// `modified`, given that modification time (to the millisecond, as file
+// dialogs and listings show it; a volume that cannot store it keeps the file).
+// On failure nothing is left at `path` and `reason` (when given) holds the
+// system's reason.
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr, bool sync = true,
+                  const ModificationTime* modified = nullptr);
 
 // Reads the whole regular file `path` (a link or anything else that is not a
 // regular file is refused), and when it was last modified. False, with the
@@ -38,11 +41,6 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* reason = n
 // compared byte for byte. Its bytes are read 64 KB at a time into `scratch`
 // when given (kept for the next call, as for the source's bytes above).
 bool holdsBytes(const QString& path, const QByteArray& bytes, QByteArray* scratch = nullptr);
-
-// Gives `path` the modification time `modified` (to the millisecond, as file
-// dialogs and listings show it); a volume that cannot store it keeps the file
-// all the same.
-void setModificationTime(const QString& path, const ModificationTime& modified);
 
 // Writes everything still held in memory for the file system that holds
 // `folder` to its disk: many new files synced in one step rather than one by

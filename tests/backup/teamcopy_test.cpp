@@ -24,6 +24,12 @@ class TeamCopyTest : public backup_testing::BackupTest {
     QDir().mkpath(folder);
     for (const QString& f : files) writeFileBytes(folder + "/" + f, f.toUtf8());
   }
+  // The bytes of a folder's visible files by name: what a backup copies.
+  static QMap<QString, QByteArray> visibleFilesOf(const QString& folder) {
+    QMap<QString, QByteArray> out = filesOf(folder);
+    out.removeIf([](const auto& file) { return file.key().startsWith('.'); });
+    return out;
+  }
   QStringList names(const QList<backup::SourceTeam>& teams) {
     QStringList out;
     for (const auto& t : teams) out << t.name;
@@ -214,6 +220,62 @@ TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyAreRemovedButNotAFolder) {
   EXPECT_EQ(blocked.file, to + "/" + backup::temporaryName("teammem.dah"));
   EXPECT_EQ(blocked.reason, "Is a directory");
   EXPECT_EQ(filesOf(to), before);
+}
+
+// A team folder missing at the destination appears whole or not at all: a
+// copy that fails part way leaves neither the folder nor its temporary name.
+TEST_F(TeamCopyTest, AFolderMadeForTheCopyAppearsOnlyWhenEveryFileIsCopied) {
+  const QString lions = makeFullTeam("Lions");
+  const QString to = stick() + "/Lions";
+  const QStringList before = entriesOf(stick());
+  for (int failing : {1, 2, 8}) {
+    backup::setCopyFault([failing](const QString&, int n) {
+      return n == failing ? QStringLiteral("No space left on device") : QString();
+    });
+    const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+    EXPECT_FALSE(r.copied) << failing;
+    EXPECT_EQ(r.reason, "No space left on device");
+    EXPECT_EQ(QFileInfo(r.file).path(), to) << r.file.toStdString();
+    EXPECT_EQ(entriesOf(stick()), before) << "file " << failing;
+  }
+  backup::setCopyFault(nullptr);
+  const TeamCopy r = backup::copyTeam("Lions", lions, to + "/", Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(stick()), QStringList(before) << "Lions");
+  EXPECT_EQ(filesOf(to), visibleFilesOf(lions));
+}
+
+// What an interrupted copy into a new folder left under the folder's
+// temporary name (copies, a link, or a file in its place) is cleared before
+// the copy; a folder inside it stops the copy, named, and nothing is removed.
+TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyIntoANewFolderAreCleared) {
+  const QString lions = makeFullTeam("Lions");
+  const QString to = stick() + "/Lions";
+  const QString staging = stick() + "/" + backup::temporaryName("Lions");
+  makeFolder(staging, {"admin.dah", "stats.dah"});
+  QFile::link(lions + "/teammem.dah", staging + "/teammem.dah");
+  TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(stick()), QStringList({"Lions"}));
+  EXPECT_EQ(filesOf(to), visibleFilesOf(lions));
+
+  const QString bears = makeFullTeam("Bears");
+  const QString bearsTo = stick() + "/Bears";
+  writeFileBytes(stick() + "/" + backup::temporaryName("Bears"), "a file in the folder's place");
+  r = backup::copyTeam("Bears", bears, bearsTo, Take::VisibleFiles);
+  ASSERT_TRUE(r.copied) << r.reason.toStdString();
+  EXPECT_EQ(entriesOf(stick()), QStringList({"Bears", "Lions"}));
+
+  const QString cubs = makeFullTeam("Cubs");
+  const QString cubsStaging = stick() + "/" + backup::temporaryName("Cubs");
+  makeFolder(cubsStaging + "/inner", {"notes.txt"});
+  writeFileBytes(cubsStaging + "/admin.dah", "half a copy");
+  r = backup::copyTeam("Cubs", cubs, stick() + "/Cubs", Take::VisibleFiles);
+  EXPECT_FALSE(r.copied);
+  EXPECT_EQ(r.file, cubsStaging + "/inner");
+  EXPECT_EQ(r.reason, "Is a directory");
+  EXPECT_EQ(entriesOf(cubsStaging), QStringList({"admin.dah", "inner"}));
+  EXPECT_FALSE(QFileInfo::exists(stick() + "/Cubs"));
 }
 
 TEST_F(TeamCopyTest, RestoreTakesRecordFilesUnderTheNamesTheProgramReads) {
