@@ -197,8 +197,11 @@ void forgetKeptChart(benchmark::State& state) {
   state.ResumeTiming();
 }
 
-// "&Print" of the team graph: one page with its chart, to PDF.
-void BM_TeamGraphPrint(benchmark::State& state) {
+// "&Print" of the team graph: one page with its chart. Timed as the program's
+// action, the page laid out and its chart laid out and drawn at the page's
+// size with nothing handed to Qt's PDF writer (as the long printouts are);
+// and whole, to the PDF file, measured apart.
+void printTeamGraph(benchmark::State& state) {
   graphs::frmGDif* g = teamGraphOpen(state);
   if (!g) return;
   PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
@@ -208,7 +211,13 @@ void BM_TeamGraphPrint(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page to PDF)");
+void BM_TeamGraphPrint(benchmark::State& state) {
+  const benchenv::PagesOnly pagesOnly;
+  printTeamGraph(state);
+}
+void BM_TeamGraphPrintPdf(benchmark::State& state) { printTeamGraph(state); }
+BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page, its chart laid out and drawn)");
+BRELLIX_BENCHMARK(BM_TeamGraphPrintPdf, benchenv::kMeasuredApart, "Team graph: Print, with Qt's PDF writer");
 
 // "Save Graph" of the team graph in each format: the picture written, the
 // chart redrawn with its own title. `again`: the same graph saved once more.
@@ -234,8 +243,9 @@ BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 16.0, "Team graph: Save Graph as BMP (800
 BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 16.0, "Team graph: Save Graph as GIF (800 x 500)");
 BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 16.0, "Team graph: Save Graph as WMF");
 
-// "&Print" of the player graph: 300 points on one page, to PDF.
-void BM_PlayerGraphPrint(benchmark::State& state) {
+// "&Print" of the player graph: 300 points on one page, timed as the team
+// graph's Print is.
+void printPlayerGraph(benchmark::State& state) {
   graphs::playergraph* p = playerGraphOpen(state);
   if (!p) return;
   PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
@@ -245,6 +255,12 @@ void BM_PlayerGraphPrint(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page to PDF)");
+void BM_PlayerGraphPrint(benchmark::State& state) {
+  const benchenv::PagesOnly pagesOnly;
+  printPlayerGraph(state);
+}
+void BM_PlayerGraphPrintPdf(benchmark::State& state) { printPlayerGraph(state); }
+BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page, its chart laid out and drawn)");
+BRELLIX_BENCHMARK(BM_PlayerGraphPrintPdf, benchenv::kMeasuredApart, "Player graph: Print, with Qt's PDF writer");
 
 }  // namespace

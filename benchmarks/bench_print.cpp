@@ -21,31 +21,7 @@
 
 namespace {
 
-// The printer of the printouts, measuring on the printer the dialog chose,
-// with every drawing left out.
-class PagesOnlyPrinter : public print::QtPrinter {
- public:
-  using QtPrinter::QtPrinter;
-
- protected:
-  bool drawText(const QPointF&, const QString&, print::LineEnd) override { return true; }
-  bool drawLine(const QPointF&, const QPointF&) override { return true; }
-  bool drawCircle(const QPointF&, double) override { return true; }
-  bool drawPainting(const QRectF&, const print::Painting&) override { return true; }
-  bool startPage(bool) override { return true; }
-  bool finish() override { return true; }
-};
-
-// While it lives, printouts go to a PagesOnlyPrinter.
-class PagesOnly {
- public:
-  PagesOnly() {
-    print::setPrinterFactory([](QPrinter& chosen) { return std::make_unique<PagesOnlyPrinter>(chosen); });
-  }
-  ~PagesOnly() { print::setPrinterFactory({}); }
-  PagesOnly(const PagesOnly&) = delete;
-  PagesOnly& operator=(const PagesOnly&) = delete;
-};
+using benchenv::PagesOnly;
 
 void roster(benchmark::State& state, team::RosterPrintout which) {
   benchenv::restoreTeam();

@@ -16,14 +16,19 @@
 // ./bench and copy the printed table into docs/performance.md.
 #include <benchmark/benchmark.h>
 
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
 
 #include "largeteam.h"
 #include "platform/prompts.h"
+#include "print/printedpage.h"
+#include "print/printer.h"
 
 namespace benchenv {
 
@@ -84,6 +89,41 @@ class PdfPrompts : public AnsweringPrompts {
  private:
   platform::Prompts* before_;
   QTemporaryDir dir_;
+};
+
+// The printer of a printout timed as the program's action: the same printer
+// layer on the printer the dialog chose, measuring, wrapping and breaking
+// every text, with nothing handed to Qt's PDF writer. A painting (a graph's
+// chart) is still laid out and drawn, into a picture that only records it.
+class PagesOnlyPrinter : public print::QtPrinter {
+ public:
+  using QtPrinter::QtPrinter;
+
+ protected:
+  bool drawText(const QPointF&, const QString&, print::LineEnd) override { return true; }
+  bool drawLine(const QPointF&, const QPointF&) override { return true; }
+  bool drawCircle(const QPointF&, double) override { return true; }
+  bool drawPainting(const QRectF& twips, const print::Painting& painting) override {
+    const double dpi = resolution();
+    QPicture picture;
+    QPainter painter(&picture);
+    painting(painter, QRectF(QPointF(toDevice(twips.left(), dpi), toDevice(twips.top(), dpi)),
+                             QPointF(toDevice(twips.right(), dpi), toDevice(twips.bottom(), dpi))));
+    return painter.end();
+  }
+  bool startPage(bool) override { return true; }
+  bool finish() override { return true; }
+};
+
+// While it lives, printouts go to a PagesOnlyPrinter.
+class PagesOnly {
+ public:
+  PagesOnly() {
+    print::setPrinterFactory([](QPrinter& chosen) { return std::make_unique<PagesOnlyPrinter>(chosen); });
+  }
+  ~PagesOnly() { print::setPrinterFactory({}); }
+  PagesOnly(const PagesOnly&) = delete;
+  PagesOnly& operator=(const PagesOnly&) = delete;
 };
 
 // Records the target and description of a registered benchmark.
