@@ -197,25 +197,26 @@ void forgetKeptChart(benchmark::State& state) {
   state.ResumeTiming();
 }
 
-// "&Print" of the team graph: one page with its chart. Timed as the program's
-// action, the page laid out and its chart laid out and drawn at the page's
-// size with nothing handed to Qt's PDF writer (as the long printouts are);
-// and whole, to the PDF file, measured apart.
-void printTeamGraph(benchmark::State& state) {
-  graphs::frmGDif* g = teamGraphOpen(state);
-  if (!g) return;
+// "&Print" of a graph: one page with its chart, the window opened by `open`.
+// Timed as the program's action, the page laid out and its chart laid out and
+// drawn at the page's size with nothing handed to Qt's PDF writer (as the long
+// printouts are); and whole, to the PDF file, measured apart.
+template <class Window>
+void printGraph(benchmark::State& state, Window* (*open)(benchmark::State&)) {
+  Window* w = open(state);
+  if (!w) return;
   PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
   for (auto _ : state) {
     forgetKeptChart(state);
-    g->cmdPrint_Click();
+    w->cmdPrint_Click();
   }
   benchenv::closeEverything();
 }
 void BM_TeamGraphPrint(benchmark::State& state) {
   const benchenv::PagesOnly pagesOnly;
-  printTeamGraph(state);
+  printGraph(state, &teamGraphOpen);
 }
-void BM_TeamGraphPrintPdf(benchmark::State& state) { printTeamGraph(state); }
+void BM_TeamGraphPrintPdf(benchmark::State& state) { printGraph(state, &teamGraphOpen); }
 BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page, its chart laid out and drawn)");
 BRELLIX_BENCHMARK(BM_TeamGraphPrintPdf, benchenv::kMeasuredApart, "Team graph: Print, with Qt's PDF writer");
 
@@ -243,23 +244,12 @@ BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 16.0, "Team graph: Save Graph as BMP (800
 BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 16.0, "Team graph: Save Graph as GIF (800 x 500)");
 BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 16.0, "Team graph: Save Graph as WMF");
 
-// "&Print" of the player graph: 300 points on one page, timed as the team
-// graph's Print is.
-void printPlayerGraph(benchmark::State& state) {
-  graphs::playergraph* p = playerGraphOpen(state);
-  if (!p) return;
-  PictureSavePrompts prompts(QStringLiteral("unused.jpg"));
-  for (auto _ : state) {
-    forgetKeptChart(state);
-    p->cmdPrint_Click();
-  }
-  benchenv::closeEverything();
-}
+// "&Print" of the player graph: 300 points on one page.
 void BM_PlayerGraphPrint(benchmark::State& state) {
   const benchenv::PagesOnly pagesOnly;
-  printPlayerGraph(state);
+  printGraph(state, &playerGraphOpen);
 }
-void BM_PlayerGraphPrintPdf(benchmark::State& state) { printPlayerGraph(state); }
+void BM_PlayerGraphPrintPdf(benchmark::State& state) { printGraph(state, &playerGraphOpen); }
 BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page, its chart laid out and drawn)");
 BRELLIX_BENCHMARK(BM_PlayerGraphPrintPdf, benchenv::kMeasuredApart, "Player graph: Print, with Qt's PDF writer");
 
