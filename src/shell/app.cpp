@@ -43,14 +43,16 @@ void setupApplication() {
   // The Lineup Manager's help frame names it; the nearest face installed
   // would be a script.
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans"));
-  QApplication::setWindowIcon(programIcon());
   // Qt's raster painter splits a fill of more than about a hundred lines
   // (a scroll bar's groove, a gradient) into pieces for the threads of the
   // global pool and waits for them. The program uses no pool of its own, and
   // its windows' fills are small: waking a thread for each piece cost more
   // than the piece (a Team Manager opening spent about a quarter of its
-  // processor time in those hand-overs). One thread takes them in turn.
+  // processor time in those hand-overs). One thread takes them in turn. Set
+  // before anything is painted: the program's icon, drawn just below, would
+  // start a thread for each processor.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  QApplication::setWindowIcon(programIcon());
 #if defined(__GLIBC__)
   // The C library hands memory freed at the top of the heap back to the
   // system, and serves each large block (a printout's page, the statistics
