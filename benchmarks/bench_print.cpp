@@ -8,12 +8,7 @@
 // writer. And whole, to the PDF file, measured apart: the difference is the
 // PDF writer's own share (drawing the texts into its pages, compressing them,
 // embedding each font's glyphs), standing in for the printer and its driver.
-#include <QPrinter>
-
-#include <memory>
-
 #include "benchenv.h"
-#include "print/printedpage.h"
 #include "schedule/schedulelist.h"
 #include "schedule/scheduleprint.h"
 #include "shell/sharedstate.h"

@@ -104,11 +104,9 @@ class PagesOnlyPrinter : public print::QtPrinter {
   bool drawLine(const QPointF&, const QPointF&) override { return true; }
   bool drawCircle(const QPointF&, double) override { return true; }
   bool drawPainting(const QRectF& twips, const print::Painting& painting) override {
-    const double dpi = resolution();
     QPicture picture;
     QPainter painter(&picture);
-    painting(painter, QRectF(QPointF(toDevice(twips.left(), dpi), toDevice(twips.top(), dpi)),
-                             QPointF(toDevice(twips.right(), dpi), toDevice(twips.bottom(), dpi))));
+    painting(painter, device(twips));
     return painter.end();
   }
   bool startPage(bool) override { return true; }

@@ -62,9 +62,7 @@ bool isRecordFileName(const QString& name) { return name.endsWith(QLatin1String(
 
 struct FileToCopy {
   QString source;
-  QString target;  // its path (left empty in a folder built here, where only a failure names it)
-  QString temp;    // where it is written first
-  QString name;    // the target's name in its folder
+  QString name;  // the target's name in its folder
 };
 
 // A name as a folder listing is searched for it: in one letter case and one
@@ -337,7 +335,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       continue;
     }
     planned.insert(target, plan.size());
-    plan.append({source, QString(), QString(), target});
+    plan.append({source, target});
   }
 
   // The team's folder at the destination; one that exists already is kept.
@@ -358,18 +356,12 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return fail(to, systemReason(errno));
   }
   const bool staged = !staging.isEmpty();
-  // Where each copy goes: the target's own name in a folder built here (its
-  // path beside the others' is only needed to name it in a failure), else a
-  // temporary name beside the target.
-  for (FileToCopy& c : plan) {
-    if (staged) {
-      c.temp = childFolder(staging, c.name);
-    } else {
-      c.target = childFolder(to, c.name);
-      c.temp = childFolder(to, temporaryName(c.name));
-    }
-  }
-  const auto targetOf = [&to](const FileToCopy& c) { return c.target.isEmpty() ? childFolder(to, c.name) : c.target; };
+  const auto targetOf = [&to](const FileToCopy& c) { return childFolder(to, c.name); };
+  // Where each copy is written first: its own name in a folder built here,
+  // else a temporary name beside its target.
+  const auto tempOf = [&](const FileToCopy& c) {
+    return staged ? childFolder(staging, c.name) : childFolder(to, temporaryName(c.name));
+  };
 
   // What the folder holds already, listed once: the targets to compare with
   // and the temporary files an interrupted copy left (rather than asking the
@@ -394,10 +386,11 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   QByteArray held;
   for (int i = 0; i < plan.size(); ++i) {
     const FileToCopy& c = plan[i];
+    const QString temp = tempOf(c);
     QString reason;
-    if (!staged && mayHold(temporaryName(c.name)) && !data::removeLeftover(c.temp, &reason)) {
+    if (!staged && mayHold(temporaryName(c.name)) && !data::removeLeftover(temp, &reason)) {
       undo();
-      return fail(c.temp, reason);
+      return fail(temp, reason);
     }
     if (copyFault()) reason = copyFault()(c.source, i + 1);
     if (!reason.isEmpty()) {
@@ -409,12 +402,12 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       undo();
       return fail(c.source, reason);
     }
-    if (!staged && mayHold(c.name) && data::holdsBytes(c.target, bytes, &held)) continue;
-    if (!data::writeNewFile(c.temp, bytes, &reason, false, &modified)) {
+    if (mayHold(c.name) && data::holdsBytes(targetOf(c), bytes, &held)) continue;
+    if (!data::writeNewFile(temp, bytes, &reason, false, &modified)) {
       undo();
       return fail(targetOf(c), reason);
     }
-    temps << c.temp;
+    temps << temp;
     replaced << i;
   }
   // The copies go to the disk together (one sync for the whole team rather
@@ -436,15 +429,15 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     }
   }
   for (int k = 0; !staged && k < replaced.size(); ++k) {
-    const FileToCopy& c = plan[replaced[k]];
+    const QString target = targetOf(plan[replaced[k]]);
     QString reason;
-    if (!data::renameOver(c.temp, c.target, &reason)) {
+    if (!data::renameOver(temps[k], target, &reason)) {
       temps = temps.mid(k);
       undo();
       data::syncFolder(to);
       if (k > 0)
         reason += QStringLiteral(" (%1 of the team's %2 changed files were replaced already)").arg(k).arg(replaced.size());
-      return fail(c.target, reason);
+      return fail(target, reason);
     }
   }
   if (!staged) data::syncFolder(to);

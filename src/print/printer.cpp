@@ -281,6 +281,10 @@ QPointF QtPrinter::device(const QPointF& twips) const {
   return QPointF(toDevice(twips.x(), dpi), toDevice(twips.y(), dpi));
 }
 
+QRectF QtPrinter::device(const QRectF& twips) const {
+  return QRectF(device(twips.topLeft()), device(twips.bottomRight()));
+}
+
 bool QtPrinter::drawText(const QPointF& at, const QString& text, LineEnd) {
   if (text.isEmpty()) return true;
   if (!ensureStarted()) return false;
@@ -307,7 +311,7 @@ bool QtPrinter::drawCircle(const QPointF& centre, double radius) {
 bool QtPrinter::drawPainting(const QRectF& twips, const Painting& painting) {
   if (!ensureStarted()) return false;
   painter().save();
-  painting(painter(), QRectF(device(twips.topLeft()), device(twips.bottomRight())));
+  painting(painter(), device(twips));
   painter().restore();
   return true;
 }

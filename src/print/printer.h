@@ -235,6 +235,8 @@ class QtPrinter : public Printer {
   bool drawPainting(const QRectF& twips, const Painting& painting) override;
   bool startPage(bool automatic) override;
   bool finish() override;
+  // A rectangle in twips as the printer's device coordinates.
+  QRectF device(const QRectF& twips) const;
 
  private:
   // Starts the job on the first drawing; false when it cannot start.
