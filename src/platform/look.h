@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <Qt>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace platform {
@@ -26,5 +28,26 @@ QFont designFont(const QString& family, double points, bool bold = false);
 // inside), and the colour of its text, enabled or not.
 void setBackgroundColour(QWidget* w, const QColor& colour);
 void setTextColour(QWidget* w, const QColor& colour);
+
+// A background drawn under what a widget paints itself (a window's gradient,
+// a band's rounded frame, a caption's box): a fill, one colour or a gradient
+// from `fill` to `fillEnd` across the widget, and a line of one pixel round
+// it, with corners rounded by `radius` pixels. The widget's contents stand
+// inside the line and `padding` more pixels. A style sheet draws the same,
+// but a widget with one has every control inside it drawn and measured
+// through Qt's style-sheet machinery, a quarter of the Team Manager's opening.
+struct Backdrop {
+  QColor fill;
+  QColor fillEnd;  // none: a plain fill
+  Qt::Orientation gradient = Qt::Vertical;
+  QColor border;  // none: no line
+  qreal radius = 0;
+  int padding = 0;
+};
+void setBackdrop(QWidget* w, const Backdrop& backdrop);
+
+// A list's inside and frame in `colour` (a white list on a coloured window),
+// its scroll bars in the program's colours.
+void setListBackground(QAbstractScrollArea* list, const QColor& colour);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
 #include "platform/keptlabel.h"
+#include "platform/look.h"
 #include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
@@ -70,26 +72,33 @@ QLabel* fieldLabel(const QString& text, QWidget* box, QWidget* parent) {
   return l;
 }
 
+// The window's colours: a blue gradient behind pale bands with rounded
+// frames, each band under a title bar; the birth date and age in grey boxes.
+// Drawn as backdrops rather than by a style sheet, which would have every
+// control of the window drawn and measured through Qt's style-sheet
+// machinery (a quarter of the window's opening).
+const QColor kTitleText(Qt::white);
+const QColor kStatusText(0xff, 0xe9, 0xa0);
+
 QLabel* bandTitle(const QString& text, QWidget* parent) {
   auto* l = new platform::KeptLabel(text, parent);
   l->setObjectName(QStringLiteral("bandTitle"));
   l->setMinimumHeight(24);
+  QFont bold = l->font();
+  bold.setBold(true);
+  l->setFont(bold);
+  // The title stands in from the bar's edge as QLabel sets a text inside a
+  // frame: by half an "x".
+  l->setIndent(QFontMetrics(bold).horizontalAdvance(QLatin1Char('x')) / 2);
+  platform::setTextColour(l, kTitleText);
+  platform::setBackdrop(l, {QColor(0x2c, 0x5d, 0x93), QColor(0x4d, 0x82, 0xbd), Qt::Horizontal, QColor(), 2, 2});
   return l;
 }
-
-const QString kLook = QStringLiteral(
-    "QWidget#frmTeam { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3a5a, stop:1 #2f5680); }"
-    "QFrame#band { background-color: #e8ecf1; border: 1px solid #7f95ae; border-radius: 3px; }"
-    "QLabel#bandTitle { background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2c5d93, stop:1 #4d82bd);"
-    "  color: white; font-weight: bold; border-radius: 2px; padding: 2px; }"
-    "QLabel#listTitle, QLabel#Lplayers { color: white; }"
-    "QLabel#lblStatus { color: #ffe9a0; }"
-    "QLabel#Lblbirth, QLabel#lblage { background-color: #c0c0c0; border: 1px solid #5a5a5a; }");
 
 QFrame* band(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setObjectName(QStringLiteral("band"));
-  f->setFrameShape(QFrame::StyledPanel);
+  platform::setBackdrop(f, {QColor(0xe8, 0xec, 0xf1), QColor(), Qt::Vertical, QColor(0x7f, 0x95, 0xae), 3, 0});
   return f;
 }
 
@@ -120,11 +129,7 @@ frmTeam* frmTeam::load() {
 
 void frmTeam::buildControls() {
   setObjectName(kWindowName);
-  setAttribute(Qt::WA_StyledBackground);
-  // The look is set before the controls are made, each control styled once
-  // as it is first shown. The window is built in its frame (load()): moved
-  // into one afterwards, it and every control would be styled again.
-  setStyleSheet(kLook);
+  platform::setBackdrop(this, {QColor(0x1f, 0x3a, 0x5a), QColor(0x2f, 0x56, 0x80)});
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));
@@ -198,7 +203,7 @@ void frmTeam::buildControls() {
   QFont listFont(QStringLiteral("Arial"));
   listFont.setPointSizeF(9.75);
   lstTeam->setFont(listFont);
-  lstTeam->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  platform::setListBackground(lstTeam, Qt::white);
   lstTeam->setMinimumWidth(240);
   lstTeam->setItemDelegate(new platform::PlainListDelegate(lstTeam));
   QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
@@ -213,6 +218,8 @@ void frmTeam::buildControls() {
   Lplayers->setFont(titleFont);
   lblStatus = new platform::KeptLabel(this);
   lblStatus->setObjectName(QStringLiteral("lblStatus"));
+  for (QLabel* l : {listTitle, static_cast<QLabel*>(Lplayers)}) platform::setTextColour(l, kTitleText);
+  platform::setTextColour(lblStatus, kStatusText);
 
   auto* listColumn = new QVBoxLayout;
   auto* listHead = new QHBoxLayout;
@@ -252,7 +259,10 @@ void frmTeam::buildControls() {
   lblage->setObjectName(QStringLiteral("lblage"));
   lblage->setAlignment(Qt::AlignCenter);
   lblage->setFixedWidth(48);
-  for (platform::CaptionLabel* l : {Lblbirth, lblage}) l->setMinimumHeight(Textcity->sizeHint().height());
+  for (platform::CaptionLabel* l : {Lblbirth, lblage}) {
+    l->setMinimumHeight(Textcity->sizeHint().height());
+    platform::setBackdrop(l, {QColor(0xc0, 0xc0, 0xc0), QColor(), Qt::Vertical, QColor(0x5a, 0x5a, 0x5a)});
+  }
 
   QFrame* playerBand = band(this);
   auto* playerBox = new QVBoxLayout(playerBand);

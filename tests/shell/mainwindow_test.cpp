@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -255,7 +257,9 @@ TEST_F(MainWindowTest, ManagersStandMaximisedInTheirOwnFramesWithTheirLook) {
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(w->styleSheet().isEmpty());
+    // Its own colours: the window's corner is not in the program's window
+    // colour.
+    EXPECT_NE(w->grab(QRect(0, 0, 4, 4)).toImage().pixelColor(2, 2), QApplication::palette().color(QPalette::Window));
     // The window and its frame carry the window's title.
     EXPECT_EQ(w->windowTitle(), title);
     EXPECT_EQ(frame->windowTitle(), title);
