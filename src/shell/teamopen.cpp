@@ -8,6 +8,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "platform/prompts.h"
+#include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/teamfolders.h"
 
@@ -152,6 +153,7 @@ bool OpenTeamFolder(const QString& name, bool remember) {
   const int inFile = data::countRecords<data::PlayerRecord>(path + QLatin1String(data::PlayerRecord::FileName));
   if (inFile > data::PlayerRecord::MaxPlayers)
     platform::message(rosterTooLongText(inFile), QStringLiteral("Player Limit"), platform::Icon::Information);
+  prepareStatsManager();
   return true;
 }
 

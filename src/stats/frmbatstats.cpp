@@ -132,7 +132,17 @@ frmBatStats::frmBatStats(QWidget* parent) : QWidget(parent) {
   Form_Load();
 }
 
-frmBatStats::~frmBatStats() = default;
+// The cells of this window go with it; the next one's are made ahead.
+frmBatStats::~frmBatStats() { makeCellsAhead(); }
+
+int frmBatStats::rowsForRoster() {
+  const shell::SharedState& s = shell::shared();
+  return std::clamp<int>(s.PlayerCount, 0, std::max<int>(0, static_cast<int>(s.PlayerRecs.size()) - 1));
+}
+
+int frmBatStats::cellsOfGrid() { return (rowsForRoster() + 1) * col::Count; }
+
+void frmBatStats::makeCellsAhead() { makeGridCellsAhead(cellsOfGrid()); }
 
 frmBatStats* frmBatStats::load() {
   if (auto* open = qobject_cast<frmBatStats*>(shell::findWindow(kWindowName))) return open;
@@ -307,7 +317,7 @@ void frmBatStats::buildButtonColumn() {
 
 void frmBatStats::buildGrid() {
   shell::SharedState& s = shell::shared();
-  playerCount_ = std::clamp<int>(s.PlayerCount, 0, static_cast<int>(s.PlayerRecs.size()) - 1);
+  playerCount_ = rowsForRoster();
   const int totals = playerCount_ + 1;
   const auto& columns = statColumns();
 
@@ -406,16 +416,12 @@ void frmBatStats::buildGrid() {
 
     for (int c = 1; c <= col::Count; ++c) {
       const StatColumn& sc = columns[c];
-      auto* e = new GridCell(this);
+      GridCell* e = takeGridCell(this);  // frameless, centred, disabled
       e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
       e->setGeometry(px(sc.left), top, px(420), px(225));
-      e->setFrame(false);
-      e->setAlignment(Qt::AlignCenter);
-      e->setTextMargins(0, 0, 0, 0);
       if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
       // The TOTALS row shows wholly in the colour of the calculated cells.
       e->setColour(sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
-      e->setEnabled(false);
       platform::nameControl(e, QStringLiteral("%1, %2").arg(
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
                                                                           : QLatin1String("Plus/minus")),

@@ -42,6 +42,12 @@ class frmBatStats : public QWidget, public shell::StatsView {
   // open one unchanged.
   static frmBatStats* load();
   ~frmBatStats() override;
+  // Has the cells of a grid for the team open made ahead, while the program
+  // is idle, for the next window (see gridcell.h); how many that is; the
+  // player rows of that grid (the roster's count, at most the records read).
+  static void makeCellsAhead();
+  static int cellsOfGrid();
+  static int rowsForRoster();
 
   // --- header band ---
   QLabel* Label13 = nullptr;       // the dark band

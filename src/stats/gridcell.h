@@ -49,4 +49,18 @@ class GridCell : public QLineEdit {
   mutable bool panelMade_ = false;
 };
 
+// Cells made ahead. Qt's line edit constructor (13 connections made by
+// signature each) is four tenths of the Stats Manager's opening, so the cells
+// of the next grid are made while the program is idle, a few at a time from
+// the event loop, and the window takes them as it builds its grid: fresh
+// cells, never shown, frameless, centred, without text margins and disabled,
+// as the grid sets every cell. A window built while none wait makes its own.
+
+// A cell made ahead, moved into `parent`; else one made now.
+GridCell* takeGridCell(QWidget* parent);
+// Makes cells ahead until `count` wait, while the program is idle.
+void makeGridCellsAhead(int count);
+// How many cells wait now.
+int gridCellsWaiting();
+
 }  // namespace stats

@@ -129,7 +129,7 @@ frmTeam* frmTeam::load() {
 
 void frmTeam::buildControls() {
   setObjectName(kWindowName);
-  platform::setBackdrop(this, {QColor(0x1f, 0x3a, 0x5a), QColor(0x2f, 0x56, 0x80)});
+  platform::setBackdrop(this, {QColor(0x1f, 0x3a, 0x5a), QColor(0x2f, 0x56, 0x80), Qt::Vertical, QColor(), 0, 0});
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));
