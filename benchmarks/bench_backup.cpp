@@ -80,7 +80,10 @@ void makeBackup() {
 }
 
 // Times `run` on the window `prepare` opens (untimed, as are the check `done`
-// and the closing of every window after it).
+// and the closing of every window after it). What the preparing left to be
+// written (the folder of the last run removed, a game changed) is written out
+// before the run, as on a computer that sat idle before the coach's click:
+// else the run's own sync would write it, counted in the run.
 template <class Window>
 void timeRuns(benchmark::State& state, Window* (*prepare)(), void (Window::*run)(), bool (*done)(),
               const char* notOpened, const char* notDone) {
@@ -91,6 +94,7 @@ void timeRuns(benchmark::State& state, Window* (*prepare)(), void (Window::*run)
       state.SkipWithError(notOpened);
       break;
     }
+    ::sync();
     state.ResumeTiming();
 
     (w->*run)();
@@ -150,6 +154,7 @@ void BM_BackupSystemCallsAlone(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     QDir(folder).removeRecursively();
+    ::sync();  // as before each backup above
     state.ResumeTiming();
     ::mkdir(staging.constData(), 0777);
     size_t copied = 0;

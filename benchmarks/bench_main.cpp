@@ -84,6 +84,8 @@ void settle() {
   }
 }
 
+void flushDisk(const benchmark::State&) { ::sync(); }
+
 void closeEverything() {
   shell::shared().ChangesMade = 0;
   shell::closeHelpWindow();

@@ -47,6 +47,10 @@ void closeEverything();
 // Delivers posted events and deferred deletions, as the event loop would
 // between two user actions.
 void settle();
+// Has the system write out what the benchmark left to be written (run after
+// each benchmark): the hundreds of files a backup row writes would otherwise
+// be written out by the system while the next rows run, and counted in them.
+void flushDisk(const benchmark::State&);
 
 // Runs the program's start-up as its two timers do, without the splash's
 // fixed waits: the loader (opens the team named in "Teams.ini", makes the main
@@ -134,8 +138,8 @@ inline constexpr double kMeasuredApart = -1.0;
 
 }  // namespace benchenv
 
-#define BRELLIX_BENCHMARK(fn, targetMs, action)                                           \
-  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime(); \
+#define BRELLIX_BENCHMARK(fn, targetMs, action)                                                                \
+  BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Teardown(benchenv::flushDisk); \
   static const int fn##_target = benchenv::registerTarget(#fn, targetMs, action)
 
 #define BRELLIX_MEMORY_STEP(name)                                          \
