@@ -15,6 +15,11 @@
 // once here and drawn as the style draws it: the background and selection by
 // the style, the text in the same place with the same pen, the focus frame
 // last. Any other line is painted by the standard delegate.
+//
+// A plain line in a list drawn on one colour (no style sheet, no alternating
+// colours) is drawn once into a picture that is kept for the same line in the
+// same look, so a window opened again or scrolled back draws its lines as
+// pictures.
 #include <QFont>
 #include <QHash>
 #include <QSize>
@@ -31,6 +36,9 @@ class PlainListDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
+  // The focus frame over a line, as the style draws it.
+  void drawFocus(QPainter* painter, const QStyleOptionViewItem& opt) const;
+
   struct Key {
     QString text;
     QFont font;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/look.h"
 #include "platform/plainlistdelegate.h"
 
 namespace {
@@ -31,12 +32,20 @@ QFont scheduleFont() {
   return font;
 }
 
-// A list as the window makes it (font, style sheet, size), with the plain
+// How a list is made white: by a style sheet (as the Schedule Manager's), or
+// by its colours (as the Team Manager's).
+enum class Ground { StyleSheet, Colours };
+
+// A list as the window makes it (font, white ground, size), with the plain
 // list delegate, or the standard one when `plain` is false.
-std::unique_ptr<QListWidget> plainList(bool plain, const QFont& font, const QStringList& lines, QSize size) {
+std::unique_ptr<QListWidget> plainList(bool plain, Ground ground, const QFont& font, const QStringList& lines,
+                                       QSize size) {
   auto list = std::make_unique<QListWidget>();
   list->setFont(font);
-  list->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  if (ground == Ground::StyleSheet)
+    list->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  else
+    platform::setListBackground(list.get(), Qt::white);
   if (plain) list->setItemDelegate(new platform::PlainListDelegate(list.get()));
   list->addItems(lines);
   list->resize(size);
@@ -49,17 +58,23 @@ struct Case {
   std::function<void(QListWidget&)> setUp;
 };
 
-// What the list shows painted by the plain list delegate and by the standard one.
+// What the list shows painted by the standard delegate and by the plain list
+// delegate, twice on lists made anew (the second drawn from the pictures of
+// lines the first kept, where the list keeps them).
 void expectSamePixels(const Case& c, const QFont& font, const QStringList& lines) {
-  QImage shots[2];
-  for (int i = 0; i < 2; ++i) {
-    auto list = plainList(i == 0, font, lines, c.size);
-    list->show();
-    c.setUp(*list);
-    QApplication::processEvents();
-    shots[i] = list->grab().toImage();
+  for (Ground ground : {Ground::StyleSheet, Ground::Colours}) {
+    QImage shots[3];
+    for (int i = 0; i < 3; ++i) {
+      auto list = plainList(i > 0, ground, font, lines, c.size);
+      list->show();
+      c.setUp(*list);
+      QApplication::processEvents();
+      shots[i] = list->grab().toImage();
+    }
+    const char* groundName = ground == Ground::StyleSheet ? "style sheet" : "colours";
+    EXPECT_TRUE(shots[1] == shots[0]) << c.name << ", " << groundName;
+    EXPECT_TRUE(shots[2] == shots[0]) << c.name << ", " << groundName << ", drawn again";
   }
-  EXPECT_TRUE(shots[0] == shots[1]) << c.name;
 }
 
 void expectSameRosterPixels(const Case& c) {
