@@ -198,6 +198,8 @@ void PlainListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   drawFocus(painter, opt);
 }
 
+void PlainListDelegate::forgetLinePictures() { linePictures().clear(); }
+
 void PlainListDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& opt) const {
   if (!(opt.state & QStyle::State_HasFocus)) return;
   QStyleOptionFocusRect focus;

@@ -35,6 +35,9 @@ class PlainListDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+  // Lets go of every line's kept picture.
+  static void forgetLinePictures();
+
  private:
   // The focus frame over a line, as the style draws it.
   void drawFocus(QPainter* painter, const QStyleOptionViewItem& opt) const;
