@@ -74,6 +74,12 @@ class BackdropPainter : public QObject {
       g.setColorAt(1, backdrop_.fillEnd);
       fill = QBrush(g);
     }
+    if (backdrop_.underline > 0) {
+      p.fillRect(r, fill);
+      if (backdrop_.border.isValid())
+        p.fillRect(QRect(0, r.height() - backdrop_.underline, r.width(), backdrop_.underline), backdrop_.border);
+      return;
+    }
     const bool line = backdrop_.border.isValid();
     // The corners' squares; the rest is straight, filled a pixel at a time.
     const int corner = backdrop_.radius > 0 ? qMin(qCeil(backdrop_.radius) + 1, qMin(r.width(), r.height()) / 2) : 0;
@@ -138,8 +144,13 @@ void setListBackground(QAbstractScrollArea* list, const QColor& colour) {
 }
 
 void setBackdrop(QWidget* w, const Backdrop& backdrop) {
-  const int inset = (backdrop.border.isValid() ? 1 : 0) + backdrop.padding;
-  w->setContentsMargins(inset, inset, inset, inset);
+  const int p = backdrop.padding;
+  if (backdrop.underline > 0) {
+    w->setContentsMargins(p, p, p, p);
+  } else {
+    const int inset = (backdrop.border.isValid() ? 1 : 0) + p;
+    w->setContentsMargins(inset, inset, inset, inset);
+  }
   w->installEventFilter(new BackdropPainter(backdrop, w));
 }
 

@@ -43,6 +43,10 @@ struct Backdrop {
   QColor border;  // none: no line
   qreal radius = 0;
   int padding = 0;
+  // More than 0: the line, this many pixels thick, along the bottom only,
+  // over the bottom of the widget's contents (as a style sheet's
+  // border-bottom on a frame, which takes no room from them).
+  int underline = 0;
 };
 void setBackdrop(QWidget* w, const Backdrop& backdrop);
 

@@ -26,6 +26,7 @@
 
 #include "data/datetext.h"
 #include "data/textnum.h"
+#include "platform/look.h"
 #include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
@@ -63,11 +64,13 @@ constexpr int kScoreWidth = 4;
 
 qint16& changes() { return shell::shared().ChangesMade; }
 
+// A white box with a grey line round it: the season record's figures, the
+// team and the date.
+const platform::Backdrop kWhiteBox{Qt::white, QColor(), Qt::Vertical, QColor(0x5a, 0x5a, 0x5a), 0, 0, 0};
+
 QLabel* boxedLabel(QLabel* l) {
-  l->setFrameShape(QFrame::Panel);
-  l->setFrameShadow(QFrame::Sunken);
   l->setAlignment(Qt::AlignCenter);
-  l->setAutoFillBackground(true);
+  platform::setBackdrop(l, kWhiteBox);
   return l;
 }
 
@@ -150,21 +153,18 @@ frmSchedule* frmSchedule::load() {
 
 void frmSchedule::buildControls() {
   setObjectName(kWindowName);
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral(
-      "QWidget#frmSchedule { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #24452c, stop:1 #3c6b47); }"
-      "QFrame#topBand { background-color: #0f3d1c; border-bottom: 2px solid #7fae8a; }"
-      "QFrame#topBand QLabel { color: white; }"
-      "QFrame#topBand QLabel#Lwin, QFrame#topBand QLabel#Lloss, QFrame#topBand QLabel#Ltie,"
-      "  QFrame#topBand QLabel#lwinper { color: black; background-color: white; border: 1px solid #5a5a5a; }"
-      "QFrame#entryBand { background-color: #e8efe9; border: 1px solid #7fae8a; border-radius: 3px; }"
-      "QLabel#txtaway, QLabel#txtdate { background-color: white; border: 1px solid #5a5a5a; }"
-      "QLabel#Label6 { color: white; }"
-      "QLabel#lclick { color: #a00000; font-weight: bold; }"));
+  // Its colours: a green gradient under a dark heading band with a light
+  // line beneath, the entry controls on a pale band with a rounded frame,
+  // the record's figures, the team and the date in white boxes. Drawn as
+  // backdrops rather than by a style sheet, which would have every control
+  // of the window drawn and measured through Qt's style-sheet machinery
+  // (four tenths of the window's opening).
+  platform::setBackdrop(this, {QColor(0x24, 0x45, 0x2c), QColor(0x3c, 0x6b, 0x47), Qt::Vertical, QColor(), 0, 0, 0});
 
   // --- top band: heading and season record ---
   auto* topBand = new QFrame(this);
   topBand->setObjectName(QStringLiteral("topBand"));
+  platform::setBackdrop(topBand, {QColor(0x0f, 0x3d, 0x1c), QColor(), Qt::Vertical, QColor(0x7f, 0xae, 0x8a), 0, 0, 2});
   Label5 = new QLabel(topBand);
   Label5->setObjectName(QStringLiteral("Label5"));
   QFont heading(QStringLiteral("Arial"));
@@ -199,6 +199,11 @@ void frmSchedule::buildControls() {
   top->setContentsMargins(12, 8, 12, 8);
   top->addWidget(Label5, 1);
   const std::pair<QLabel*, QLabel*> record[] = {{Label3, Lwin}, {Label4, Lloss}, {Label10, Ltie}, {Label13, lwinper}};
+  for (QLabel* l : {Label5, Label3, Label4, Label10, Label13}) platform::setTextColour(l, Qt::white);
+  for (QLabel* l : {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper}) {
+    platform::setTextColour(l, Qt::black);
+    platform::setBackdrop(l, kWhiteBox);
+  }
   for (const auto& [caption, box] : record) {
     caption->setBuddy(box);
     platform::nameControl(box, caption->text());
@@ -210,6 +215,7 @@ void frmSchedule::buildControls() {
   // --- entry controls ---
   auto* entryBand = new QFrame(this);
   entryBand->setObjectName(QStringLiteral("entryBand"));
+  platform::setBackdrop(entryBand, {QColor(0xe8, 0xef, 0xe9), QColor(), Qt::Vertical, QColor(0x7f, 0xae, 0x8a), 3, 0, 0});
   auto combo = [entryBand](const char* name) {
     auto* c = new QComboBox(entryBand);
     c->setObjectName(QLatin1String(name));
@@ -249,6 +255,10 @@ void frmSchedule::buildControls() {
   Command5->setAutoDefault(false);
   lclick = new QLabel(QStringLiteral("   <--- Click button"), entryBand);
   lclick->setObjectName(QStringLiteral("lclick"));
+  platform::setTextColour(lclick, QColor(0xa0, 0x00, 0x00));
+  QFont boldClick = lclick->font();
+  boldClick.setBold(true);
+  lclick->setFont(boldClick);
   lclick->hide();
   ctim = combo("ctim");
   fieldname = combo("fieldname");
@@ -321,6 +331,7 @@ void frmSchedule::buildControls() {
   // --- the list ---
   Label6 = new ColumnHeading(kHeading, this);
   Label6->setObjectName(QStringLiteral("Label6"));
+  platform::setTextColour(Label6, Qt::white);
   lstSchedule = new QListWidget(this);
   lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
   lstSchedule->setFont(listFont());
@@ -328,7 +339,7 @@ void frmSchedule::buildControls() {
   // the size of the first: the list need not lay out the text of each of its
   // 320 lines to learn their sizes.
   lstSchedule->setUniformItemSizes(true);
-  lstSchedule->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+  platform::setListBackground(lstSchedule, Qt::white);
   lstSchedule->setItemDelegate(new platform::PlainListDelegate(lstSchedule));
   Label6->setBuddy(lstSchedule);
   static_cast<ColumnHeading*>(Label6)->alignWith(lstSchedule);
