@@ -68,6 +68,8 @@ TEST(Look, ABackdropDrawsAsTheStyleSheetOfTheSameColours) {
        " border-radius: 2px; padding: 2px; }"},
       {"caption box", {QColor(0xc0, 0xc0, 0xc0), QColor(), Qt::Vertical, QColor(0x5a, 0x5a, 0x5a)},
        "QLabel { background-color: #c0c0c0; border: 1px solid #5a5a5a; }"},
+      {"heading band", {QColor(0x0f, 0x3d, 0x1c), QColor(), Qt::Vertical, QColor(0x7f, 0xae, 0x8a), 0, 0, 2},
+       "QLabel { background-color: #0f3d1c; border-bottom: 2px solid #7fae8a; }"},
       {"window", {QColor(0x1f, 0x3a, 0x5a), QColor(0x2f, 0x56, 0x80)},
        "QLabel { background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f3a5a, stop:1 #2f5680); }"},
   };
@@ -93,10 +95,12 @@ TEST(Look, ABackdropDrawsAsTheStyleSheetOfTheSameColours) {
       }
     EXPECT_LE(straightOff, 1);  // a gradient's rounding
     EXPECT_LE(cornerOff, 48);
-    // The middle of the straight edge is the line's colour (or the fill's).
+    // The middle of the straight edge (the bottom one for a line along the
+    // bottom only) is the line's colour, or the fill's where there is none.
     const QColor edge = c.backdrop.border.isValid() ? c.backdrop.border : c.backdrop.fill;
-    EXPECT_EQ(drawn.pixelColor(size.width() / 2, 0).name(), expected.pixelColor(size.width() / 2, 0).name());
-    if (!c.backdrop.fillEnd.isValid()) EXPECT_EQ(drawn.pixelColor(size.width() / 2, 0), edge);
+    const int edgeY = c.backdrop.underline > 0 ? size.height() - 1 : 0;
+    EXPECT_EQ(drawn.pixelColor(size.width() / 2, edgeY).name(), expected.pixelColor(size.width() / 2, edgeY).name());
+    if (!c.backdrop.fillEnd.isValid()) EXPECT_EQ(drawn.pixelColor(size.width() / 2, edgeY), edge);
   }
 }
 
