@@ -133,6 +133,7 @@ void frmTeam::buildControls() {
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));
+    platform::keepFramePictures(e);
     return e;
   };
 
