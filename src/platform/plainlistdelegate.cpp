@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWidget>
@@ -69,7 +70,10 @@ size_t qHash(const LineLook& k, size_t seed) { return qHashMulti(seed, k.text, k
 
 // The pictures of the lines last drawn, about 4 MB of them: a list's lines
 // are drawn again at every opening of its window and every scroll, and
-// drawing a line's text costs some 6,000 instructions a letter.
+// drawing a line's text costs some 6,000 instructions a letter. A line gets
+// its picture the second time it is drawn: making one (a painter on it, the
+// picture drawn) costs more than drawing the line once, and the lines of a
+// list seen once (a team opened and left) are not drawn again.
 QCache<LineLook, QPixmap>& linePictures() {
   static QCache<LineLook, QPixmap> pictures(4096);  // kilobytes
   // Let go with the application, while pictures can still be freed.
@@ -79,6 +83,12 @@ QCache<LineLook, QPixmap>& linePictures() {
   }();
   Q_UNUSED(letGo);
   return pictures;
+}
+
+// The lines drawn once, without a picture yet.
+QSet<LineLook>& linesSeen() {
+  static QSet<LineLook> seen;
+  return seen;
 }
 
 // A solid colour of a brush, or none (a pattern, a gradient, a picture or a
@@ -178,11 +188,17 @@ void PlainListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     layout.draw(p, QPointF(textRect.x(), placed.top()));
     p->restore();
   };
+  if (keep && !linesSeen().contains(look)) {
+    if (linesSeen().size() >= 4096) linesSeen().clear();
+    linesSeen().insert(look);
+    keep = false;
+  }
   if (!keep) {
     drawLine(painter);
     drawFocus(painter, opt);
     return;
   }
+  linesSeen().remove(look);
   // Drawn once on its ground into its picture, kept, and the picture drawn.
   auto* picture = new QPixmap(opt.rect.size() * look.pixelRatio);
   picture->setDevicePixelRatio(look.pixelRatio);
@@ -198,7 +214,10 @@ void PlainListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   drawFocus(painter, opt);
 }
 
-void PlainListDelegate::forgetLinePictures() { linePictures().clear(); }
+void PlainListDelegate::forgetLinePictures() {
+  linePictures().clear();
+  linesSeen().clear();
+}
 
 void PlainListDelegate::drawFocus(QPainter* painter, const QStyleOptionViewItem& opt) const {
   if (!(opt.state & QStyle::State_HasFocus)) return;

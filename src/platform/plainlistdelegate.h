@@ -17,9 +17,9 @@
 // last. Any other line is painted by the standard delegate.
 //
 // A plain line in a list drawn on one colour (no style sheet, no alternating
-// colours) is drawn once into a picture that is kept for the same line in the
-// same look, so a window opened again or scrolled back draws its lines as
-// pictures.
+// colours) drawn a second time is drawn into a picture that is kept for the
+// same line in the same look, so a window opened again or scrolled back draws
+// its lines as pictures.
 #include <QFont>
 #include <QHash>
 #include <QSize>
@@ -35,7 +35,7 @@ class PlainListDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-  // Lets go of every line's kept picture.
+  // Lets go of every line's kept picture (and of the lines seen once).
   static void forgetLinePictures();
 
  private:

@@ -59,12 +59,13 @@ struct Case {
 };
 
 // What the list shows painted by the standard delegate and by the plain list
-// delegate, twice on lists made anew (the second drawn from the pictures of
-// lines the first kept, where the list keeps them).
+// delegate, three times on lists made anew (where the list keeps pictures of
+// its lines, the second makes them and the third is drawn from them).
 void expectSamePixels(const Case& c, const QFont& font, const QStringList& lines) {
   for (Ground ground : {Ground::StyleSheet, Ground::Colours}) {
-    QImage shots[3];
-    for (int i = 0; i < 3; ++i) {
+    platform::PlainListDelegate::forgetLinePictures();
+    QImage shots[4];
+    for (int i = 0; i < 4; ++i) {
       auto list = plainList(i > 0, ground, font, lines, c.size);
       list->show();
       c.setUp(*list);
@@ -74,6 +75,7 @@ void expectSamePixels(const Case& c, const QFont& font, const QStringList& lines
     const char* groundName = ground == Ground::StyleSheet ? "style sheet" : "colours";
     EXPECT_TRUE(shots[1] == shots[0]) << c.name << ", " << groundName;
     EXPECT_TRUE(shots[2] == shots[0]) << c.name << ", " << groundName << ", drawn again";
+    EXPECT_TRUE(shots[3] == shots[0]) << c.name << ", " << groundName << ", drawn a third time";
   }
 }
 
