@@ -33,6 +33,8 @@
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
 #include "shell/teamopen.h"
+#include "stats/frmbatstats.h"
+#include "stats/gridcell.h"
 
 namespace benchenv {
 namespace {
@@ -86,6 +88,13 @@ void settle() {
 
 void flushDisk(const benchmark::State&) { ::sync(); }
 
+void idle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (stats::gridCellsWaiting() < stats::frmBatStats::cellsOfGrid() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 void closeEverything() {
   shell::shared().ChangesMade = 0;
   shell::closeHelpWindow();
@@ -94,7 +103,11 @@ void closeEverything() {
     m->close();
     delete m;
   }
-  for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
+  // The Stats Manager's cells made ahead wait as windows of their own, never
+  // shown: they are the program's, kept from one window to the next, as in
+  // the program (deleted, they would be made again while later rows run).
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!dynamic_cast<stats::GridCell*>(w)) w->deleteLater();
   settle();
   shell::resetShared();
 }

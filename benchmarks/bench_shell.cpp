@@ -14,6 +14,9 @@ namespace {
 // Manager), the main window shown and painted.
 void BM_StartUp(benchmark::State& state) {
   benchenv::restoreTeam();
+  benchenv::startProgram();
+  benchenv::idle();
+  benchenv::closeEverything();
   for (auto _ : state) {
     benchenv::startProgram();
     state.PauseTiming();
@@ -27,6 +30,9 @@ BRELLIX_BENCHMARK(BM_StartUp, 150.0, "Start-up work, without the splash's fixed 
 // the Team Manager built and shown on it, the dialog closed.
 void BM_TeamsSelectApply(benchmark::State& state) {
   benchenv::restoreTeam();
+  benchenv::startProgram();
+  benchenv::idle();
+  benchenv::closeEverything();
   for (auto _ : state) {
     state.PauseTiming();
     benchenv::startProgram();

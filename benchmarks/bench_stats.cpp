@@ -1,8 +1,6 @@
 // The Stats Manager on the largest team (300 games with statistics, so
 // "stats.dah" holds 300 records of 4142 bytes).
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +10,6 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
-#include "stats/gridcell.h"
 
 namespace {
 
@@ -45,18 +42,10 @@ stats::frmBatStats* statsOn(benchmark::State& state, int item) {
   return nullptr;
 }
 
-// The event loop run until the next grid's cells are made ahead.
-void idleUntilCellsWait() {
-  QElapsedTimer waited;
-  waited.start();
-  while (stats::gridCellsWaiting() < stats::frmBatStats::cellsOfGrid() && waited.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
 // Window > Stats Manager with the largest team open: the grid built for 25
 // players, the game list filled, the window shown.
 // The program is left idle a moment before each opening, as between a
-// coach's actions: the grid's cells are made ahead meanwhile (gridcell.h).
+// coach's actions: the grid's cells are made ahead meanwhile.
 void BM_StatsManagerOpen(benchmark::State& state) {
   benchenv::restoreTeam();
   benchenv::startProgram();
@@ -64,7 +53,7 @@ void BM_StatsManagerOpen(benchmark::State& state) {
     state.PauseTiming();
     if (stats::frmBatStats* w = statsWindow()) shell::closeWindow(w);
     benchenv::settle();
-    idleUntilCellsWait();
+    benchenv::idle();
     state.ResumeTiming();
     shell::MDIForm1::instance()->mnuStats->trigger();
     benchenv::settle();
