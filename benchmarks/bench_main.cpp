@@ -89,10 +89,12 @@ void settle() {
 void flushDisk(const benchmark::State&) { ::sync(); }
 
 void idle() {
+  // The event loop turned without sleeping, so the row timed next starts on
+  // a processor as busy as in the rows run back to back.
   QElapsedTimer waited;
   waited.start();
   while (stats::gridCellsWaiting() < stats::frmBatStats::cellsOfGrid() && waited.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
 }
 
 void closeEverything() {
