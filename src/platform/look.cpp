@@ -90,7 +90,7 @@ class BackdropPainter : public QObject {
       return;
     }
     const bool line = backdrop_.border.isValid();
-    // The corners' squares; the rest is straight, filled a pixel at a time.
+    // The corners' squares; the rest is straight, filled without smoothing.
     const int corner = backdrop_.radius > 0 ? qMin(qCeil(backdrop_.radius) + 1, qMin(r.width(), r.height()) / 2) : 0;
     const int w2 = r.width() - 2 * corner, h2 = r.height() - 2 * corner;
     p.fillRect(QRect(corner, 0, w2, r.height()), fill);
