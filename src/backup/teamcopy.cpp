@@ -427,20 +427,21 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
       undo();
       return fail(to, reason);
     }
-  }
-  for (int k = 0; !staged && k < replaced.size(); ++k) {
-    const QString target = targetOf(plan[replaced[k]]);
-    QString reason;
-    if (!data::renameOver(temps[k], target, &reason)) {
-      temps = temps.mid(k);
-      undo();
-      data::syncFolder(to);
-      if (k > 0)
-        reason += QStringLiteral(" (%1 of the team's %2 changed files were replaced already)").arg(k).arg(replaced.size());
-      return fail(target, reason);
+  } else {
+    for (int k = 0; k < replaced.size(); ++k) {
+      const QString target = targetOf(plan[replaced[k]]);
+      QString reason;
+      if (!data::renameOver(temps[k], target, &reason)) {
+        temps = temps.mid(k);
+        undo();
+        data::syncFolder(to);
+        if (k > 0)
+          reason += QStringLiteral(" (%1 of the team's %2 changed files were replaced already)").arg(k).arg(replaced.size());
+        return fail(target, reason);
+      }
     }
+    data::syncFolder(to);
   }
-  if (!staged) data::syncFolder(to);
   data::syncFolder(QFileInfo(toFolder).path());
   r.copied = true;
   r.files = plan.size();

@@ -180,7 +180,6 @@ void frmSchedule::buildControls() {
   auto recordBox = [topBand](const char* name) {
     auto* l = new platform::CaptionLabel(topBand);
     l->setObjectName(QLatin1String(name));
-    l->setAlignment(Qt::AlignCenter);
     l->setFixedWidth(44);
     return l;
   };
@@ -193,18 +192,16 @@ void frmSchedule::buildControls() {
   Ltie = recordBox("Ltie");
   lwinper = new QLabel(topBand);
   lwinper->setObjectName(QStringLiteral("lwinper"));
-  lwinper->setAlignment(Qt::AlignCenter);
   lwinper->setFixedWidth(44);
   auto* top = new QHBoxLayout(topBand);
   top->setContentsMargins(12, 8, 12, 8);
   top->addWidget(Label5, 1);
   const std::pair<QLabel*, QLabel*> record[] = {{Label3, Lwin}, {Label4, Lloss}, {Label10, Ltie}, {Label13, lwinper}};
-  for (QLabel* l : {Label5, Label3, Label4, Label10, Label13}) platform::setTextColour(l, Qt::white);
-  for (QLabel* l : {static_cast<QLabel*>(Lwin), static_cast<QLabel*>(Lloss), static_cast<QLabel*>(Ltie), lwinper}) {
-    platform::setTextColour(l, Qt::black);
-    platform::setBackdrop(l, kWhiteBox);
-  }
+  platform::setTextColour(Label5, Qt::white);
   for (const auto& [caption, box] : record) {
+    platform::setTextColour(caption, Qt::white);
+    platform::setTextColour(box, Qt::black);
+    boxedLabel(box);
     caption->setBuddy(box);
     platform::nameControl(box, caption->text());
     top->addSpacing(10);
