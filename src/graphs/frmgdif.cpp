@@ -264,9 +264,8 @@ void frmGDif::Command5_Click() {
 void frmGDif::lck_Change() { DrawStat(shell::shared().GraphStatIndex); }
 
 void frmGDif::Form_Deactivate() {
-  // A prompt of one of its own handlers took the activation: not a reason.
-  if (handlerRunning()) return;
-  if (shell::shared().FilterPending == 0) requestClose();
+  // Closes once a handler of its own that still runs has returned.
+  if (shell::shared().FilterPending == 0) shell::closeOnDeactivation(this);
 }
 
 void frmGDif::focusOutEvent(QFocusEvent* event) {

@@ -41,9 +41,10 @@ GraphWindow::GraphWindow(const QString& name)
   }
   c1.assign(20, nullptr);
   // Another window of the program became active; a prompt over this window
-  // does not count, nor does one a running handler of its waits in.
+  // does not count, and one a handler of its waits in is looked at again
+  // once the handler has returned.
   platform::onDeactivation(this, [this] {
-    if (!closed_ && !handlerRunning()) Form_Deactivate();
+    if (!closed_) Form_Deactivate();
   });
 }
 

@@ -4,7 +4,8 @@
 // Stats Manager it reads (held weakly: when the Stats Manager is gone, the
 // graph closes), and closing when another window of the program becomes
 // active, but never while one of its own handlers is still running, for
-// instance waiting in the Stats Manager's save question or in a dialog.
+// instance waiting in the Stats Manager's save question or in a dialog (a
+// deactivation then is looked at again once the handler has returned).
 #include <QPointer>
 #include <QWidget>
 
@@ -30,8 +31,6 @@ class GraphWindow : public QWidget {
   // Stat button of code k (0..19); nullptr for codes without a button.
   std::vector<QPushButton*> c1;
 
-  // True while one of the window's handlers runs (and may wait in a prompt).
-  bool handlerRunning() const { return running_ > 0; }
   // Another window of the program became active (the window's own rule
   // decides whether it closes).
   virtual void Form_Deactivate() = 0;

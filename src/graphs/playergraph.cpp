@@ -237,8 +237,8 @@ void playergraph::Command2_Click() {
 void playergraph::cmdcancel_Click() { requestClose(); }
 
 void playergraph::Form_Deactivate() {
-  // A prompt of one of its own handlers took the activation: not a reason.
-  if (!handlerRunning()) requestClose();
+  // Closes once a handler of its own that still runs has returned.
+  shell::closeOnDeactivation(this);
 }
 
 // --- closing -----------------------------------------------------------------

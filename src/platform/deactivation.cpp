@@ -5,9 +5,65 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/handlerwait.h"
 
 namespace platform {
 namespace {
+
+// One look at a window that lost the activation; it ends (and is deleted) once
+// the window is settled active or inactive.
+class InactiveLook : public QObject {
+ public:
+  bool ended() const { return ended_; }
+
+  InactiveLook(QWidget* window, std::function<void()> deactivated)
+      : QObject(window), window_(window), deactivated_(std::move(deactivated)) {
+    // Where the activation has not gone to a window of the program yet, the
+    // next change of the active window settles it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { lookSoon(); });
+    lookSoon();
+  }
+
+ private:
+  // From the event loop: the change that called for the look has then been
+  // carried out, and the handler that caused it has returned.
+  void lookSoon() {
+    if (queued_) return;
+    queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      queued_ = false;
+      afterHandlerWaits(this, [this] { look(); });
+    });
+  }
+
+  void look() {
+    if (ended_) return;
+    if (handlerWaiting()) {  // a new wait began: its end looks again
+      afterHandlerWaits(this, [this] { look(); });
+      return;
+    }
+    if (window_->isActiveWindow()) {
+      end();
+      return;
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible() || QApplication::activeModalWidget()) return;  // not settled yet
+    end();
+    deactivated_();
+  }
+
+  void end() {
+    ended_ = true;
+    deleteLater();
+  }
+
+  QWidget* window_;
+  std::function<void()> deactivated_;
+  bool queued_ = false;
+  bool ended_ = false;
+};
 
 class DeactivationWatch : public QObject {
  public:
@@ -23,12 +79,8 @@ class DeactivationWatch : public QObject {
       wasActive_ = true;
       return false;
     }
-    if (wasActive_ && QApplication::activeWindow() && !QApplication::activeModalWidget()) {
-      const QPointer<QWidget> window(window_);
-      QTimer::singleShot(0, this, [this, window] {
-        if (window && !window->isActiveWindow()) deactivated_();
-      });
-    }
+    // One look at a time: the open one settles this change too.
+    if (wasActive_ && (!look_ || look_->ended())) look_ = new InactiveLook(window_, deactivated_);
     return false;
   }
 
@@ -36,12 +88,17 @@ class DeactivationWatch : public QObject {
   QWidget* window_;
   std::function<void()> deactivated_;
   bool wasActive_ = false;
+  QPointer<InactiveLook> look_;
 };
 
 }  // namespace
 
 void onDeactivation(QWidget* window, std::function<void()> deactivated) {
   new DeactivationWatch(window, std::move(deactivated));
+}
+
+void whenInactive(QWidget* window, std::function<void()> deactivated) {
+  new InactiveLook(window, std::move(deactivated));
 }
 
 }  // namespace platform

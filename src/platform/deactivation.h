@@ -1,6 +1,13 @@
 #pragma once
 // Windows that close when they lose activation (the About box, the calendar,
 // dialogs): the "Deactivate" event of such a window.
+//
+// A deactivation is never dropped. One that comes while a handler waits in a
+// prompt (the prompt itself takes the activation) is looked at again once the
+// handler has returned: the window that is still inactive then counts as
+// deactivated; one that got the activation back does not. No window is told
+// of its deactivation while a handler waits, so none closes under its own
+// waiting handler.
 #include <QObject>
 
 #include <functional>
@@ -11,8 +18,17 @@ namespace platform {
 
 // Calls `deactivated` (from the event loop, once the change has settled) when
 // `window`, after having been active, loses the activation to another window
-// of the program. A message box or dialog shown over it does not count: the
-// window's own handlers use those. Owned by `window`.
+// of the program (as whenInactive() settles it). Owned by `window`.
 void onDeactivation(QWidget* window, std::function<void()> deactivated);
+
+// Runs `deactivated` once it is settled that `window` is inactive while another
+// window of the program is active (not a prompt): from the event loop, and
+// only when no handler waits in a prompt, the look being made again once the
+// last one has returned. While no window of the program is active (a prompt
+// has just gone and the window manager has not yet handed the activation on,
+// or another program has it) the look waits for the next change of the active
+// window. The window becoming active again ends the look without a call; so
+// does its destruction.
+void whenInactive(QWidget* window, std::function<void()> deactivated);
 
 }  // namespace platform

@@ -131,8 +131,8 @@ void statprint::Command2_Click() {
 
 void statprint::Form_Deactivate() {
   // The printer dialog and the messages of Print take the activation while
-  // Print runs: they do not close the dialog.
-  if (busy_ == 0) shell::closeWindow(this);
+  // Print waits in them: the dialog looks again once Print has returned.
+  shell::closeOnDeactivation(this);
 }
 
 void statprint::closeEvent(QCloseEvent* event) {

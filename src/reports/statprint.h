@@ -33,8 +33,8 @@ class statprint : public QWidget {
   void Command1_Click();
   // Exit: enables the main window and closes the dialog.
   void Command2_Click();
-  // The dialog lost the activation: it closes, unless one of its handlers
-  // is running.
+  // The dialog lost the activation to another window of the program: it
+  // closes (once Print has returned, when it runs).
   void Form_Deactivate();
 
  protected:

@@ -111,8 +111,11 @@ void DayCell::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 // Creation and layout
 
+// A dialog window without a frame, not a tool window: when its own printer
+// dialog closes, the window manager gives the activation back to a dialog,
+// while it passes a tool window over for the main window.
 frmCal::frmCal(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   shell::registerWindow(this, kWindowName);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Calendar"));
@@ -343,14 +346,16 @@ void frmCal::runHandler(const std::function<void()>& handler) {
   }
 }
 
-void frmCal::Form_Deactivate() {
-  // A handler of the calendar waits in a message box or dialog: closing now
-  // would destroy the window under it.
-  if (busy_ > 0) return;
-  shell::closeWindow(this);
-}
+void frmCal::Form_Deactivate() { shell::closeOnDeactivation(this); }
 
 void frmCal::closeEvent(QCloseEvent* event) {
+  // A handler of the calendar is still running: closing now would destroy the
+  // window under it. It closes once the handler has returned.
+  if (busy_ > 0) {
+    closeAfter_ = true;
+    event->ignore();
+    return;
+  }
   if (!closed_) {
     closed_ = true;
     shell::SharedState& s = shell::shared();

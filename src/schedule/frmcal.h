@@ -19,8 +19,10 @@
 // written in other windows are found by their object names; a
 // platform::CaptionLabel reports the change, so the pick counts as an edit.
 //
-// The window has no title bar and closes when it loses activation, but never
-// while one of its own handlers waits in a message box or dialog.
+// The window has no title bar and closes when it loses activation to another
+// window of the program, but never while one of its own handlers waits in a
+// message box or dialog: such a deactivation is looked at again once the
+// handler has returned (shell::closeOnDeactivation).
 #include <QAbstractButton>
 #include <QColor>
 #include <QDate>
@@ -84,7 +86,8 @@ class frmCal : public QWidget {
   void PickDate(int cell, const QDate& today = QDate::currentDate());
   void Command3d1_Click();
   void cmdprint_Click();
-  // The window lost activation: it closes unless one of its handlers waits.
+  // The window lost activation to another window of the program: it closes
+  // (once its own handler has returned, when one runs).
   void Form_Deactivate();
 
   // --- what the calendar printout reads ---

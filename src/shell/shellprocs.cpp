@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/deactivation.h"
 #include "platform/handlerwait.h"
 #include "platform/prompts.h"
 #include "shell/mdiform1.h"
@@ -150,10 +151,9 @@ void closeOnDeactivation(QWidget* w) {
     closeWindow(w);
     return;
   }
-  platform::afterHandlerWaits(w, [w] {
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != w && !QApplication::activeModalWidget()) closeWindow(w);
-  });
+  // A handler waits in a prompt, which took the activation: the window closes
+  // once it has returned, if the window is still inactive then.
+  platform::whenInactive(w, [w] { closeWindow(w); });
 }
 
 bool UnloadAllBut(const QString& keep) {

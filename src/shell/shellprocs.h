@@ -62,11 +62,12 @@ void fitChild(QWidget* w);
 bool closeWindow(QWidget* w);
 
 // The closing of a window that closes when another window of the program
-// becomes active (the About box, the e-mail dialog, the backup windows). A
-// prompt that one of the program's handlers waits in takes the activation
-// itself: the window is looked at again once that handler has returned, and
-// closes only when another window of the program, and no prompt, is the
-// active one then.
+// becomes active (the About box, the e-mail dialog, the backup windows, the
+// calendar, the Print Stats dialog, the player graph). A prompt that one of
+// the program's handlers waits in takes the activation itself: the window is
+// looked at again once that handler has returned, and closes only when another
+// window of the program, and no prompt, is the active one then
+// (platform::whenInactive).
 void closeOnDeactivation(QWidget* w);
 
 // Closes every open window whose name is neither "MDIForm1" nor `keep`.

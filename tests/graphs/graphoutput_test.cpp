@@ -2,6 +2,7 @@
 // picture names, the Save dialog and the pictures written, read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,42 @@ class GraphOutput : public StatsManagerTest {
 };
 
 }  // namespace
+
+// The printer dialog takes the activation from a graph window while its
+// Print waits in it, and the window stays open meanwhile. Once Print has
+// returned the player graph, which closes when another window of the program
+// becomes active, looks again: still inactive, it closes then. The team graph
+// keeps its own rule: in filter use (as from its opening) it stays.
+TEST_F(GraphOutput, ADeactivationWhilePrintWaitsIsActedOnOnceItHasReturned) {
+  testing_support::RecordingPrinters printers;
+  QPointer<QWidget> graph;
+  bool openDuringDialog = false;
+  prompts.whileOpen = [&] {
+    QApplication::setActiveWindow(main);
+    settle();
+    openDuringDialog = graph && graph->isVisible();
+  };
+  auto printFrom = [&](QWidget* window, QPushButton* print) {
+    graph = window;
+    settle();
+    QApplication::setActiveWindow(window);
+    settle();
+    openDuringDialog = false;
+    prompts.printer(true);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_TRUE(openDuringDialog);
+    settle();
+  };
+  graphs::playergraph* p = playerGraph();
+  ASSERT_TRUE(p);
+  printFrom(p, p->cmdPrint);
+  EXPECT_FALSE(graph);
+  graphs::frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  printFrom(g, g->cmdPrint);
+  EXPECT_TRUE(graph);
+  EXPECT_EQ(printers.documents.size(), 2u);
+}
 
 TEST_F(GraphOutput, PrintedPagesCarryTheCaptionAndTheChart) {
   graphs::frmGDif* g = teamGraph();
@@ -175,10 +212,13 @@ TEST_F(GraphOutput, TheSaveDialogOpensInTheReportsFolderAndAddsTheFormat) {
 }
 
 // The Save dialog and the printer dialog take the activation from the graph
-// window: that neither closes it under its own command nor afterwards.
+// window: that neither closes it under its own command nor afterwards, once
+// the activation has come back to it.
 TEST_F(GraphOutput, TheWindowsStayOpenWhileTheirDialogsWait) {
   QPointer<graphs::frmGDif> g = teamGraph();
   ASSERT_TRUE(g);
+  settle();
+  QApplication::setActiveWindow(g);
   shared().FilterPending = 0;
   bool openDuringDialog = false;
   prompts.whileOpen = [&] {
@@ -197,6 +237,8 @@ TEST_F(GraphOutput, TheWindowsStayOpenWhileTheirDialogsWait) {
 
   QPointer<graphs::playergraph> p = playerGraph();
   ASSERT_TRUE(p);
+  settle();
+  QApplication::setActiveWindow(p);
   testing_support::RecordingPrinters printers;
   openDuringDialog = false;
   prompts.whileOpen = [&] {

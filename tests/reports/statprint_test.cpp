@@ -407,18 +407,36 @@ TEST_F(PrintStats, ActivatingAnotherWindowClosesTheDialog) {
 }
 
 // The printer dialog and the failure message take the activation from the
-// dialog while its Print waits in them: the dialog stays.
-TEST_F(PrintStats, StaysOpenWhileItsPrintWaitsInThePrinterDialogOrAMessage) {
+// dialog while its Print waits in them: the dialog stays open meanwhile. Once
+// Print has returned the dialog looks again: when the activation went on to
+// another window it closes then; when it came back, the dialog stays for a
+// further printout until another window is activated.
+TEST_F(PrintStats, ADeactivationWhilePrintWaitsIsActedOnOnceItHasReturned) {
   QPointer<statprint> d = openOnGameOne();
   ASSERT_TRUE(d);
+  settle();
   int openDuringPrompt = 0;
+  bool comesBack = false;
   prompts.whileOpen = [&] {
     QApplication::setActiveWindow(main);
     settle();
+    if (comesBack) {
+      QApplication::setActiveWindow(d);
+      settle();
+    }
     if (d && d->isVisible()) ++openDuringPrompt;
   };
   prompts.printer(true);
   d->Command1->click();
+  EXPECT_EQ(openDuringPrompt, 1);
+  EXPECT_EQ(printers.documents.size(), 1u);
+  settle();
+  EXPECT_FALSE(d);  // the main window kept the activation
+
+  d = openDialog();
+  ASSERT_TRUE(d);
+  settle();
+  comesBack = true;
   printers.failAfterTexts = 3;
   prompts.printer(true);
   prompts.answer(platform::Answer::Ok, print::printerFailureMessage());
@@ -426,7 +444,10 @@ TEST_F(PrintStats, StaysOpenWhileItsPrintWaitsInThePrinterDialogOrAMessage) {
   EXPECT_EQ(openDuringPrompt, 3);
   EXPECT_EQ(printers.documents.size(), 2u);
   settle();
-  EXPECT_TRUE(d);
+  ASSERT_TRUE(d);
+  QApplication::setActiveWindow(main);
+  settle();
+  EXPECT_FALSE(d);
 }
 
 // The managers' closing of the other windows may come while Print waits in

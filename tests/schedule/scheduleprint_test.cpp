@@ -442,23 +442,49 @@ TEST(CalendarCells, LongLocationsAndOpponentsWrapWithinTheirCellOrAreCut) {
   }
 }
 
-TEST_F(CalendarPrint, StaysOpenWhileItsPrintWaitsInThePrinterDialogAndCancelSaysNothing) {
+// The printer dialog takes the activation from the calendar while Print
+// Schedule waits in it, and the calendar stays open meanwhile. Once the
+// printout has returned, the calendar looks again: when the activation went on
+// to another window (the window manager gave it to the main window), it closes
+// then; when it came back to the calendar, the calendar stays until another
+// window is activated. Cancel in the dialog prints and says nothing.
+TEST_F(CalendarPrint, ADeactivationWhilePrintWaitsInThePrinterDialogIsActedOnAfterIt) {
   ASSERT_TRUE(openForPrint());
-  bool openDuringDialog = false;
-  prompts.whileOpen = [&] {
-    QApplication::setActiveWindow(main);
-    if (cal) cal->Form_Deactivate();
+  for (const bool comesBack : {false, true}) {
+    SCOPED_TRACE(comesBack ? "activation back on the calendar" : "activation on the main window");
     settle();
-    openDuringDialog = !cal.isNull() && cal->isVisible();
-  };
-  prompts.printer(false);
-  QTest::mouseClick(cal->cmdprint, Qt::LeftButton);
-  EXPECT_TRUE(openDuringDialog);
-  EXPECT_TRUE(printers.documents.empty());
+    QApplication::setActiveWindow(cal);
+    settle();
+    bool openDuringDialog = false;
+    prompts.whileOpen = [&] {
+      QApplication::setActiveWindow(main);
+      settle();
+      if (comesBack) {
+        QApplication::setActiveWindow(cal);
+        settle();
+      }
+      openDuringDialog = !cal.isNull() && cal->isVisible();
+    };
+    prompts.printer(!comesBack);  // printed the first time, cancelled the second
+    QTest::mouseClick(cal->cmdprint, Qt::LeftButton);
+    prompts.whileOpen = nullptr;
+    EXPECT_TRUE(openDuringDialog);
+    settle();
+    if (!comesBack) {
+      EXPECT_FALSE(cal);
+      main->mnupsche_Click();
+      cal = frmCal::instance();
+      ASSERT_TRUE(cal);
+      continue;
+    }
+    ASSERT_TRUE(cal);
+    EXPECT_EQ(cal->cursor().shape(), Qt::ArrowCursor);
+    QApplication::setActiveWindow(main);
+    settle();
+    EXPECT_FALSE(cal);
+  }
+  EXPECT_EQ(printers.documents.size(), 1u);
   EXPECT_TRUE(prompts.shown.empty());
-  settle();
-  EXPECT_TRUE(cal);
-  EXPECT_EQ(cal->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(CalendarPrint, TheMonthToAPdfFileThroughTheRealPrinter) {
