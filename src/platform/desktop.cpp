@@ -1,7 +1,6 @@
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,8 +9,8 @@
 namespace platform {
 namespace {
 
-std::function<bool(const QUrl&)>& opener() {
-  static std::function<bool(const QUrl&)> f;
+UrlOpener& opener() {
+  static UrlOpener f;
   return f;
 }
 
@@ -27,38 +26,52 @@ QStringList mailAddressesOnly(const QStringList& addresses) {
   return out;
 }
 
-}  // namespace
-
-bool openUrl(const QUrl& url) {
-  if (!url.isValid()) return false;
-  if (opener()) return opener()(url);
-  return QDesktopServices::openUrl(url);
-}
-
-void setUrlOpener(std::function<bool(const QUrl&)> f) { opener() = std::move(f); }
-
-bool startProgram(const QString& program, const QStringList& arguments, std::function<void()> failed) {
-  if (starter()) return starter()(program, arguments, std::move(failed));
+// Starts `program` with `arguments` and tells `ended` how it ended, from the
+// event loop: true for a normal exit with status 0. False when it could not
+// be started (`ended` is not called then). The process object lives until the
+// program ends, so that its end can still be answered.
+bool startWatched(const QString& program, const QStringList& arguments, HandOverEnded ended) {
   const QString exe = QStandardPaths::findExecutable(program);
   if (exe.isEmpty()) return false;
-  // The process object lives until the program ends, so that a failure it
-  // reports at its end can still be answered.
   auto* process = new QProcess(QCoreApplication::instance());
   process->setProgram(exe);
   process->setArguments(arguments);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   QObject::connect(process, &QProcess::finished, process,
-                   [process, failed](int code, QProcess::ExitStatus status) {
-                     if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+                   [process, ended](int code, QProcess::ExitStatus status) {
+                     if (ended) ended(status == QProcess::NormalExit && code == 0);
                      process->deleteLater();
                    });
   process->start();
+  // Only the start is waited for (the program is found and runs), never its end.
   if (!process->waitForStarted(3000)) {
     process->disconnect();
     process->deleteLater();
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool openUrl(const QUrl& url, HandOverEnded ended) {
+  bool started = false;
+  // The address is whole and encoded ("file:///...", "mailto:..."), so it can
+  // never read as an option of xdg-open.
+  if (url.isValid())
+    started = opener() ? opener()(url, ended)
+                       : startWatched(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}, ended);
+  if (!started && ended) ended(false);
+  return started;
+}
+
+void setUrlOpener(UrlOpener f) { opener() = std::move(f); }
+
+bool startProgram(const QString& program, const QStringList& arguments, std::function<void()> failed) {
+  if (starter()) return starter()(program, arguments, std::move(failed));
+  return startWatched(program, arguments, [failed](bool ok) {
+    if (!ok && failed) failed();
+  });
 }
 
 void setProgramStarter(ProgramStarter f) { starter() = std::move(f); }
@@ -80,23 +93,29 @@ QUrl mailtoUrl(const QStringList& addresses) {
   return url;
 }
 
-MailStart composeMail(const QStringList& addresses, const QString& attachment,
-                      std::function<void()> lateFallback) {
+MailStart composeMail(const QStringList& addresses, const QString& attachment, const MailOutcome& outcome) {
   const QStringList to = mailAddressesOnly(addresses);
   const QUrl link = mailtoUrl(to);
   const QFileInfo file(attachment);
-  if (!attachment.isEmpty() && file.isFile() && !to.isEmpty()) {
+  const bool attach = !attachment.isEmpty() && file.isFile() && !to.isEmpty();
+  if (attach) {
     // The attachment is an absolute path, so it can never read as an option;
     // every address has been checked, so none can either.
     QStringList arguments{QStringLiteral("--attach"), file.absoluteFilePath()};
     arguments << to;
-    auto onFailure = [link, lateFallback] {
-      openUrl(link);
-      if (lateFallback) lateFallback();
+    auto linkInstead = [link, outcome] {
+      openUrl(link, [outcome](bool taken) {
+        const std::function<void()>& tell = taken ? outcome.withoutAttachment : outcome.noMailProgram;
+        if (tell) tell();
+      });
     };
-    if (startProgram(QStringLiteral("xdg-email"), arguments, onFailure)) return MailStart::Attached;
+    if (startProgram(QStringLiteral("xdg-email"), arguments, linkInstead)) return MailStart::Attached;
   }
-  return openUrl(link) ? MailStart::LinkOnly : MailStart::Failed;
+  const bool started = openUrl(link, [outcome](bool taken) {
+    if (!taken && outcome.noMailProgram) outcome.noMailProgram();
+  });
+  if (started && attach && outcome.withoutAttachment) outcome.withoutAttachment();
+  return started ? MailStart::LinkOnly : MailStart::Failed;
 }
 
 }  // namespace platform

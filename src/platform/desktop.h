@@ -12,13 +12,24 @@
 
 namespace platform {
 
-// Hands `url` to the desktop's default program. False when nothing could be
-// started for it (callers that ignore failures may ignore the result).
-bool openUrl(const QUrl& url);
+// How a hand-over to the desktop ended: true when a program took it, false
+// when none did.
+using HandOverEnded = std::function<void(bool taken)>;
 
-// Tests install a handler that records the address instead of opening it;
-// an empty handler restores the desktop.
-void setUrlOpener(std::function<bool(const QUrl&)> opener);
+// Hands `url` to the desktop's default program: "xdg-open URL", started with
+// an argument list and watched without blocking. `ended` (when given) learns
+// whether a program took it: at once, with false, when xdg-open is missing or
+// cannot start; otherwise from the event loop when xdg-open ends (it ends
+// when it has handed the address on, or when it found no program; with some
+// programs only once they end). The result is false when nothing could be
+// started (`ended` has then run already).
+bool openUrl(const QUrl& url, HandOverEnded ended = {});
+
+// Tests install a handler that records the address instead of opening it; it
+// returns whether the hand-over started, and may keep `ended` to report later
+// how a started one ended. An empty handler restores the desktop.
+using UrlOpener = std::function<bool(const QUrl& url, HandOverEnded ended)>;
+void setUrlOpener(UrlOpener opener);
 
 // --- other programs ---
 
@@ -52,18 +63,27 @@ QUrl mailtoUrl(const QStringList& addresses);
 // How a new mail was started.
 enum class MailStart {
   Attached,  // the mail program got the attachment
-  LinkOnly,  // opened through the "mailto:" link, without any attachment
+  LinkOnly,  // handed over through the "mailto:" link, without any attachment
   Failed,    // nothing could be started
+};
+
+// What the caller is told about a new mail, at once or later from the event
+// loop; each at most once.
+struct MailOutcome {
+  // The "mailto:" link went to the mail program without the attachment that
+  // was asked for: as soon as the link is handed over when xdg-email is
+  // missing; once the link's hand-over has ended well when xdg-email failed.
+  std::function<void()> withoutAttachment;
+  // No program took the mail at all.
+  std::function<void()> noMailProgram;
 };
 
 // Starts a new mail to `addresses` (mail addresses only; others are left
 // out). With an `attachment` (a file that exists) the mail program is started
-// through "xdg-email --attach FILE ADDRESS..."; when xdg-email is missing or
-// cannot start, the "mailto:" link is opened instead and the result is
-// LinkOnly. When xdg-email starts but then fails, the link is opened then and
-// `lateFallback` runs (to tell the user the attachment is missing). Without an
-// attachment the link is opened.
-MailStart composeMail(const QStringList& addresses, const QString& attachment,
-                      std::function<void()> lateFallback = {});
+// through "xdg-email --attach FILE ADDRESS..."; when xdg-email is missing,
+// cannot start or ends with a failure, the "mailto:" link is handed over
+// instead. Without an attachment the link is handed over. The result tells
+// how the mail was started; `outcome` hears how it went on.
+MailStart composeMail(const QStringList& addresses, const QString& attachment, const MailOutcome& outcome = {});
 
 }  // namespace platform

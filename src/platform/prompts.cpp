@@ -165,4 +165,8 @@ void setPrompts(Prompts* p) { installed() = p == &prompts() ? nullptr : p; }
 
 Prompts* installedPrompts() { return installed(); }
 
+void laterMessage(const QString& text, const QString& title, Icon icon) {
+  afterHandlerWaits(QCoreApplication::instance(), [text, title, icon] { message(text, title, icon); });
+}
+
 }  // namespace platform

@@ -84,4 +84,10 @@ inline void message(const QString& text, const QString& title = QString(), Icon 
 }
 inline void beep() { prompts().beep(); }
 
+// A message about something that ended on its own, later (a page handed to
+// the desktop that no program took): shown at once when no handler waits in a
+// prompt, else once the last one has returned. It needs no window of the
+// caller's, which may have closed by then.
+void laterMessage(const QString& text, const QString& title, Icon icon);
+
 }  // namespace platform

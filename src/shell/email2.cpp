@@ -36,9 +36,9 @@ constexpr int kFrameHeight = 25;
 constexpr int px(int twips) { return twips / 15; }
 
 void attachByHandMessage(const QString& page) {
-  platform::message(QStringLiteral("The mail program was opened without the page attached. Please attach ") + page +
-                        QStringLiteral(" to the message by hand."),
-                    kEmailTitle, platform::Icon::Information);
+  platform::laterMessage(QStringLiteral("The mail program was opened without the page attached. Please attach ") +
+                             page + QStringLiteral(" to the message by hand."),
+                         kEmailTitle, platform::Icon::Information);
 }
 
 }  // namespace
@@ -201,16 +201,22 @@ void email2::cmdPrint_Click() {
 
   setCursor(Qt::WaitCursor);
   const QString page = s.ReportFile;
+  // What the desktop reports comes after the dialog has closed: the messages
+  // need nothing of it.
+  platform::MailOutcome outcome;
+  outcome.noMailProgram = [] {
+    platform::laterMessage(kNoMailProgram, kComposeTitle, platform::Icon::Exclamation);
+  };
   if (s.ActiveReport == 1 || page.isEmpty()) {
-    platform::openUrl(platform::mailtoUrl(addresses));
+    platform::composeMail(addresses, QString(), outcome);
   } else if (!QFileInfo(page).isFile()) {
-    platform::openUrl(platform::mailtoUrl(addresses));
+    platform::composeMail(addresses, QString(), outcome);
     platform::message(QStringLiteral("The page ") + page +
                           QStringLiteral(" could not be found: the mail program was opened without it."),
                       kEmailTitle, platform::Icon::Exclamation);
-  } else if (platform::composeMail(addresses, page, [page] { attachByHandMessage(page); }) !=
-             platform::MailStart::Attached) {
-    attachByHandMessage(page);
+  } else {
+    outcome.withoutAttachment = [page] { attachByHandMessage(page); };
+    platform::composeMail(addresses, page, outcome);
   }
   unsetCursor();
   closeWindow(this);

@@ -78,5 +78,8 @@ class email2 : public TransientWindow {
 
 // Texts of the dialog.
 inline const QString kEmailTitle = QStringLiteral("email");
+// When no program took the mail.
+inline const QString kNoMailProgram = QStringLiteral("No mail program could be started to compose the message.");
+inline const QString kComposeTitle = QStringLiteral("Brellix...Compose Email");
 
 }  // namespace shell

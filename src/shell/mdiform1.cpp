@@ -560,7 +560,16 @@ void MDIForm1::mnuScreen_Click() { ShowHelpTopic(shared().HelpContextId); }
 
 void MDIForm1::mnuAbout_Click() { Ormund::showAbout(); }
 
-void MDIForm1::mnuweb_Click() { platform::openUrl(makerWebSite()); }
+void MDIForm1::mnuweb_Click() {
+  const QUrl site = makerWebSite();
+  platform::openUrl(site, [site](bool taken) {
+    if (!taken)
+      platform::laterMessage(QStringLiteral("No program could open the web site ") +
+                                 site.toString(QUrl::FullyEncoded) +
+                                 QStringLiteral(".\nOpen it by hand in a web browser."),
+                             QStringLiteral("Brellix...Visit our Web site"), platform::Icon::Exclamation);
+  });
+}
 
 // --- HTML Reports/Graphs menu ---
 

@@ -98,7 +98,16 @@ bool openReportDocument(const QString& path) {
                       platform::Icon::Exclamation);
     return false;
   }
-  return platform::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  // No program taking the file (no browser, no picture viewer) is said, with
+  // the file's name, so that it can be opened by hand.
+  const bool page = isPage(info.suffix());
+  return platform::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()), [path, page](bool taken) {
+    if (taken) return;
+    if (page)
+      platform::laterMessage(kNoPageProgram.arg(path), kViewPageTitle, platform::Icon::Exclamation);
+    else
+      platform::laterMessage(kNoPictureProgram.arg(path), kViewPictureTitle, platform::Icon::Exclamation);
+  });
 }
 
 void openChosenReport(const QString& path) {

@@ -38,7 +38,8 @@ ReportKind reportKind(const QString& path);
 
 // Opens a page or picture with the desktop's default program, as a file URL.
 // Any other file, or one that does not exist, is refused with a message.
-// True when it was handed to the desktop.
+// True when it was handed to the desktop. When no program takes it, the user
+// is told so (then or later), with the file's path.
 bool openReportDocument(const QString& path);
 
 // Opens a file chosen in the viewer or in "Select Graph": a graph picture in
@@ -73,5 +74,12 @@ inline const QString kViewTitle = QStringLiteral("View htm");
 inline const QString kReportFilter =
     QStringLiteral("Graphs and Reports (*.jpg *.htm *.html);;Report Files (*.htm *.html);;Graph Files (*.jpg)");
 inline const QString kPageFilter = QStringLiteral(" Files (*.htm)");
+// When no program took a page or picture; %1 is its path.
+inline const QString kNoPageProgram =
+    QStringLiteral("No program could open the page %1.\nOpen it by hand in a web browser.");
+inline const QString kViewPageTitle = QStringLiteral("Brellix...View Page");
+inline const QString kNoPictureProgram =
+    QStringLiteral("No program could open the picture %1.\nOpen it by hand in a picture viewer.");
+inline const QString kViewPictureTitle = QStringLiteral("Brellix...View Picture");
 
 }  // namespace shell

@@ -1,9 +1,12 @@
-// The desktop layer's mail: which addresses count, the "mailto:" link, and
-// the command that starts a mail with an attachment.
+// The desktop layer: which addresses count, the "mailto:" link, the command
+// that starts a mail with an attachment, and the watched hand-over to xdg-open.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
 
 #include "platform/desktop.h"
 #include "support/desktoprecorder.h"
@@ -42,6 +45,15 @@ TEST(MailAddress, LinkHoldsTheAddressesInOrderWithoutBlanks) {
             "mailto:ok@y.com");
 }
 
+// Counts what composeMail tells.
+struct Told {
+  int withoutAttachment = 0;
+  int noMailProgram = 0;
+  platform::MailOutcome outcome() {
+    return {[this] { ++withoutAttachment; }, [this] { ++noMailProgram; }};
+  }
+};
+
 class ComposeMail : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,18 +77,37 @@ TEST_F(ComposeMail, AttachmentGoesThroughXdgEmailAsAnArgumentList) {
 
 TEST_F(ComposeMail, WithoutXdgEmailTheLinkOpensWithoutTheAttachment) {
   DesktopRecorder r(false);
-  EXPECT_EQ(platform::composeMail({"head@lions.org", "ann@mail.com"}, page), platform::MailStart::LinkOnly);
+  Told told;
+  EXPECT_EQ(platform::composeMail({"head@lions.org", "ann@mail.com"}, page, told.outcome()),
+            platform::MailStart::LinkOnly);
   EXPECT_EQ(r.urls, QStringList{"mailto:head@lions.org,ann@mail.com"});
+  EXPECT_EQ(told.withoutAttachment, 1);
+  // The link finding no mail program either is told as well.
+  r.urlEnded(false);
+  EXPECT_EQ(told.noMailProgram, 1);
 }
 
-TEST_F(ComposeMail, XdgEmailFailingLaterOpensTheLinkAndTellsTheCaller) {
-  DesktopRecorder r(true);
-  int told = 0;
-  EXPECT_EQ(platform::composeMail({"head@lions.org"}, page, [&] { ++told; }), platform::MailStart::Attached);
-  ASSERT_TRUE(r.lateFailure);
-  r.lateFailure();
-  EXPECT_EQ(r.urls, QStringList{"mailto:head@lions.org"});
-  EXPECT_EQ(told, 1);
+TEST_F(ComposeMail, XdgEmailFailingLaterHandsOverTheLinkAndTellsHowThatEnded) {
+  for (const bool linkTaken : {true, false}) {
+    DesktopRecorder r(true);
+    Told told;
+    EXPECT_EQ(platform::composeMail({"head@lions.org"}, page, told.outcome()), platform::MailStart::Attached);
+    ASSERT_TRUE(r.lateFailure);
+    r.lateFailure();
+    EXPECT_EQ(r.urls, QStringList{"mailto:head@lions.org"});
+    EXPECT_EQ(told.withoutAttachment + told.noMailProgram, 0);  // not known until the link's hand-over ends
+    r.urlEnded(linkTaken);
+    EXPECT_EQ(told.withoutAttachment, linkTaken ? 1 : 0);
+    EXPECT_EQ(told.noMailProgram, linkTaken ? 0 : 1);
+  }
+}
+
+TEST_F(ComposeMail, NothingThatCanStartIsToldAtOnce) {
+  DesktopRecorder r(false, false);
+  Told told;
+  EXPECT_EQ(platform::composeMail({"head@lions.org"}, page, told.outcome()), platform::MailStart::Failed);
+  EXPECT_EQ(told.noMailProgram, 1);
+  EXPECT_EQ(told.withoutAttachment, 0);
 }
 
 TEST_F(ComposeMail, AMissingAttachmentOrNoAttachmentOpensTheLink) {
@@ -89,6 +120,51 @@ TEST_F(ComposeMail, AMissingAttachmentOrNoAttachmentOpensTheLink) {
 
 TEST(StartProgram, AMissingProgramIsNotStarted) {
   EXPECT_FALSE(platform::startProgram("brellix-no-such-program-here", {"x"}));
+}
+
+// The real hand-over, to a stand-in for xdg-open on the PATH: it gets the
+// address as its one argument, and its exit status, watched without waiting
+// for it, tells whether a program took the address.
+class OpenUrl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()));
+  }
+  void TearDown() override { qputenv("PATH", path); }
+  void standIn(int status) {
+    QFile f(dir.filePath("xdg-open"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(dir.filePath("given")) + "'\nexit " +
+            QByteArray::number(status) + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QByteArray given() {
+    QFile f(dir.filePath("given"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+  QByteArray path;
+};
+
+TEST_F(OpenUrl, XdgOpenGetsTheAddressAndItsExitStatusTellsWhetherAProgramTookIt) {
+  const QUrl url = QUrl::fromLocalFile(dir.filePath("Lions Schedule.htm"));
+  for (const int status : {0, 3, 4}) {
+    standIn(status);
+    std::optional<bool> taken;
+    EXPECT_TRUE(platform::openUrl(url, [&](bool t) { taken = t; }));
+    EXPECT_FALSE(taken.has_value());  // the hand-over goes on without the caller
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 10000)) << status;
+    EXPECT_EQ(*taken, status == 0) << status;
+    EXPECT_EQ(given(), url.toString(QUrl::FullyEncoded).toUtf8() + "\n");
+  }
+}
+
+TEST_F(OpenUrl, WithoutXdgOpenNothingStartsAndTheFailureIsToldAtOnce) {
+  std::optional<bool> taken;
+  EXPECT_FALSE(platform::openUrl(platform::mailtoUrl({"head@lions.org"}), [&](bool t) { taken = t; }));
+  EXPECT_EQ(taken, std::optional<bool>(false));
 }
 
 }  // namespace

@@ -54,4 +54,21 @@ TEST(HandlerWait, AStepWhoseObjectHasGoneIsDropped) {
   EXPECT_FALSE(ran);
 }
 
+// A message about something that ended later (a page no program took) does
+// not come up over a prompt a handler waits in, but after it.
+TEST(HandlerWait, ALaterMessageWaitsForTheOpenPrompt) {
+  testing_support::ScriptedPrompts prompts;
+  prompts.whileOpen = [&] {
+    prompts.whileOpen = nullptr;
+    platform::laterMessage("No program could open the page.", "Brellix...View Page", platform::Icon::Exclamation);
+    EXPECT_EQ(prompts.texts(), QStringList({"Which page?"}));
+  };
+  platform::message("Which page?");
+  settle();
+  EXPECT_EQ(prompts.texts(), QStringList({"Which page?", "No program could open the page."}));
+  // With no prompt open it comes at once.
+  platform::laterMessage("Again.", "Brellix...View Page", platform::Icon::Exclamation);
+  EXPECT_EQ(prompts.texts().size(), 3);
+}
+
 }  // namespace

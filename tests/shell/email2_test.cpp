@@ -212,6 +212,72 @@ TEST_F(Email2Test, WithoutXdgEmailTheLinkOpensAndThePageMustBeAttachedByHand) {
                                          page + " to the message by hand."});
 }
 
+// No mail program: the desktop's hand-over ends with a failure after the
+// dialog has closed, and the user is told that, and only that.
+TEST_F(Email2Test, AMailNoProgramTookIsTold) {
+  openTeam({{"Pat", "head@lions.org"}}, {});
+  const QString page = writePage();
+  const QString noMail = "No mail program could be started to compose the message.";
+  {
+    // Team mode: the "mailto:" link.
+    DesktopRecorder desktop;
+    ScriptedPrompts prompts;
+    email2* d = open(1);
+    d->c1[1]->click();
+    d->cmdPrint_Click();
+    settle();
+    EXPECT_EQ(email2::instance(), nullptr);
+    ASSERT_TRUE(desktop.urlEnded);
+    EXPECT_TRUE(prompts.shown.empty());
+    desktop.urlEnded(false);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    testing_support::expectPrompt(prompts.shown[0], noMail, platform::Buttons::Ok, platform::Icon::Exclamation,
+                                  "Brellix...Compose Email");
+  }
+  shared().ReportFile = page;
+  {
+    // Stats mode: xdg-email fails, and so does the link handed over in its
+    // place; nothing speaks of a mail program that opened.
+    DesktopRecorder desktop;
+    ScriptedPrompts prompts;
+    email2* d = open(4);
+    d->c1[1]->click();
+    d->cmdPrint_Click();
+    settle();
+    ASSERT_TRUE(desktop.lateFailure);
+    desktop.lateFailure();
+    EXPECT_EQ(desktop.urls, QStringList{"mailto:head@lions.org"});
+    EXPECT_TRUE(prompts.shown.empty());
+    desktop.urlEnded(false);
+    EXPECT_EQ(prompts.texts(), QStringList{noMail});
+  }
+  {
+    // Neither xdg-email nor xdg-open: told at once.
+    DesktopRecorder desktop(false, false);
+    ScriptedPrompts prompts;
+    email2* d = open(2);
+    d->c1[1]->click();
+    d->cmdPrint_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{noMail});
+  }
+}
+
+TEST_F(Email2Test, XdgEmailFailingWhereTheLinkWorksAsksToAttachThePageByHand) {
+  openTeam({{"Pat", "head@lions.org"}}, {});
+  const QString page = writePage();
+  shared().ReportFile = page;
+  DesktopRecorder desktop;
+  ScriptedPrompts prompts;
+  email2* d = open(2);
+  d->c1[1]->click();
+  d->cmdPrint_Click();
+  desktop.lateFailure();
+  EXPECT_TRUE(prompts.shown.empty());
+  desktop.urlEnded(true);
+  EXPECT_EQ(prompts.texts(), QStringList{"The mail program was opened without the page attached. Please attach " +
+                                         page + " to the message by hand."});
+}
+
 TEST_F(Email2Test, PreviewOpensTheLastPage) {
   openTeam({{"Pat", "head@lions.org"}}, {});
   shared().ReportFile = writePage();

@@ -24,6 +24,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
+#include "support/desktoprecorder.h"
 #include "support/scriptedprompts.h"
 #include "team/frmteam.h"
 
@@ -510,17 +511,16 @@ TEST_F(MainWindowTest, HelpShowsThePageOfTheScreen) {
   EXPECT_EQ(shell::shownHelpTopic(), 405);
 }
 
-TEST_F(MainWindowTest, WebSiteOpensTheMakersAddress) {
+TEST_F(MainWindowTest, WebSiteOpensTheMakersAddressAndSaysWhenNoProgramTookIt) {
   mainWindow();
-  QList<QUrl> opened;
-  platform::setUrlOpener([&](const QUrl& u) {
-    opened << u;
-    return false;  // a failure is ignored
-  });
+  testing_support::DesktopRecorder desktop;
+  ScriptedPrompts prompts;
   main->mnuweb->trigger();
-  platform::setUrlOpener(nullptr);
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_EQ(opened[0].toString(), "https://www.brellix.example/");
+  EXPECT_EQ(desktop.urls, QStringList{"https://www.brellix.example/"});
+  ASSERT_TRUE(desktop.urlEnded);
+  desktop.urlEnded(false);
+  EXPECT_EQ(prompts.texts(), QStringList{"No program could open the web site https://www.brellix.example/.\n"
+                                         "Open it by hand in a web browser."});
 }
 
 TEST_F(MainWindowTest, AboutBoxClosesOnOkAndOnDeactivation) {

@@ -171,6 +171,57 @@ TEST_F(ReportFilesTest, ViewQuestionYesOpensThePageAndEmailPendingSkipsIt) {
   EXPECT_EQ(ddir(), root() + "/mail/");
 }
 
+// No browser or picture viewer: the desktop's hand-over ends with a failure
+// after the question or the viewer has returned, and the user is told, with
+// the file's path so that it can be opened by hand.
+TEST_F(ReportFilesTest, APageOrPictureNoProgramTookIsToldWithItsPath) {
+  const QString pageFile = root() + "/one.htm";
+  const QString picture = makePicture("Chart.png");
+  const QString pageMessage = "No program could open the page " + pageFile + ".\nOpen it by hand in a web browser.";
+  const QString pictureMessage =
+      "No program could open the picture " + picture + ".\nOpen it by hand in a picture viewer.";
+  {
+    DesktopRecorder desktop;
+    ScriptedPrompts prompts;
+    prompts.file(pageFile).answer(Answer::Yes);
+    shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); });
+    ASSERT_EQ(prompts.shown.size(), 1u);  // the view question
+    ASSERT_TRUE(desktop.urlEnded);
+    desktop.urlEnded(false);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    testing_support::expectPrompt(prompts.shown[1], pageMessage, platform::Buttons::Ok, platform::Icon::Exclamation,
+                                  "Brellix...View Page");
+  }
+  {
+    DesktopRecorder desktop;
+    ScriptedPrompts prompts;
+    prompts.file(pageFile).file(picture);
+    shell::ViewReportFile();
+    desktop.urlEnded(false);
+    shell::ViewReportFile();
+    desktop.urlEnded(false);
+    EXPECT_EQ(prompts.texts(), (QStringList{pageMessage, pictureMessage}));
+    EXPECT_EQ(prompts.shown[1].title, "Brellix...View Picture");
+  }
+  {
+    // No xdg-open at all: told at once.
+    DesktopRecorder desktop(true, false);
+    ScriptedPrompts prompts;
+    prompts.file(pageFile);
+    shell::ViewReportFile();
+    EXPECT_EQ(prompts.texts(), QStringList{pageMessage});
+  }
+  {
+    // A program took it: nothing more is said.
+    DesktopRecorder desktop;
+    ScriptedPrompts prompts;
+    prompts.file(pageFile);
+    shell::ViewReportFile();
+    desktop.urlEnded(true);
+    EXPECT_TRUE(prompts.shown.empty());
+  }
+}
+
 TEST_F(ReportFilesTest, CancelLeavesNoReportFileAndClearsTheEmailRequest) {
   shared().ReportFile = "/old/page.htm";
   shared().EmailPending = 1;

@@ -2,14 +2,13 @@
 
 #include <QUrl>
 
-#include "platform/desktop.h"
-
 namespace testing_support {
 
-DesktopRecorder::DesktopRecorder(bool programStarts) {
-  platform::setUrlOpener([this](const QUrl& u) {
+DesktopRecorder::DesktopRecorder(bool programStarts, bool urlStarts) {
+  platform::setUrlOpener([this, urlStarts](const QUrl& u, platform::HandOverEnded ended) {
     urls << u.toString(QUrl::FullyEncoded);
-    return true;
+    urlEnded = urlStarts ? std::move(ended) : nullptr;
+    return urlStarts;
   });
   platform::setProgramStarter(
       [this, programStarts](const QString& p, const QStringList& a, std::function<void()> failed) {
