@@ -132,7 +132,6 @@ void frmTeam::buildControls() {
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));
-    platform::keepFramePictures(e);
     return e;
   };
 
