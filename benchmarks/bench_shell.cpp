@@ -2,7 +2,6 @@
 #include <QListWidget>
 
 #include "benchenv.h"
-#include "platform/plainlistdelegate.h"
 #include "shell/filefrm.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
@@ -48,9 +47,6 @@ void BM_TeamsSelectApply(benchmark::State& state) {
     }
     dialog->filelist->setCurrentItem(items.first());
     dialog->filelist_Click();
-    // A team picked is most often another than the one shown: its player
-    // list's lines are drawn anew, not from the pictures the start-up kept.
-    platform::PlainListDelegate::forgetLinePictures();
     state.ResumeTiming();
 
     dialog->Command4_Click();

@@ -3,24 +3,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
-#include <QImage>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QWidget>
 
 #include <QtMath>
-
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -161,91 +152,6 @@ void setBackdrop(QWidget* w, const Backdrop& backdrop) {
     w->setContentsMargins(inset, inset, inset, inset);
   }
   w->installEventFilter(new BackdropPainter(backdrop, w));
-}
-
-namespace {
-
-// The program's style with the frames of boxes drawn from kept pictures.
-class FramePictureStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-    if (element != PE_FrameLineEdit || !drawFromPictures(option, painter))
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
-  }
-
- private:
-  // A frame's picture at the least size that holds its corners whole: the
-  // corners (kCorner pixels square) are drawn from it as they are, and the
-  // edges from its middle row and column, stretched along them.
-  static constexpr int kCorner = 4;
-  static constexpr int kSide = 2 * kCorner + 1;
-
-  struct Look {
-    bool focus = false;
-    QRgb window = 0, highlight = 0;
-    bool operator==(const Look&) const = default;
-  };
-
-  bool drawFromPictures(const QStyleOption* option, QPainter* painter) const {
-    const QRect r = option->rect;
-    const QPaintDevice* device = painter->device();
-    if (r.width() < kSide || r.height() < kSide || !device || device->devicePixelRatio() != 1.0 ||
-        painter->worldTransform().type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-      return false;
-    const Look look{(option->state & State_HasFocus) != 0, option->palette.window().color().rgba(),
-                    option->palette.highlight().color().rgba()};
-    const QImage& picture = pictureOf(look, option);
-    const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    const int k = kCorner, midW = w - 2 * k, midH = h - 2 * k;
-    // Corners.
-    painter->drawImage(QRect(x, y, k, k), picture, QRect(0, 0, k, k));
-    painter->drawImage(QRect(x + w - k, y, k, k), picture, QRect(kSide - k, 0, k, k));
-    painter->drawImage(QRect(x, y + h - k, k, k), picture, QRect(0, kSide - k, k, k));
-    painter->drawImage(QRect(x + w - k, y + h - k, k, k), picture, QRect(kSide - k, kSide - k, k, k));
-    // Edges: the middle column across the top and bottom, the middle row
-    // down the sides.
-    painter->drawImage(QRect(x + k, y, midW, k), picture, QRect(k, 0, 1, k));
-    painter->drawImage(QRect(x + k, y + h - k, midW, k), picture, QRect(k, kSide - k, 1, k));
-    painter->drawImage(QRect(x, y + k, k, midH), picture, QRect(0, k, k, 1));
-    painter->drawImage(QRect(x + w - k, y + k, k, midH), picture, QRect(kSide - k, k, k, 1));
-    return true;
-  }
-
-  // The frame drawn by the style at the least size, kept for its look.
-  const QImage& pictureOf(const Look& look, const QStyleOption* option) const {
-    for (const auto& [kept, picture] : pictures_)
-      if (kept == look) return picture;
-    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-      QPainter p(&picture);
-      QStyleOption small = *option;
-      small.rect = QRect(0, 0, kSide, kSide);
-      baseStyle()->drawPrimitive(PE_FrameLineEdit, &small, &p, nullptr);
-    }
-    if (pictures_.size() >= 16) pictures_.clear();
-    pictures_.emplace_back(look, picture);
-    return pictures_.back().second;
-  }
-
-  mutable std::vector<std::pair<Look, QImage>> pictures_;
-};
-
-}  // namespace
-
-void keepFramePictures(QLineEdit* box) {
-  static QPointer<FramePictureStyle> style;
-  if (!style) {
-    const QStyle* program = QApplication::style();
-    if (!program || program->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return;
-    style = new FramePictureStyle(QStyleFactory::create(program->name()));
-    style->setParent(qApp);  // lives as long as the program
-  }
-  box->setStyle(style);
 }
 
 }  // namespace platform

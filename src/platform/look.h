@@ -9,7 +9,6 @@
 #include <Qt>
 
 class QAbstractScrollArea;
-class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -54,13 +53,5 @@ void setBackdrop(QWidget* w, const Backdrop& backdrop);
 // A list's inside and frame in `colour` (a white list on a coloured window),
 // its scroll bars in the program's colours.
 void setListBackground(QAbstractScrollArea* list, const QColor& colour);
-
-// Has a box's frame drawn from pictures of its corners and edges, kept for
-// each look a frame has (with the focus or without, its colours), rather
-// than the smoothed outline drawn anew at every paint: some 200,000
-// instructions a box in Qt's Fusion style, the style whose frames are known
-// to be drawn the same along their edges. Under any other style, or on a
-// screen of another resolution, the box is drawn as before.
-void keepFramePictures(QLineEdit* box);
 
 }  // namespace platform

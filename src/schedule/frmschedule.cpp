@@ -27,7 +27,6 @@
 #include "data/datetext.h"
 #include "data/textnum.h"
 #include "platform/look.h"
-#include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
@@ -337,7 +336,6 @@ void frmSchedule::buildControls() {
   // 320 lines to learn their sizes.
   lstSchedule->setUniformItemSizes(true);
   platform::setListBackground(lstSchedule, Qt::white);
-  lstSchedule->setItemDelegate(new platform::PlainListDelegate(lstSchedule));
   Label6->setBuddy(lstSchedule);
   static_cast<ColumnHeading*>(Label6)->alignWith(lstSchedule);
   platform::nameControl(lstSchedule, QStringLiteral("Schedule"));

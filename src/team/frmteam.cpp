@@ -24,7 +24,6 @@
 #include "platform/fieldbox.h"
 #include "platform/keptlabel.h"
 #include "platform/look.h"
-#include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
@@ -133,7 +132,6 @@ void frmTeam::buildControls() {
   auto line = [this](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));
-    platform::keepFramePictures(e);
     return e;
   };
 
@@ -206,7 +204,6 @@ void frmTeam::buildControls() {
   lstTeam->setFont(listFont);
   platform::setListBackground(lstTeam, Qt::white);
   lstTeam->setMinimumWidth(240);
-  lstTeam->setItemDelegate(new platform::PlainListDelegate(lstTeam));
   QLabel* listTitle = platform::labelFor(lstTeam, QStringLiteral("Player List"), this);
   // A list is not named by its buddy label: it is named outright.
   platform::nameControl(lstTeam, QStringLiteral("Player List"));

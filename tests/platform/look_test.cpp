@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QtMath>
 
@@ -137,43 +136,4 @@ TEST(Look, AWhiteListDrawsAsUnderAStyleSheet) {
     return on.drawn(list, QSize(120, 120));
   };
   EXPECT_EQ(drawn(false), drawn(true));
-}
-
-// A box whose frame is drawn from kept pictures looks as the style draws it,
-// at every size, with and without the focus, enabled or not.
-TEST(Look, ABoxFramedFromKeptPicturesLooksAsTheStyleDrawsIt) {
-  if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-    GTEST_SKIP() << "frames are drawn from pictures under Qt's Fusion style only";
-  struct State {
-    const char* name;
-    bool focus, enabled;
-  };
-  const State states[] = {{"plain", false, true}, {"with the focus", true, true}, {"disabled", false, false}};
-  const QSize sizes[] = {QSize(9, 9), QSize(12, 22), QSize(48, 22), QSize(212, 22), QSize(141, 30), QSize(600, 60)};
-  for (const State& state : states)
-    for (QSize size : sizes) {
-      SCOPED_TRACE(testing::Message() << state.name << " " << size.width() << "x" << size.height());
-      QImage shots[2];
-      for (int kept = 0; kept < 2; ++kept) {
-        DarkWindow on;
-        auto* box = new QLineEdit(QStringLiteral("Springfield"), &on.window);
-        if (kept) {
-          platform::keepFramePictures(box);
-          EXPECT_NE(box->style(), QApplication::style());
-        }
-        box->setEnabled(state.enabled);
-        box->setGeometry(QRect(QPoint(10, 10), size));
-        on.window.show();
-        if (state.focus) {
-          QApplication::setActiveWindow(&on.window);
-          box->setFocus();
-          EXPECT_TRUE(box->hasFocus());
-        }
-        shots[kept] = on.drawn(box, size);
-      }
-      int off = 0;
-      for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) off = qMax(off, channelDifference(shots[0].pixel(x, y), shots[1].pixel(x, y)));
-      EXPECT_LE(off, 1);  // a smoothed edge drawn over the box in one step or two
-    }
 }

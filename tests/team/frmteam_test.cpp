@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QLayout>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -164,61 +164,38 @@ TEST_F(TeamManager, OpeningWithPlayersShowsTheFirstWithoutQuestions) {
   EXPECT_TRUE(p.shown.empty());
 }
 
-// The player list remembers how large each line measures instead of laying
-// its text out again for every paint; it looks and scrolls exactly as with the
-// standard delegate: kerned letters (AV, To, Wa), accents, a line wider than
-// the list, the selected line, and a line changed by a save.
-TEST_F(TeamManager, PlayerListLooksAndScrollsAsWithTheStandardDelegate) {
+// A roster line wider than the list is scrolled to, never cut short, whichever
+// line is the longest (here not the last one: a list whose lines all take the
+// last line's size, as Qt's uniform item sizes have them, would cut it), and a
+// line changed by a save shows its new text.
+TEST_F(TeamManager, PlayerListScrollsSidewaysToItsLongestLineWhole) {
   team::frmTeam* f = openTeam("Lions", {{"AVery", "Toffle", 1, "12"},
                                         {"Élodie", "Wawrzyniakowski-Tomaszewski", 2, "7"},
-                                        {"Fiffi", "LaVallée", 3}});
+                                        {"Fiffi", "LaVallée", 3},
+                                        {"Bo", "Zu", 4}});
   ASSERT_TRUE(f);
   QListWidget* list = f->lstTeam;
-  ASSERT_EQ(list->count(), 3);
+  ASSERT_EQ(list->count(), 4);
   // A list narrower than its longest line.
   list->setMinimumWidth(0);
   list->setMaximumWidth(150);
   f->layout()->activate();
-  QAbstractItemDelegate* remembering = list->itemDelegate();
-  QStyledItemDelegate standard;
-  struct Look {
-    QImage image;
-    int scrollWidth = 0;
-    std::vector<QRect> lines;
-  };
-  auto look = [&](QAbstractItemDelegate* delegate) {
-    list->setItemDelegate(delegate);
-    list->doItemsLayout();
-    Look l;
-    l.image = list->viewport()->grab().toImage();
-    l.scrollWidth = list->horizontalScrollBar()->maximum();
-    for (int row = 0; row < list->count(); ++row) l.lines.push_back(list->visualRect(list->model()->index(row, 0)));
-    return l;
-  };
-  auto expectSameLook = [&](const char* when) {
-    SCOPED_TRACE(when);
-    const Look mine = look(remembering);
-    const Look plain = look(&standard);
-    list->setItemDelegate(remembering);
-    EXPECT_EQ(mine.image, plain.image);
-    EXPECT_EQ(mine.scrollWidth, plain.scrollWidth);
-    EXPECT_EQ(mine.lines, plain.lines);
-    return mine;
-  };
-  const Look opened = expectSameLook("opened");
-  // The long lines are wider than the list: it scrolls rather than cutting them.
-  EXPECT_GT(opened.scrollWidth, 0);
+  list->doItemsLayout();
+  const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("7  Élodie  Wawrzyniakowski-Tomaszews"), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << listLines(list).join(QLatin1Char('|')).toStdString();
+  QListWidgetItem* longest = found.first();
+  ASSERT_NE(list->row(longest), list->count() - 1);
+  const int wholeLine = QFontMetrics(list->font()).horizontalAdvance(longest->text());
+  ASSERT_GT(wholeLine, list->viewport()->width());
+  EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), wholeLine);
+  EXPECT_GE(list->visualItemRect(longest).width(), wholeLine);
 
-  clickRow(2);
-  expectSameLook("another line selected");
-
+  clickRow(list->row(list->findItems(QStringLiteral("  Fiffi  LaVallée"), Qt::MatchExactly).value(0)));
   f->Textnamelast->clear();
   typeInto(f->Textnamelast, "Av");
   QTest::mouseClick(f->Command6, Qt::LeftButton);
-  ASSERT_EQ(listLines(list).size(), 3);
+  ASSERT_EQ(listLines(list).size(), 4);
   EXPECT_TRUE(listLines(list).contains("  Fiffi  Av")) << listLines(list).join('|').toStdString();
-  const Look saved = expectSameLook("a line changed by a save");
-  EXPECT_NE(saved.image, opened.image);
 }
 
 TEST_F(TeamManager, TimerClosesEveryOtherWindowOnce) {
