@@ -331,9 +331,8 @@ void frmSchedule::buildControls() {
   lstSchedule = new QListWidget(this);
   lstSchedule->setObjectName(QStringLiteral("lstSchedule"));
   lstSchedule->setFont(listFont());
-  // Every line has the same length in a fixed-pitch font, so every line has
-  // the size of the first: the list need not lay out the text of each of its
-  // 320 lines to learn their sizes.
+  // Every line has the same length in a fixed-pitch font, so all lines are of
+  // one size (Qt takes it from one line).
   lstSchedule->setUniformItemSizes(true);
   platform::setListBackground(lstSchedule, Qt::white);
   Label6->setBuddy(lstSchedule);
