@@ -252,6 +252,8 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
   // over it: a failure at any step leaves an existing file as it was.
   const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
   if (!removeLeftover(temp, reason) || !writeNewFile(temp, bytes, reason)) return false;
+  // The new file keeps the permissions the coach gave the old one.
+  if (info.exists()) QFile::setPermissions(temp, QFile::permissions(path));
   if (!renameOver(temp, path, reason)) {
     QFile::remove(temp);
     return false;

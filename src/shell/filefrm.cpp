@@ -297,7 +297,9 @@ void filefrm::Command3_Click() {
     filelist->setCurrentRow(0);
     filelist_Click();
   }
-  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniFile());
+  WriteIniOrTell(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniFile(),
+                 QStringLiteral("No team is open now; the next start opens the team the file still names, "
+                                "if it is there."));
   SharedState& s = shared();
   s.NeedTeamSelect = 1;
   s.TeamPath.clear();

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include "data/filecopy.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "shell/filefrm.h"
@@ -175,6 +179,44 @@ TEST_F(TeamsDialogTest, ApplyOpensTheSelectedTeam) {
   EXPECT_EQ(shared().PlayerCount, 1);
   EXPECT_EQ(shared().LastPlayerId, 1);
   EXPECT_TRUE(shared().CalendarDate.isValid());
+}
+
+// A "Teams.ini" that cannot be written (a full or read-only disk): Apply still
+// opens the team, the file keeps its bytes, and the coach is told which file
+// and why. Once the disk takes the write again, the same Apply stores the team.
+TEST_F(TeamsDialogTest, ApplyWhenTeamsIniCannotBeWrittenOpensTheTeamAndSaysSo) {
+  TeamFiles lions;
+  lions.teamName = "Lions";
+  makeTeam("Lions", lions);
+  makeTeam("Bears", {});
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", root() + "/Teams.ini");
+  const QByteArray before = readFileBytes(root() + "/Teams.ini");
+  filefrm* d = openDialog(1);
+  select(d, "Lions");
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "The settings file " + root() + "/Teams.ini could not be written:\n" +
+                                   std::strerror(EACCES) +
+                                   "\n\nIt is left as it was. Lions is open now; the next start opens the team "
+                                   "the file still names.");
+    data::failWriteStep(1);
+    d->Command4->click();
+    data::failWriteStep(0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Brellix...Save Error");
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
+    EXPECT_EQ(prompts.beeps, 1);
+  }
+  EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), before);
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+  EXPECT_EQ(shared().NeedTeamSelect, 0);
+  EXPECT_TRUE(shell::findWindow("frmTeam"));
+  settle();
+
+  d = openDialog(1);
+  select(d, "Lions");
+  d->Command4->click();
+  expectOpened("Lions");
 }
 
 TEST_F(TeamsDialogTest, TeamWithBlanksAroundItsFolderNameKeepsThem) {
