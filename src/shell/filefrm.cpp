@@ -17,6 +17,7 @@
 
 #include "data/fields.h"
 #include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "platform/fieldbox.h"
@@ -225,6 +226,9 @@ void filefrm::OpenTeam() {
   // save failed keeps its figures, and the team stays open.
   if (!CloseManagerWindows()) return;
 
+  // What a kill left in the team's folder under the program's hidden
+  // temporary names goes before the team is read.
+  data::removeTeamFolderLeftovers(teamFolderOf(name));
   // A team whose files cannot be read is not opened: the dialog stays.
   if (!OpenTeamFolder(name, true)) return;
   loadTeamManager();

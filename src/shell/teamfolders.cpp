@@ -1,9 +1,14 @@
 #include "shell/teamfolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "data/fields.h"
+#include "data/filecopy.h"
+#include "data/folderread.h"
+#include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/paths.h"
 #include "shell/sharedstate.h"
@@ -74,6 +79,37 @@ QStringList teamFolderNames() {
     if (isTeamFolder(name)) names << name;
   }
   return names;
+}
+
+void removeLeftovers() {
+  const QString root = platform::programFolder();
+  const QString teamsIniPart = data::hiddenName(QFileInfo(teamsIniFile()).fileName(), data::kPartSuffix);
+  QStringList copies;
+  QStringList folders;
+  // One listing of the data root: hidden names are the program's leftovers
+  // only when they are its exact names; the real folders are looked into.
+  data::readFolder(root, [&](DIR* dir, const dirent* e) {
+    const QString name = QFile::decodeName(e->d_name);
+    if (name.startsWith(QLatin1Char('.'))) {
+      if (!data::nameBehind(name, data::kCopyingSuffix).isEmpty())
+        copies << name;
+      else if (name == teamsIniPart)
+        data::removeLeftover(root + QLatin1Char('/') + name);
+    } else if (data::isFolderEntry(dir, e)) {
+      folders << name;
+    }
+  });
+  for (const QString& name : copies) {
+    QString blocking;
+    QString reason;
+    data::removeLeftoverFolder(root + QLatin1Char('/') + name, &blocking, &reason);
+  }
+  for (const QString& name : folders)
+    if (data::trimBlanks(name) != kBackupFolder && isTeamFolder(name))
+      data::removeTeamFolderLeftovers(teamFolderOf(name));
+  const QFileInfo settingsFile(data::iniPath(QStringLiteral("kelvosta.ini")));
+  data::removeLeftover(settingsFile.absolutePath() + QLatin1Char('/') +
+                       data::hiddenName(settingsFile.fileName(), data::kPartSuffix));
 }
 
 }  // namespace shell

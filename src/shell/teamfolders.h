@@ -69,4 +69,12 @@ QString folderForNewTeam(const QString& name);
 // case; "<BACKUP>" is never a team. Names are the real folder names.
 QStringList teamFolderNames();
 
+// Removes what a kill left in the data folder under the program's hidden
+// temporary names (data/leftovers.h): a team folder a restore was building,
+// "Teams.ini" written new, and in every team folder the files a copy or a new
+// game left; and the settings file written new. Other hidden names, and the
+// folders named "<BACKUP>" or linked from elsewhere, are left alone. Run at
+// start; quiet (what cannot be removed stays for the next start).
+void removeLeftovers();
+
 }  // namespace shell
