@@ -8,7 +8,9 @@
 // - "." + name + ".part": a whole file (an INI file, a page, a picture)
 //   written new beside the file it then replaces;
 // - ".lineup.dap": an orphaned lineup file moved aside while a new game's
-//   schedule is written.
+//   schedule is written;
+// - "." + name + ".deleting": a team folder renamed aside while Teams >
+//   Delete removes its files.
 // The data folder is cleared of them at start (shell/teamfolders.h); a
 // backup's leftovers on the backup drive go the next time a backup writes
 // there, and a page's or picture's when that file is written again.
@@ -19,6 +21,7 @@ namespace data {
 
 inline constexpr QLatin1String kCopyingSuffix(".copying");
 inline constexpr QLatin1String kPartSuffix(".part");
+inline constexpr QLatin1String kDeletingSuffix(".deleting");
 
 // The hidden temporary name of `name` with `suffix`: "." + name + suffix.
 QString hiddenName(const QString& name, QLatin1String suffix);

@@ -288,12 +288,16 @@ void filefrm::Command3_Click() {
     return;
   if (!CloseManagerWindows()) return;
 
-  const QString folder = teamFolderOf(name);
-  const QFileInfoList files =
-      QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QFileInfo& f : files)
-    if (f.fileName().endsWith(QLatin1String(".dah"))) QFile::remove(f.filePath());
-  QDir(platform::programFolder()).rmdir(name);  // only when nothing else is left in it
+  // The folder is renamed aside first: when that fails (a read-only disk),
+  // nothing has changed and the team stays as it was, open or not.
+  QString reason;
+  if (!deleteTeamFolder(name, &reason)) {
+    platform::beep();
+    platform::message(kNotDeletedText.arg(name, QDir::toNativeSeparators(teamFolderOf(name)), reason), kDeleteTitle,
+                      platform::Icon::Critical);
+    ListTeamFolders();
+    return;
+  }
 
   ListTeamFolders();
   lblfile->setText(platform::programFolder());

@@ -149,6 +149,37 @@ TEST_F(Leftovers, ANewGameKilledPartWayLeavesNothingHiddenAfterTheNextStart) {
   EXPECT_EQ(shell::shared().ScheduleCount, 2);
 }
 
+// A Teams > Delete that stopped part-way (killed, or a file that would not
+// go) left the team's folder under its hidden name, never listed as a team.
+// The next start finishes it as Delete would: the data files go, and the
+// folder with them; one that holds a coach's page takes its name back as a
+// folder that is no team, unless that name is taken again; then it stays
+// hidden, without its data files.
+TEST_F(Leftovers, ADeleteThatStoppedPartWayIsFinishedAtTheNextStart) {
+  const QString deleting = data::hiddenName("Bears", data::kDeletingSuffix);
+  makeFullTeam("Lions");
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
+  for (const QString& team : {QString("Bears"), QString("Cubs"), QString("Owls")}) {
+    makeFullTeam(team);
+    ASSERT_TRUE(QDir().rename(root() + "/" + team, root() + "/" + data::hiddenName(team, data::kDeletingSuffix)));
+  }
+  QFile::remove(root() + "/" + deleting + "/Bears-Schedule.htm");  // data files only
+  QFile::remove(root() + "/" + deleting + "/.hidden");
+  writeFileBytes(root() + "/" + deleting + "/" + data::kLineupAside, "an orphaned lineup");
+  makeFullTeam("Owls");  // added again meanwhile
+  const QStringList teams = shell::teamFolderNames();
+  EXPECT_EQ(teams, (QStringList{"Lions", "Owls"}));
+
+  startProgram();
+  EXPECT_EQ(entriesOf(root()), (QStringList{data::hiddenName("Owls", data::kDeletingSuffix), "Cubs", "Lions", "Owls",
+                                            "Teams.ini"}));
+  EXPECT_EQ(entriesOf(root() + "/Cubs"), (QStringList{".hidden", "Cubs-Schedule.htm"}));
+  EXPECT_EQ(entriesOf(root() + "/" + data::hiddenName("Owls", data::kDeletingSuffix)),
+            (QStringList{".hidden", "Owls-Schedule.htm"}));
+  EXPECT_TRUE(QFileInfo(root() + "/Owls/admin.dah").isFile());
+  EXPECT_EQ(shell::teamFolderNames(), teams);
+}
+
 // Opening a team from the Teams dialog removes what a kill left in its folder
 // (a start-up in between may not have run); other hidden files stay.
 TEST_F(Leftovers, OpeningATeamRemovesTheLeftoversInItsFolder) {

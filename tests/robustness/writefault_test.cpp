@@ -460,7 +460,8 @@ const std::vector<Rewrite> kRewrites = {
        ASSERT_NE(w->CopySource, shell::shared().LineupGame);
      }},
     // Teams > Select, Add and Delete store the team to open at the next start
-    // in "Teams.ini" (the team opens, or is deleted, all the same).
+    // in "Teams.ini" (the team opens, or is deleted, all the same). Delete
+    // first renames the team's folder aside: when that fails, nothing changes.
     {"SelectAnotherTeam", {"../Teams.ini"}, addBears, kSaveError,
      [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command4, Qt::LeftButton); },
      [](team::frmTeam*, const QString&) {
@@ -476,7 +477,7 @@ const std::vector<Rewrite> kRewrites = {
        ASSERT_TRUE(d);
        typeInto(d->Text1, "Bears");
      }},
-    {"DeleteAnotherTeam", {"../Teams.ini", "../Bears/admin.dah"}, addBears, kSaveError,
+    {"DeleteAnotherTeam", {"../Teams.ini", "../Bears/admin.dah"}, addBears, "Save Error|was not deleted",
      [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command3, Qt::LeftButton); },
      [](team::frmTeam*, const QString&) {
        shell::filefrm* d = teamsDialog(3);
