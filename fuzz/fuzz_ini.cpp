@@ -1,7 +1,7 @@
 // The INI reader and writer on an INI file holding any bytes. Checked: a value
 // read is never empty and at most 127 characters ("600" stands for missing);
-// after a value is written it reads back exactly, and a value of another
-// section reads as it did before.
+// a value is written (the file replaced in one step) and reads back exactly,
+// and a value of another section reads as it did before.
 #include <cstdint>
 
 #include "data/ini.h"
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(!lase.isEmpty() && lase.size() <= 127);
 
   const QString folder = QStringLiteral("/home/coach/Backups/Lions 2026/");
-  data::WriteIni(QStringLiteral("LOCO"), QStringLiteral("LASE"), folder, path);
+  FUZZ_CHECK(data::WriteIni(QStringLiteral("LOCO"), QStringLiteral("LASE"), folder, path));
   FUZZ_CHECK(data::ReadIni(path, QStringLiteral("LOCO"), QStringLiteral("LASE")) == folder);
   FUZZ_CHECK(data::ReadIni(path, QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")) == team);
   return 0;

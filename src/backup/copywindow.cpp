@@ -239,7 +239,9 @@ void CopyWindow::closeEvent(QCloseEvent* event) {
     // Folders are stored with a final "/".
     QString folder = folderToRemember();
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    data::WriteIni(kLocoSection, kLaseKey, folder, shell::teamsIniFile());
+    shell::WriteIniOrTell(kLocoSection, kLaseKey, folder, shell::teamsIniFile(),
+                          QStringLiteral("The Backup and Restore/Import windows open next time at the folder it "
+                                         "still names."));
   }
   event->accept();
 }

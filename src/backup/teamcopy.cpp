@@ -16,7 +16,9 @@
 
 #include "data/fields.h"
 #include "data/filecopy.h"
+#include "data/folderread.h"
 #include "data/foldername.h"
+#include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/drives.h"
 #include "platform/paths.h"
@@ -70,34 +72,12 @@ struct FileToCopy {
 // any letter case of its name.
 QString listedName(const QString& name) { return name.normalized(QString::NormalizationForm_C).toCaseFolded(); }
 
-// Hands each entry of `folder` but "." and ".." to `each`, as the system lists
-// them: for a folder of 300 lineup files QDir's listing costs thousands of
-// instructions an entry. False when the folder cannot be listed (or its
-// listing fails part way).
-template <class Each>
-bool readFolder(const QString& folder, Each each) {
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-  if (!dir) return false;
-  bool good = true;
-  for (;;) {
-    errno = 0;  // the end of the listing and a failure both give no entry
-    const dirent* e = ::readdir(dir);
-    if (!e) {
-      good = errno == 0;
-      break;
-    }
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(dir, e);
-  }
-  ::closedir(dir);
-  return good;
-}
-
 // The visible regular files of `folder` (no link, folder or other kind of
 // entry, no name starting with "."), sorted by name ignoring case as QDir
 // sorts them; nothing when it cannot be listed.
 QStringList visibleFileNames(const QString& folder) {
   QList<std::pair<QString, QString>> files;  // the sort key (the name in lower case) and the name
-  readFolder(folder, [&files](DIR* dir, const dirent* e) {
+  data::readFolder(folder, [&files](DIR* dir, const dirent* e) {
     if (e->d_name[0] == '.') return;
     bool regular = e->d_type == DT_REG;
     if (e->d_type == DT_UNKNOWN) {  // a file system that does not tell: ask for the entry's status
@@ -115,53 +95,15 @@ QStringList visibleFileNames(const QString& folder) {
   return names;
 }
 
+// The hidden temporary name of a copy of `name` (a file, or a team folder
+// built at the destination) beside its target.
+QString copyingName(const QString& name) { return data::hiddenName(name, data::kCopyingSuffix); }
+
 // Every entry of `folder` (hidden ones, links, folders and all), by
 // listedName(), into `names`; false when it cannot be listed.
 bool listEntries(const QString& folder, QSet<QString>* names) {
-  return readFolder(folder, [names](DIR*, const dirent* e) { names->insert(listedName(QFile::decodeName(e->d_name))); });
-}
-
-// Clears what an interrupted copy left under the temporary name `folder` of a
-// team folder built at the destination: a file or link there is removed; a
-// folder is emptied of the files and links it holds, then removed. A folder
-// inside it stops the copy, named in `blocking`, and nothing is removed: the
-// copy makes no folders, so it is not a leftover of one.
-bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason) {
-  const QByteArray path = QFile::encodeName(folder);
-  struct stat st {};
-  if (::lstat(path.constData(), &st) != 0) return true;  // nothing left (else making the folder says why)
-  *blocking = folder;
-  if (!S_ISDIR(st.st_mode)) return data::removeLeftover(folder, reason);
-  QStringList names;
-  QString inner;
-  const bool listed = readFolder(folder, [&](DIR* dir, const dirent* e) {
-    struct stat entry {};
-    if (inner.isEmpty() && ::fstatat(::dirfd(dir), e->d_name, &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISDIR(entry.st_mode))
-      inner = QFile::decodeName(e->d_name);
-    names << QFile::decodeName(e->d_name);
-  });
-  if (!listed) {
-    *reason = systemReason(errno != 0 ? errno : EIO);
-    return false;
-  }
-  if (!inner.isEmpty()) {
-    *blocking = childFolder(folder, inner);
-    *reason = systemReason(EISDIR);
-    return false;
-  }
-  for (const QString& name : names) {
-    if (::unlink(QFile::encodeName(childFolder(folder, name)).constData()) != 0) {
-      *blocking = childFolder(folder, name);
-      *reason = systemReason(errno);
-      return false;
-    }
-  }
-  if (::rmdir(path.constData()) != 0) {
-    *reason = systemReason(errno);
-    return false;
-  }
-  return true;
+  return data::readFolder(folder,
+                          [names](DIR*, const dirent* e) { names->insert(listedName(QFile::decodeName(e->d_name))); });
 }
 
 }  // namespace
@@ -297,8 +239,6 @@ QString restoredFileName(const QString& name) {
   return name;
 }
 
-QString temporaryName(const QString& name) { return QLatin1Char('.') + name + QStringLiteral(".copying"); }
-
 void setCopyFault(CopyFault fault) { copyFault() = std::move(fault); }
 
 TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take) {
@@ -349,10 +289,10 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   if (!toInfo.isDir()) {
     if (toInfo.exists() || toInfo.isSymLink()) return fail(to, systemReason(ENOTDIR));
     const QFileInfo cleaned(toFolder);
-    staging = childFolder(cleaned.path(), temporaryName(cleaned.fileName()));
+    staging = childFolder(cleaned.path(), copyingName(cleaned.fileName()));
     QString leftover;
     QString reason;
-    if (!removeLeftoverFolder(staging, &leftover, &reason)) return fail(leftover, reason);
+    if (!data::removeLeftoverFolder(staging, &leftover, &reason)) return fail(leftover, reason);
     if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return fail(to, systemReason(errno));
   }
   const bool staged = !staging.isEmpty();
@@ -360,7 +300,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   // Where each copy is written first: its own name in a folder built here,
   // else a temporary name beside its target.
   const auto tempOf = [&](const FileToCopy& c) {
-    return staged ? childFolder(staging, c.name) : childFolder(to, temporaryName(c.name));
+    return staged ? childFolder(staging, c.name) : childFolder(to, copyingName(c.name));
   };
 
   // What the folder holds already, listed once: the targets to compare with
@@ -388,7 +328,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     const FileToCopy& c = plan[i];
     const QString temp = tempOf(c);
     QString reason;
-    if (!staged && mayHold(temporaryName(c.name)) && !data::removeLeftover(temp, &reason)) {
+    if (!staged && mayHold(copyingName(c.name)) && !data::removeLeftover(temp, &reason)) {
       undo();
       return fail(temp, reason);
     }

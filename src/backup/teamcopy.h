@@ -91,7 +91,7 @@ struct TeamCopy {
 };
 
 // Copies the files of team folder `from` into the folder `to`: every file
-// first to a hidden temporary name beside its target, synced to the disk;
+// first to a hidden temporary name beside its target (data/leftovers.h), synced to the disk;
 // only when all are copied are they renamed over their targets and the folder
 // synced. A target that holds the same bytes already is left as it is. A
 // missing `to` is built whole under its own hidden temporary name (what an
@@ -101,10 +101,6 @@ struct TeamCopy {
 // were. Files only in `to` stay. Links and anything else that is not a
 // regular file are not copied.
 TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, Take take);
-
-// The hidden temporary name of a copy of `name` (a file, or a team folder
-// built at the destination) beside its target.
-QString temporaryName(const QString& name);
 
 // Tests make a copy fail: called before the file numbered `fileNumber` (from
 // 1) of a team is copied; a returned text fails the copy with that reason.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/leftovers.h"
+
 namespace data {
 namespace {
 
@@ -250,8 +252,10 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
   }
   // A temporary file beside the target, written new, synced and renamed
   // over it: a failure at any step leaves an existing file as it was.
-  const QString temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+  const QString temp = info.absolutePath() + QLatin1Char('/') + hiddenName(info.fileName(), kPartSuffix);
   if (!removeLeftover(temp, reason) || !writeNewFile(temp, bytes, reason)) return false;
+  // The new file keeps the permissions the coach gave the old one.
+  if (info.exists()) QFile::setPermissions(temp, QFile::permissions(path));
   if (!renameOver(temp, path, reason)) {
     QFile::remove(temp);
     return false;

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "data/codepage.h"
+#include "data/filecopy.h"
 #include "platform/paths.h"
 
 namespace data {
@@ -115,14 +115,17 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
   return found.left(kBufferChars);
 }
 
-void WriteIni(const QString& section, const QString& key, const QString& value, const QString& file) {
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* reason) {
   // Names that cannot stand on one line of their own kind are not written.
   const QString sec = section.trimmed();
   const QString k = key.trimmed();
   if (sec.isEmpty() || k.isEmpty() || hasLineBreakOrNul(sec) || hasLineBreakOrNul(k) ||
       sec.contains(QLatin1Char(']')) || k.contains(QLatin1Char('=')) || k.startsWith(QLatin1Char(';')) ||
-      k.startsWith(QLatin1Char('[')))
-    return;
+      k.startsWith(QLatin1Char('['))) {
+    if (reason) *reason = QStringLiteral("the section or key name cannot be stored");
+    return false;
+  }
   // A value is one line: it is cut at its first line break (or NUL), so that it
   // can never add lines or sections of its own.
   QString v = value;
@@ -133,7 +136,6 @@ void WriteIni(const QString& section, const QString& key, const QString& value, 
     }
 
   const QString path = iniPath(file);
-  if (QFileInfo(path).isDir()) return;
   QStringList lines = readLines(path);
   int first = -1, end = 0;
   findSection(lines, sec, &first, &end);
@@ -159,14 +161,16 @@ void WriteIni(const QString& section, const QString& key, const QString& value, 
   const QByteArray bytes = toCp1252(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
   // A file that already holds these bytes is left alone: a rewrite would only
   // wait for the disk (the reports folder is stored again after every page).
-  if (QFile current(path); current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
-                           current.readAll() == bytes)
-    return;
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return;
-  out.write(bytes);
-  out.commit();
+  // A link (a settings file kept elsewhere) is written where it points.
+  const QFileInfo info(path);
+  const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+  if (holdsBytes(target, bytes)) return true;
+  // The settings folder may not exist yet; a folder that cannot be made makes
+  // the write below fail with the system's reason.
+  QDir().mkpath(QFileInfo(target).absolutePath());
+  // Written new beside the file, synced and renamed over it: a full or
+  // read-only disk leaves the file as it was.
+  return saveWholeFile(target, bytes, reason);
 }
 
 }  // namespace data

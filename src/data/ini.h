@@ -7,7 +7,8 @@
 // - a line starting with ";" is a comment; comments, other sections and lines
 //   that are neither section nor "key=value" are kept as they are on a write;
 // - the file is read and written in Windows-1252, lines end in CR LF, and a
-//   write replaces the file in one step.
+//   write replaces the file in one step, and a write that fails leaves it as
+//   it was.
 // Debian's SimpleIni was considered and not taken: it drops lines that are
 // neither sections nor entries, merges sections of one name, reformats the
 // lines it writes back, and strips no single quotes (double ones only on request).
@@ -27,8 +28,12 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 // last), creating the file, section or key as needed. An empty value leaves the
 // key present with no value. A value is cut at its first line break. A key
 // already present keeps its place and spelling; a new key goes after the last
-// line of its section. Failures are not reported.
-void WriteIni(const QString& section, const QString& key, const QString& value, const QString& file);
+// line of its section. The file is replaced in one step, as the record files
+// are: true when it holds the value afterwards (a file that held these bytes
+// already is left alone); false, with the system's reason in `reason`, when it
+// could not be written, and the file is then exactly as it was.
+bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
+              QString* reason = nullptr);
 
 // The full path an INI file name refers to: a name without a folder is in the
 // settings folder; "\" in a path counts as "/".

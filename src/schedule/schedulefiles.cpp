@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/filecopy.h"
+#include "data/leftovers.h"
 #include "data/recordfile.h"
 
 namespace schedule {
@@ -20,9 +21,6 @@ data::Table<R> head(const data::Table<R>& t, int count) {
   count = std::clamp(count, 0, static_cast<int>(t.size()) - 1);
   return data::Table<R>(t.begin(), t.begin() + count + 1);
 }
-
-// Where an orphaned lineup file waits while the schedule is written.
-const QString kLineupAside = QStringLiteral(".lineup.dap");
 
 int countOf(const std::vector<data::ScheduleRecord>& t) { return static_cast<int>(t.size()) - 1; }
 
@@ -75,7 +73,7 @@ SaveResult AddScheduleEntry(shell::SharedState& s, const StoreControls& store) {
   // the new game starts without a lineup: moved aside first, put back should
   // the schedule fail, removed once it is written.
   const QString lineup = data::lineupFileName(s.TeamPath, id);
-  const QString aside = data::siblingPath(lineup, kLineupAside);
+  const QString aside = data::siblingPath(lineup, data::kLineupAside);
   const QFileInfo lineupInfo(lineup);
   const bool orphan = !s.TeamPath.isEmpty() && (lineupInfo.isFile() || lineupInfo.isSymLink());
   if (orphan && (!data::removeLeftover(aside) || !data::renameOver(lineup, aside))) {

@@ -17,6 +17,7 @@
 
 #include "data/fields.h"
 #include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "platform/fieldbox.h"
@@ -225,6 +226,9 @@ void filefrm::OpenTeam() {
   // save failed keeps its figures, and the team stays open.
   if (!CloseManagerWindows()) return;
 
+  // What a kill left in the team's folder under the program's hidden
+  // temporary names goes before the team is read.
+  data::removeTeamFolderLeftovers(teamFolderOf(name));
   // A team whose files cannot be read is not opened: the dialog stays.
   if (!OpenTeamFolder(name, true)) return;
   loadTeamManager();
@@ -284,12 +288,16 @@ void filefrm::Command3_Click() {
     return;
   if (!CloseManagerWindows()) return;
 
-  const QString folder = teamFolderOf(name);
-  const QFileInfoList files =
-      QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QFileInfo& f : files)
-    if (f.fileName().endsWith(QLatin1String(".dah"))) QFile::remove(f.filePath());
-  QDir(platform::programFolder()).rmdir(name);  // only when nothing else is left in it
+  // The folder is renamed aside first: when that fails (a read-only disk),
+  // nothing has changed and the team stays as it was, open or not.
+  QString reason;
+  if (!deleteTeamFolder(name, &reason)) {
+    platform::beep();
+    platform::message(kNotDeletedText.arg(name, QDir::toNativeSeparators(teamFolderOf(name)), reason), kDeleteTitle,
+                      platform::Icon::Critical);
+    ListTeamFolders();
+    return;
+  }
 
   ListTeamFolders();
   lblfile->setText(platform::programFolder());
@@ -297,7 +305,9 @@ void filefrm::Command3_Click() {
     filelist->setCurrentRow(0);
     filelist_Click();
   }
-  data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniFile());
+  WriteIniOrTell(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QString(), teamsIniFile(),
+                 QStringLiteral("No team is open now; the next start opens the team the file still names, "
+                                "if it is there."));
   SharedState& s = shared();
   s.NeedTeamSelect = 1;
   s.TeamPath.clear();

@@ -79,6 +79,9 @@ inline const QString kDeleteText = QStringLiteral("Select Team to Remove then Cl
 inline const QString kGetStartedText = QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started");
 inline const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete  ");
 inline const QString kDeleteTitle = QStringLiteral("Delete Team");
+// The team, its folder and the system's reason.
+inline const QString kNotDeletedText =
+    QStringLiteral("The team %1 was not deleted: its folder %2 could not be removed:\n%3\n\nThe team is as it was.");
 inline const QString kAddTitle = QStringLiteral("Brellix...Add a Team");
 inline const QString kBadTeamName =
     QStringLiteral("A team name cannot contain / or \\ or control characters, and cannot be . or ..");

@@ -85,6 +85,10 @@ void Form2::LoadStartupTeam() {
   const QString settings = QStringLiteral("kelvosta.ini");
   const QString root = platform::programFolder();
 
+  // What a kill left under the program's hidden temporary names goes first,
+  // so that no half-built copy lingers or is taken for a team.
+  removeLeftovers();
+
   // The reports folder defaults to "Reports" under the data root; the folder
   // itself is made only when something is saved there.
   if (data::ReadIni(settings, QStringLiteral("dELTA"), QStringLiteral("ddir")) == data::kIniMissing)

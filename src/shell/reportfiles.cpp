@@ -14,6 +14,7 @@
 #include "print/htmlpage.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
 
 namespace shell {
 namespace {
@@ -56,6 +57,7 @@ QString reportsFolder() {
   QString folder = data::ReadIni(kSettings, kSection, kKey);
   if (folder == data::kIniMissing) {
     folder = withSlash(platform::programFolder());
+    // Quiet when it cannot be stored: this default is taken again next time.
     data::WriteIni(kSection, kKey, QDir::toNativeSeparators(folder), kSettings);
   }
   // A folder stored by the older program may use "\".
@@ -74,7 +76,8 @@ QString reportsFolderToSaveIn() {
 
 void rememberReportFolder(const QString& filePath) {
   const QString folder = withSlash(QFileInfo(filePath).absolutePath());
-  data::WriteIni(kSection, kKey, QDir::toNativeSeparators(folder), kSettings);
+  WriteIniOrTell(kSection, kKey, QDir::toNativeSeparators(folder), kSettings,
+                 QStringLiteral("The next Save or View dialog starts in the reports folder it still names."));
 }
 
 ReportKind reportKind(const QString& path) {

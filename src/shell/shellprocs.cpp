@@ -1,11 +1,13 @@
 #include "shell/shellprocs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
+#include "data/ini.h"
 #include "platform/deactivation.h"
 #include "platform/handlerwait.h"
 #include "platform/prompts.h"
@@ -201,6 +203,21 @@ bool ManagerMayClose(const QString& windowName, bool beep, const std::function<b
   shared().ChangesMade = 0;
   if (MDIForm1* m = MDIForm1::instance()) m->uncheckWindowItem(windowName);
   return true;
+}
+
+QString iniWriteFailureText(const QString& file, const QString& reason, const QString& consequence) {
+  return QStringLiteral("The settings file ") + QDir::toNativeSeparators(data::iniPath(file)) +
+         QStringLiteral(" could not be written:\n") + reason + QStringLiteral("\n\nIt is left as it was. ") +
+         consequence;
+}
+
+bool WriteIniOrTell(const QString& section, const QString& key, const QString& value, const QString& file,
+                    const QString& consequence) {
+  QString reason;
+  if (data::WriteIni(section, key, value, file, &reason)) return true;
+  platform::beep();
+  platform::message(iniWriteFailureText(file, reason, consequence), kSaveErrorTitle, platform::Icon::Critical);
+  return false;
 }
 
 }  // namespace shell

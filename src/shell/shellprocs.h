@@ -101,6 +101,18 @@ void ManagerClosing(const QString& windowName, bool beep, const std::function<vo
 // 1, the mark stays) and the result is false: the window must not close.
 bool ManagerMayClose(const QString& windowName, bool beep, const std::function<bool()>& save);
 
+// Writes one INI value (data::WriteIni) for a command the coach gave. When the
+// file cannot be written it stays as it was, and the coach hears a beep and is
+// told, under "Brellix...Save Error", the file's full path, the system's
+// reason and `consequence` (what the program goes on with). True when written.
+bool WriteIniOrTell(const QString& section, const QString& key, const QString& value, const QString& file,
+                    const QString& consequence);
+
+// The message WriteIniOrTell shows.
+QString iniWriteFailureText(const QString& file, const QString& reason, const QString& consequence);
+
+inline const QString kSaveErrorTitle = QStringLiteral("Brellix...Save Error");
+
 inline const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
 inline const QString kSaveTitle = QStringLiteral("Brellix....Save Warning");
 

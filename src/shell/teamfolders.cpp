@@ -1,9 +1,14 @@
 #include "shell/teamfolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "data/fields.h"
+#include "data/filecopy.h"
+#include "data/folderread.h"
+#include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/paths.h"
 #include "shell/sharedstate.h"
@@ -74,6 +79,83 @@ QStringList teamFolderNames() {
     if (isTeamFolder(name)) names << name;
   }
   return names;
+}
+
+namespace {
+
+// The rest of a delete: the team folder renamed aside to `aside` loses its
+// data files and the program's leftovers, then goes; holding other files, it
+// takes its name `name` back when that name is free. True when nothing of it
+// is left under the hidden name.
+bool finishTeamDelete(const QString& aside, const QString& name) {
+  data::removeTeamFolderLeftovers(aside);
+  bool dataFilesGone = true;
+  QStringList dataFiles;
+  data::readFolder(aside, [&dataFiles](DIR* dir, const dirent* e) {
+    const QString file = QFile::decodeName(e->d_name);
+    if (file.endsWith(QLatin1String(".dah")) && !data::isFolderEntry(dir, e)) dataFiles << file;
+  });
+  for (const QString& file : dataFiles)
+    if (!QFile::remove(aside + QLatin1Char('/') + file)) dataFilesGone = false;
+  if (QDir().rmdir(aside)) return true;
+  // Not empty: the coach's other files stay where they were, in a folder
+  // that is no team. One whose data files are not all gone stays hidden.
+  const QString back = teamFolderOf(name);
+  const QFileInfo taken(back);
+  if (!dataFilesGone || !isSafeFolderName(name) || taken.exists() || taken.isSymLink()) return false;
+  return QDir().rename(aside, back);
+}
+
+}  // namespace
+
+bool deleteTeamFolder(const QString& name, QString* reason) {
+  const QString folder = teamFolderOf(name);
+  const QString aside = teamFolderOf(data::hiddenName(name, data::kDeletingSuffix));
+  // What an earlier delete of a team of this name left goes first.
+  if (QFileInfo::exists(aside) && !finishTeamDelete(aside, name) && QFileInfo::exists(aside)) {
+    if (reason) *reason = QStringLiteral("%1 is in the way").arg(QDir::toNativeSeparators(aside));
+    return false;
+  }
+  if (!data::renameOver(folder, aside, reason)) return false;
+  data::syncFolder(platform::programFolder());
+  finishTeamDelete(aside, name);
+  return true;
+}
+
+void removeLeftovers() {
+  const QString root = platform::programFolder();
+  const QString teamsIniPart = data::hiddenName(QFileInfo(teamsIniFile()).fileName(), data::kPartSuffix);
+  QStringList copies;
+  QStringList deletes;
+  QStringList folders;
+  // One listing of the data root: hidden names are the program's leftovers
+  // only when they are its exact names; the real folders are looked into.
+  data::readFolder(root, [&](DIR* dir, const dirent* e) {
+    const QString name = QFile::decodeName(e->d_name);
+    if (name.startsWith(QLatin1Char('.'))) {
+      if (!data::nameBehind(name, data::kCopyingSuffix).isEmpty())
+        copies << name;
+      else if (!data::nameBehind(name, data::kDeletingSuffix).isEmpty() && data::isFolderEntry(dir, e))
+        deletes << name;
+      else if (name == teamsIniPart)
+        data::removeLeftover(root + QLatin1Char('/') + name);
+    } else if (data::isFolderEntry(dir, e)) {
+      folders << name;
+    }
+  });
+  for (const QString& name : copies) {
+    QString blocking;
+    QString reason;
+    data::removeLeftoverFolder(root + QLatin1Char('/') + name, &blocking, &reason);
+  }
+  for (const QString& name : deletes)
+    finishTeamDelete(root + QLatin1Char('/') + name, data::nameBehind(name, data::kDeletingSuffix));
+  for (const QString& name : folders)
+    if (data::trimBlanks(name) != kBackupFolder && isTeamFolder(name))
+      data::removeTeamFolderLeftovers(teamFolderOf(name));
+  const QFileInfo settingsFile(data::iniPath(QStringLiteral("kelvosta.ini")));
+  data::removeLeftover(settingsFile.absolutePath() + QLatin1Char('/') +
+                       data::hiddenName(settingsFile.fileName(), data::kPartSuffix));
 }
 
 }  // namespace shell

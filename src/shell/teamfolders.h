@@ -69,4 +69,24 @@ QString folderForNewTeam(const QString& name);
 // case; "<BACKUP>" is never a team. Names are the real folder names.
 QStringList teamFolderNames();
 
+// Deletes team `name` (a real folder directly under the data root): the
+// folder is first renamed aside to its hidden name "." + name + ".deleting",
+// so that the team is gone at once and a delete that stops part-way leaves no
+// half team under its name; then its ".dah" files go (and what a kill left
+// under the program's temporary names), and the folder with them. A folder
+// that still holds other files (a page the coach saved there) gets its name
+// back, without its data files: no team any more. What could not be removed
+// stays under the hidden name until the next start. False, with the system's
+// reason, when the folder could not be renamed aside: nothing has changed.
+bool deleteTeamFolder(const QString& name, QString* reason);
+
+// Removes what a kill left in the data folder under the program's hidden
+// temporary names (data/leftovers.h): a team folder a restore was building, a
+// delete that stopped part-way (finished as deleteTeamFolder would),
+// "Teams.ini" written new, and in every team folder the files a copy or a new
+// game left; and the settings file written new. Other hidden names, and the
+// folders named "<BACKUP>" or linked from elsewhere, are left alone. Run at
+// start; quiet (what cannot be removed stays for the next start).
+void removeLeftovers();
+
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
+#include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
 
 namespace shell {
@@ -144,8 +145,11 @@ bool OpenTeamFolder(const QString& name, bool remember) {
   }
   SharedState& s = shared();
   s.TeamPath = path;
+  // A "Teams.ini" that cannot be written (a full or read-only disk) is told;
+  // the team opens all the same.
   if (remember)
-    data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamKeyOf(name), teamsIniFile());
+    WriteIniOrTell(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), teamKeyOf(name), teamsIniFile(),
+                   QStringLiteral("%1 is open now; the next start opens the team the file still names.").arg(name));
   s.CalendarDate = QDateTime::currentDateTime();
   TakeTeamNameAndCounter();
   s.ActiveReport = 1;

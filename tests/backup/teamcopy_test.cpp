@@ -9,6 +9,7 @@
 
 #include "backup/backupfixture.h"
 #include "backup/teamcopy.h"
+#include "data/leftovers.h"
 #include "support/testenv.h"
 
 using backup::Take;
@@ -202,9 +203,9 @@ TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyAreRemovedButNotAFolder) {
   const QString to = stick() + "/Lions";
   ASSERT_TRUE(backup::copyTeam("Lions", lions, to, Take::VisibleFiles).copied);
   const QStringList copies = entriesOf(to);
-  writeFileBytes(to + "/" + backup::temporaryName("stats.dah"), "half a copy");
-  QFile::link(lions + "/admin.dah", to + "/" + backup::temporaryName("admin.dah"));
-  QFile::link(to + "/gone", to + "/" + backup::temporaryName(" 1.dah"));
+  writeFileBytes(to + "/" + data::hiddenName("stats.dah", data::kCopyingSuffix), "half a copy");
+  QFile::link(lions + "/admin.dah", to + "/" + data::hiddenName("admin.dah", data::kCopyingSuffix));
+  QFile::link(to + "/gone", to + "/" + data::hiddenName(" 1.dah", data::kCopyingSuffix));
   makeFullTeam("Lions", "Zimmer");
   const TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
   ASSERT_TRUE(r.copied) << r.reason.toStdString();
@@ -212,12 +213,12 @@ TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyAreRemovedButNotAFolder) {
   for (const QString& f : copies)
     EXPECT_EQ(readFileBytes(to + "/" + f), readFileBytes(lions + "/" + f)) << f.toStdString();
 
-  QDir().mkpath(to + "/" + backup::temporaryName("teammem.dah"));
+  QDir().mkpath(to + "/" + data::hiddenName("teammem.dah", data::kCopyingSuffix));
   makeFullTeam("Lions", "Abel");
   const auto before = filesOf(to);
   const TeamCopy blocked = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
   EXPECT_FALSE(blocked.copied);
-  EXPECT_EQ(blocked.file, to + "/" + backup::temporaryName("teammem.dah"));
+  EXPECT_EQ(blocked.file, to + "/" + data::hiddenName("teammem.dah", data::kCopyingSuffix));
   EXPECT_EQ(blocked.reason, "Is a directory");
   EXPECT_EQ(filesOf(to), before);
 }
@@ -251,7 +252,7 @@ TEST_F(TeamCopyTest, AFolderMadeForTheCopyAppearsOnlyWhenEveryFileIsCopied) {
 TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyIntoANewFolderAreCleared) {
   const QString lions = makeFullTeam("Lions");
   const QString to = stick() + "/Lions";
-  const QString staging = stick() + "/" + backup::temporaryName("Lions");
+  const QString staging = stick() + "/" + data::hiddenName("Lions", data::kCopyingSuffix);
   makeFolder(staging, {"admin.dah", "stats.dah"});
   QFile::link(lions + "/teammem.dah", staging + "/teammem.dah");
   TeamCopy r = backup::copyTeam("Lions", lions, to, Take::VisibleFiles);
@@ -261,13 +262,13 @@ TEST_F(TeamCopyTest, LeftoversOfAnInterruptedCopyIntoANewFolderAreCleared) {
 
   const QString bears = makeFullTeam("Bears");
   const QString bearsTo = stick() + "/Bears";
-  writeFileBytes(stick() + "/" + backup::temporaryName("Bears"), "a file in the folder's place");
+  writeFileBytes(stick() + "/" + data::hiddenName("Bears", data::kCopyingSuffix), "a file in the folder's place");
   r = backup::copyTeam("Bears", bears, bearsTo, Take::VisibleFiles);
   ASSERT_TRUE(r.copied) << r.reason.toStdString();
   EXPECT_EQ(entriesOf(stick()), QStringList({"Bears", "Lions"}));
 
   const QString cubs = makeFullTeam("Cubs");
-  const QString cubsStaging = stick() + "/" + backup::temporaryName("Cubs");
+  const QString cubsStaging = stick() + "/" + data::hiddenName("Cubs", data::kCopyingSuffix);
   makeFolder(cubsStaging + "/inner", {"notes.txt"});
   writeFileBytes(cubsStaging + "/admin.dah", "half a copy");
   r = backup::copyTeam("Cubs", cubs, stick() + "/Cubs", Take::VisibleFiles);

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "data/filecopy.h"
 #include "data/ini.h"
 #include "support/testenv.h"
 
@@ -93,7 +94,9 @@ TEST_F(Ini, LongValueReadsAsItsFirst127Characters) {
 TEST_F(Ini, AFolderInPlaceOfTheFileReadsAs600) {
   QDir(root()).mkdir("Teams.ini");
   EXPECT_EQ(ReadIni(path(), "TEAMS", "TEAMNAME"), "600");
-  WriteIni("TEAMS", "TEAMNAME", "x", path());  // ignored, no crash
+  QString reason;
+  EXPECT_FALSE(WriteIni("TEAMS", "TEAMNAME", "x", path(), &reason));  // refused, no crash
+  EXPECT_FALSE(reason.isEmpty());
   EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
@@ -237,6 +240,52 @@ TEST_F(Ini, QuotedValuesAreWrittenAsGivenAndReadStripped) {
   WriteIni("S", "k", "\" padded \"", path());
   EXPECT_EQ(readFileBytes(path()), "[S]\r\nk=\" padded \"\r\n");
   EXPECT_EQ(ReadIni(path(), "S", "k"), " padded ");
+}
+
+// A disk that is full or fails at any step of the write (the file cannot be
+// made, the bytes do not all fit, the flush or the rename fails): WriteIni
+// says so with the system's reason, the file keeps its bytes (a missing one
+// stays missing) and no temporary file is left. The same write goes through
+// once the disk takes it again.
+TEST_F(Ini, AFailedWriteKeepsTheFileAsItWasAndSaysWhy) {
+  const QByteArray old = "[TEAMS]\r\nTEAMNAME=\\Lions\\\r\n[LOCO]\r\nLASE=/media/usb/\r\n";
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "an existing file" : "no file yet");
+    failWriteStep(0);
+    QFile::remove(path());
+    if (existing) writeFileBytes(path(), old);
+    ASSERT_TRUE(WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", path()));
+    const int steps = writeStepsTaken();
+    ASSERT_EQ(steps, 4);
+    for (int n = 1; n <= steps; ++n) {
+      SCOPED_TRACE("failing step " + std::to_string(n));
+      QFile::remove(path());
+      if (existing) writeFileBytes(path(), old);
+      failWriteStep(n);
+      QString reason;
+      EXPECT_FALSE(WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", path(), &reason));
+      EXPECT_FALSE(reason.isEmpty());
+      if (existing)
+        EXPECT_EQ(readFileBytes(path()), old);
+      else
+        EXPECT_FALSE(QFileInfo::exists(path()));
+      EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), existing ? QStringList{"Teams.ini"} : QStringList());
+    }
+    failWriteStep(0);
+    EXPECT_TRUE(WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", path()));
+    EXPECT_EQ(ReadIni(path(), "TEAMS", "TEAMNAME"), "\\Bears\\");
+    if (existing) EXPECT_EQ(ReadIni(path(), "LOCO", "LASE"), "/media/usb/");
+  }
+}
+
+// A value the file holds already needs no write at all, so it is stored even
+// on a full disk.
+TEST_F(Ini, TheValueTheFileHoldsIsStoredWithoutAWrite) {
+  ASSERT_TRUE(WriteIni("LOCO", "LASE", "/media/usb/", path()));
+  failWriteStep(1);
+  EXPECT_TRUE(WriteIni("LOCO", "LASE", "/media/usb/", path()));
+  EXPECT_EQ(writeStepsTaken(), 0);
+  failWriteStep(0);
 }
 
 TEST_F(Ini, NameWithoutFolderIsInTheSettingsFolder) {

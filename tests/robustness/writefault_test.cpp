@@ -37,6 +37,7 @@
 #include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
 #include "schedule/scheduleedit.h"
+#include "shell/filefrm.h"
 #include "shell/form2.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
@@ -60,19 +61,27 @@ class RecordingPrompts : public platform::Prompts {
     titles << title;
     texts << text;
     if (b == platform::Buttons::YesNo || b == platform::Buttons::YesNoCancel)
-      return text.contains(QLatin1String("add another")) ? platform::Answer::No : platform::Answer::Yes;
+      return text.contains(QLatin1String("add another")) || text.contains(QLatin1String("Would you like to view"))
+                 ? platform::Answer::No
+                 : platform::Answer::Yes;
     return platform::Answer::Ok;
   }
   void beep() override {}
   QString openFile(const platform::FileDialog&) override { return {}; }
-  QString saveFile(const platform::FileDialog&) override { return {}; }
+  // A save dialog answers with the file set for the case (none: Cancel).
+  QString saveFile(const platform::FileDialog&) override { return savePath; }
   bool choosePrinter(QPrinter&) override { return false; }
-  // True when a message's title or text holds `part`.
+  // True when a message's title or text holds `part`, or one of the parts
+  // `part` separates with "|".
   bool showed(const QString& part) const {
-    return std::any_of(titles.begin(), titles.end(), [&](const QString& t) { return t.contains(part); }) ||
-           std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(part); });
+    const QStringList parts = part.split(QLatin1Char('|'));
+    const auto holds = [&parts](const QString& t) {
+      return std::any_of(parts.begin(), parts.end(), [&t](const QString& p) { return t.contains(p); });
+    };
+    return std::any_of(titles.begin(), titles.end(), holds) || std::any_of(texts.begin(), texts.end(), holds);
   }
   QStringList titles, texts;
+  QString savePath;
 };
 
 class WriteFaults : public testing_support::TempEnvTest {
@@ -112,7 +121,12 @@ class WriteFaults : public testing_support::TempEnvTest {
     size.fields = 2;
     EXPECT_TRUE(largeteam::writeFolder(teamPath(), largeteam::generate(3, size)));
     if (shape) shape(teamPath());
+    // "Teams.ini" names the team; the settings name the reports folder (the
+    // start writes neither, so each run takes the same steps).
+    QFile::remove(shell::teamsIniFile());
     data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", shell::teamsIniFile());
+    QFile::remove(settings() + "/kelvosta.ini");
+    data::WriteIni("dELTA", "ddir", root() + "/Reports/", "kelvosta.ini");
   }
   // Starts the program as its timers do; the Team Manager it shows.
   team::frmTeam* launch() {
@@ -147,15 +161,18 @@ class WriteFaults : public testing_support::TempEnvTest {
       out[f] = QFileInfo::exists(teamPath() + f) ? "=" + readFileBytes(teamPath() + f) : QByteArray("missing");
     return out;
   }
-  // The files of the team folder and of its copy on the stick, named as the
-  // cases name them.
+  // The files of the team folder, of its copy on the stick, of the data root
+  // and of the settings folder, named as the cases name them.
   QStringList folderListing() const {
     QStringList out = QDir(teamPath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& f : QDir(stick() + "/Lions").entryList(QDir::Files | QDir::Hidden, QDir::Name))
-      out << kOnTheStick + f;
+    for (const auto& [folder, prefix] : {std::pair{stick() + "/Lions", kOnTheStick}, std::pair{root(), kInTheRoot},
+                                         std::pair{settings(), kInTheSettings}})
+      for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) out << prefix + f;
     return out;
   }
   static inline const QString kOnTheStick = QStringLiteral("../../stick/Lions/");
+  static inline const QString kInTheRoot = QStringLiteral("../");
+  static inline const QString kInTheSettings = QStringLiteral("../../settings/");
 
   // Runs the case with its n-th write step failing (0: none): the files as
   // they were before the action go into *before (and the folder's files into
@@ -226,6 +243,8 @@ struct Rewrite {
   Step setup = nullptr;
   // The files change together: all as they were, or all as intended.
   bool together = false;
+  // What a save dialog answers, relative to the team folder (none: Cancel).
+  const char* saveAs = nullptr;
 };
 
 void PrintTo(const Rewrite& r, std::ostream* os) { *os << r.name; }
@@ -272,6 +291,36 @@ void onlyAssistsInGame3(const QString& teamPath) {
 }
 
 const char* const kSaveError = "Brellix...Save Error";
+
+// A second team, "Bears", beside the team of the case.
+void addBears(const QString& teamPath) {
+  largeteam::Size size;
+  size.players = 3;
+  size.games = 2;
+  size.practices = 0;
+  size.fields = 1;
+  const QString bears = teamPath + "../Bears/";
+  QDir(bears).removeRecursively();
+  ASSERT_TRUE(largeteam::writeFolder(bears, largeteam::generate(4, size)));
+}
+
+// The Teams dialog as Teams > Select, Add or Delete (1, 2, 3) opens it.
+shell::filefrm* teamsDialog(int mode) {
+  shell::MDIForm1* main = shell::MDIForm1::instance();
+  if (mode == 1) main->mnuts_Click();
+  if (mode == 2) main->mnuat_Click();
+  if (mode == 3) main->mnudt_Click();
+  main->Timer2();
+  return shell::filefrm::instance();
+}
+
+void selectTeam(shell::filefrm* d, const QString& name) {
+  const QList<QListWidgetItem*> found = d->filelist->findItems(name, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  QTest::mouseClick(d->filelist->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    d->filelist->visualItemRect(found[0]).center());
+  ASSERT_EQ(d->lblfile->text(), QFileInfo(d->txtdir->text() + "/" + name).filePath());
+}
 const QStringList kTeamFiles = {"admin.dah",  "teammem.dah", "playercnt.dah", "schedule.dah", "stats.dah",
                                 "fields.dah", " 1.dah",      " 2.dah",        " 3.dah"};
 QStringList onTheStick(const QStringList& files) {
@@ -410,8 +459,45 @@ const std::vector<Rewrite> kRewrites = {
        }
        ASSERT_NE(w->CopySource, shell::shared().LineupGame);
      }},
-    // Teams > Backup of the team to the empty memory stick.
-    {"BackUpTheTeam", onTheStick(kTeamFiles), nullptr, "is not complete",
+    // Teams > Select, Add and Delete store the team to open at the next start
+    // in "Teams.ini" (the team opens, or is deleted, all the same). Delete
+    // first renames the team's folder aside: when that fails, nothing changes.
+    {"SelectAnotherTeam", {"../Teams.ini"}, addBears, kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command4, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       shell::filefrm* d = teamsDialog(1);
+       ASSERT_TRUE(d);
+       selectTeam(d, "Bears");
+     }},
+    {"AddATeam", {"../Teams.ini"}, [](const QString& teamPath) { QDir(teamPath + "../Bears").removeRecursively(); },
+     kSaveError,
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command1, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       shell::filefrm* d = teamsDialog(2);
+       ASSERT_TRUE(d);
+       typeInto(d->Text1, "Bears");
+     }},
+    {"DeleteAnotherTeam", {"../Teams.ini", "../Bears/admin.dah"}, addBears, "Save Error|was not deleted",
+     [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command3, Qt::LeftButton); },
+     [](team::frmTeam*, const QString&) {
+       shell::filefrm* d = teamsDialog(3);
+       ASSERT_TRUE(d);
+       selectTeam(d, "Bears");
+     }},
+    // HTML Reports/Graphs > the schedule page, saved into another folder than
+    // the reports folder, which then names that folder. (The page itself, which
+    // carries the time it was made, is the reports' own write-fault test.)
+    {"SaveAPageIntoAnotherFolder", {"../../settings/kelvosta.ini"},
+     [](const QString& teamPath) {
+       QDir(teamPath + "../../pages").removeRecursively();
+       QDir().mkpath(teamPath + "../../pages");
+     },
+     "could not be written",
+     [](team::frmTeam*, const QString&) { shell::MDIForm1::instance()->mnusshtm->trigger(); },
+     [](team::frmTeam*, const QString&) { ASSERT_TRUE(openScheduleManager()); }, false, "../../pages/Lions.htm"},
+    // Teams > Backup of the team to the empty memory stick; the window, closed
+    // at the end, stores the folder in "Teams.ini".
+    {"BackUpTheTeam", onTheStick(kTeamFiles) << "../Teams.ini", nullptr, "is not complete|Save Error",
      [](team::frmTeam*, const QString&) {
        QTest::mouseClick(backup::copydat::instance()->Command1, Qt::LeftButton);
      },
@@ -439,6 +525,7 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   int steps = 0;
   {
     RecordingPrompts prompts;
+    if (rw.saveAs) prompts.savePath = QDir::cleanPath(teamPath() + rw.saveAs);
     prepare(rw.shape);
     team::frmTeam* f = run(rw, 0, &before, &listing);
     ASSERT_TRUE(f);
@@ -454,6 +541,7 @@ TEST_P(EachRewrite, EveryFailingStepLeavesTheFilesAsTheyWereOrAsIntended) {
   for (int n = 1; n <= steps; ++n) {
     SCOPED_TRACE("failing step " + std::to_string(n) + " of " + std::to_string(steps));
     RecordingPrompts prompts;
+    if (rw.saveAs) prompts.savePath = QDir::cleanPath(teamPath() + rw.saveAs);
     prepare(rw.shape);
     std::map<QString, QByteArray> again;
     ASSERT_TRUE(run(rw, n, &again, nullptr));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -14,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include "data/filecopy.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "shell/filefrm.h"
@@ -175,6 +180,44 @@ TEST_F(TeamsDialogTest, ApplyOpensTheSelectedTeam) {
   EXPECT_EQ(shared().PlayerCount, 1);
   EXPECT_EQ(shared().LastPlayerId, 1);
   EXPECT_TRUE(shared().CalendarDate.isValid());
+}
+
+// A "Teams.ini" that cannot be written (a full or read-only disk): Apply still
+// opens the team, the file keeps its bytes, and the coach is told which file
+// and why. Once the disk takes the write again, the same Apply stores the team.
+TEST_F(TeamsDialogTest, ApplyWhenTeamsIniCannotBeWrittenOpensTheTeamAndSaysSo) {
+  TeamFiles lions;
+  lions.teamName = "Lions";
+  makeTeam("Lions", lions);
+  makeTeam("Bears", {});
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", root() + "/Teams.ini");
+  const QByteArray before = readFileBytes(root() + "/Teams.ini");
+  filefrm* d = openDialog(1);
+  select(d, "Lions");
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "The settings file " + root() + "/Teams.ini could not be written:\n" +
+                                   std::strerror(EACCES) +
+                                   "\n\nIt is left as it was. Lions is open now; the next start opens the team "
+                                   "the file still names.");
+    data::failWriteStep(1);
+    d->Command4->click();
+    data::failWriteStep(0);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Brellix...Save Error");
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Critical);
+    EXPECT_EQ(prompts.beeps, 1);
+  }
+  EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), before);
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+  EXPECT_EQ(shared().NeedTeamSelect, 0);
+  EXPECT_TRUE(shell::findWindow("frmTeam"));
+  settle();
+
+  d = openDialog(1);
+  select(d, "Lions");
+  d->Command4->click();
+  expectOpened("Lions");
 }
 
 TEST_F(TeamsDialogTest, TeamWithBlanksAroundItsFolderNameKeepsThem) {
@@ -381,6 +424,61 @@ TEST_F(TeamsDialogTest, DeletingAnotherTeamStillLeavesNoTeamOpen) {
   settle();
   main->mnuteam_Click();
   EXPECT_TRUE(filefrm::instance());
+}
+
+// Delete renames the team's folder aside before it removes anything. When that
+// fails (a read-only disk), the team stays whole and listed, the open team,
+// "Teams.ini" and the caption stay as they were, and the coach is told why;
+// once the disk allows it, the same Delete goes through.
+TEST_F(TeamsDialogTest, DeleteThatCannotTouchTheFolderChangesNothingAndSaysWhy) {
+  makeTeam("Lions", {});
+  TeamFiles t;
+  t.teamName = "Bears";
+  t.players = {{"Adams", "", "12", 1}};
+  t.games = {{1}};
+  makeTeam("Bears", t);
+  openTeamDirectly("Lions");
+  mainWindow()->setCaption(kTitle + "\\Lions\\");
+  const QByteArray teamsIni = readFileBytes(root() + "/Teams.ini");
+  const auto filesOfBears = [this] {
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(root() + "/Bears").entryList(QDir::Files))
+      files[f] = readFileBytes(root() + "/Bears/" + f);
+    return files;
+  };
+  const QMap<QString, QByteArray> bears = filesOfBears();
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
+        .answer(Answer::Ok, "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
+                                std::strerror(EIO) + "\n\nThe team is as it was.");
+    data::failWriteStep(1);  // the rename
+    d->Command3_Click();
+    data::failWriteStep(0);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].title, "Delete Team");
+    EXPECT_EQ(prompts.shown[1].icon, Icon::Critical);
+    EXPECT_EQ(prompts.beeps, 2);
+  }
+  EXPECT_EQ(filesOfBears(), bears);
+  EXPECT_EQ(QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"Bears", "Lions", "Teams.ini"}));
+  EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+  EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), teamsIni);
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+  EXPECT_EQ(shared().NeedTeamSelect, 0);
+  EXPECT_EQ(main->caption(), kTitle + "\\Lions\\");
+
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears");
+  select(d, "Bears");
+  d->Command3_Click();
+  EXPECT_EQ(QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"Lions", "Teams.ini"}));
+  EXPECT_EQ(storedKey(), "600");
+  EXPECT_TRUE(shared().TeamPath.isEmpty());
 }
 
 TEST_F(TeamsDialogTest, DeletingAFolderWithOnlyDataFilesRemovesIt) {

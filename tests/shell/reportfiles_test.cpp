@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <cerrno>
+#include <cstring>
 #include <QLabel>
 
 #include "data/filecopy.h"
@@ -49,6 +52,30 @@ TEST_F(ReportFilesTest, AMissingReportsFolderIsTheProgramFolderWithItsSlash) {
   EXPECT_EQ(ddir(), root() + "/");
   setDdir("C:\\Coach\\Reports\\");
   EXPECT_EQ(shell::reportsFolder(), "C:/Coach/Reports/");
+}
+
+// A settings file that cannot be written when a page chosen in another folder
+// is opened: the page opens all the same, "ddir" keeps the folder it held, and
+// the coach is told the file, the system's reason and what follows from it.
+TEST_F(ReportFilesTest, AReportsFolderThatCannotBeStoredIsTold) {
+  setDdir("/srv/reports/");
+  const QByteArray before = testing_support::readFileBytes(settings() + "/kelvosta.ini");
+  const QString pageFile = makeFile("sub/Lions-Schedule.htm");
+  DesktopRecorder desktop;
+  ScriptedPrompts prompts;
+  prompts.file(pageFile).answer(Answer::Ok, "The settings file " + settings() +
+                                                "/kelvosta.ini could not be written:\n" + std::strerror(EACCES) +
+                                                "\n\nIt is left as it was. The next Save or View dialog starts in "
+                                                "the reports folder it still names.");
+  data::failWriteStep(1);
+  shell::ViewReportFile();
+  data::failWriteStep(0);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].title, "Brellix...Save Error");
+  EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Critical);
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_EQ(desktop.urls.size(), 1);
+  EXPECT_EQ(testing_support::readFileBytes(settings() + "/kelvosta.ini"), before);
 }
 
 TEST_F(ReportFilesTest, ViewerCancelChangesNothing) {
@@ -280,6 +307,9 @@ TEST_F(ReportFilesTest, EveryFailingWriteStepLeavesThePageAsItWasAndSaysSo) {
     const shell::PageWrite result = shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); });
     return std::make_pair(result, prompts.shown.empty() ? QString() : prompts.shown[0].text);
   };
+  // The reports folder names the page's folder already: only the page is
+  // written (the settings file's own faults are in the write-fault test).
+  shell::rememberReportFolder(path);
   data::failWriteStep(0);
   ASSERT_EQ(save().first, shell::PageWrite::Written);
   const int steps = data::writeStepsTaken();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 
+#include "data/filecopy.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "largeteam.h"
@@ -114,6 +115,23 @@ TEST_F(StartupTest, SplashStepsRunOnlyWhenTaken) {
   EXPECT_TRUE(splash.isNull());
   main = shell::MDIForm1::instance();
   EXPECT_TRUE(main);
+}
+
+// Start-up stores the default reports folder on its own, behind the splash: a
+// settings file that cannot be written then (a full or read-only disk) is
+// passed over without a message, and the stored team opens all the same.
+TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenIsPassedOverQuietly) {
+  TeamFiles t;
+  t.teamName = "Lions";
+  makeTeam("Lions", t);
+  setTeamKey("\\Lions\\");
+  testing_support::ScriptedPrompts prompts;
+  data::failWriteStep(1);
+  makeSplash()->LoadStartupTeam();
+  data::failWriteStep(0);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_FALSE(QFileInfo::exists(settings() + "/kelvosta.ini"));
+  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
 }
 
 TEST_F(StartupTest, ExistingReportsFolderSettingIsKept) {

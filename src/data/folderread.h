@@ -1,0 +1,44 @@
+#pragma once
+// A folder's entries as the system lists them, one call per entry: for a team
+// folder of 300 lineup files QDir's listing costs thousands of instructions
+// an entry.
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace data {
+
+// Hands each entry of `folder` but "." and ".." to `each(DIR*, const
+// dirent*)`. False when the folder cannot be listed (or its listing fails part
+// way).
+template <class Each>
+bool readFolder(const QString& folder, Each each) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  bool good = true;
+  for (;;) {
+    errno = 0;  // the end of the listing and a failure both give no entry
+    const dirent* e = ::readdir(dir);
+    if (!e) {
+      good = errno == 0;
+      break;
+    }
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(dir, e);
+  }
+  ::closedir(dir);
+  return good;
+}
+
+// True when the entry `e` of the folder `dir` is a folder (not a link to one).
+inline bool isFolderEntry(DIR* dir, const dirent* e) {
+  if (e->d_type != DT_UNKNOWN) return e->d_type == DT_DIR;
+  struct stat st {};  // a file system that does not tell: ask for the entry's status
+  return ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace data

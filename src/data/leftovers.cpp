@@ -1,0 +1,84 @@
+#include "data/leftovers.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data/folderread.h"
+
+namespace data {
+namespace {
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString inFolder(const QString& folder, const QString& name) {
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+QString hiddenName(const QString& name, QLatin1String suffix) { return QLatin1Char('.') + name + suffix; }
+
+QString nameBehind(const QString& hidden, QLatin1String suffix) {
+  if (hidden.size() < suffix.size() + 2 || !hidden.startsWith(QLatin1Char('.')) || !hidden.endsWith(suffix))
+    return {};
+  return hidden.mid(1, hidden.size() - 1 - suffix.size());
+}
+
+bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason) {
+  const QByteArray path = QFile::encodeName(folder);
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) return true;  // nothing left (else making the folder says why)
+  *blocking = folder;
+  if (!S_ISDIR(st.st_mode)) {
+    if (::unlink(path.constData()) == 0) return true;
+    *reason = systemReason(errno);
+    return false;
+  }
+  QStringList names;
+  QString inner;
+  const bool listed = readFolder(folder, [&](DIR* dir, const dirent* e) {
+    if (inner.isEmpty() && isFolderEntry(dir, e)) inner = QFile::decodeName(e->d_name);
+    names << QFile::decodeName(e->d_name);
+  });
+  if (!listed) {
+    *reason = systemReason(errno != 0 ? errno : EIO);
+    return false;
+  }
+  if (!inner.isEmpty()) {
+    *blocking = inFolder(folder, inner);
+    *reason = systemReason(EISDIR);
+    return false;
+  }
+  for (const QString& name : names) {
+    if (::unlink(QFile::encodeName(inFolder(folder, name)).constData()) != 0) {
+      *blocking = inFolder(folder, name);
+      *reason = systemReason(errno);
+      return false;
+    }
+  }
+  if (::rmdir(path.constData()) != 0) {
+    *reason = systemReason(errno);
+    return false;
+  }
+  return true;
+}
+
+void removeTeamFolderLeftovers(const QString& folder) {
+  // Only hidden names are looked at more closely; a team folder's lineup
+  // files pass by on their first character.
+  QStringList leftovers;
+  readFolder(folder, [&leftovers](DIR* dir, const dirent* e) {
+    if (e->d_name[0] != '.') return;
+    const QString name = QFile::decodeName(e->d_name);
+    if (name != kLineupAside && nameBehind(name, kCopyingSuffix).isEmpty()) return;
+    if (!isFolderEntry(dir, e)) leftovers << name;  // the program leaves only files there
+  });
+  for (const QString& name : leftovers) ::unlink(QFile::encodeName(inFolder(folder, name)).constData());
+}
+
+}  // namespace data
