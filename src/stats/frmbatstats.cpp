@@ -33,6 +33,7 @@
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "stats/figurefit.h"
 #include "stats/filteredtotals.h"
 #include "stats/fitlabel.h"
 #include "stats/gridcell.h"
@@ -72,6 +73,46 @@ const QColor kDefHeader = designColour(0x00008000);
 const QColor kDefHeaderText = designColour(0x00C0FFFF);
 const QColor kShadow = designColour(0x00808080);
 const QColor kBandEdge = designColour(0x00404040);
+
+// --- the widened grid -------------------------------------------------------
+// The designed cells (420 twips) show three figures whole; a TOTALS cell
+// reaches seven characters (25 players' 16-bit values: "-819200"), so every
+// visible column is widened to kCellWidth, in the window's font. What stands
+// to the right of a column moves right by the columns widened before it: the
+// header captions, the defensive columns, the button column; the band and
+// the window grow by all of them. Longer figures (percentages of absurd
+// shots, totals over a long season) are shown in a smaller font
+// (fitFontToText).
+constexpr double kDesignCell = 420;
+constexpr double kCellWidth = 675;
+constexpr double kWidened = kCellWidth - kDesignCell;
+constexpr double kGridGrowth = kScreenOrder.size() * kWidened;
+
+// A design x in the grid's band with `columnsBefore` widened columns to its
+// left.
+double widenedX(double designX, int columnsBefore) { return designX + columnsBefore * kWidened; }
+
+// How many visible columns stand left of a column's cells: its place in the
+// screen order; the hidden played flag lies left of them all, the hidden
+// plus/minus right of them all.
+int columnsLeftOf(int control) {
+  for (int i = 0; i < static_cast<int>(kScreenOrder.size()); ++i)
+    if (kScreenOrder[i] == control) return i;
+  return control == col::PlusMinus ? static_cast<int>(kScreenOrder.size()) : 0;
+}
+
+// The period boxes: each holds five figures in the window's font (a team's
+// quarter or total over a season of games; a longer score is shown smaller),
+// the "Total" box apart from the others as designed, and the last one ending
+// where the designed one ended, moved with the band's right end.
+constexpr double kPeriodBox = 600;
+constexpr double kPeriodPitch = 630;
+constexpr double kBeforeTotal = 270;
+constexpr double kPeriodsRight = 11280 + kGridGrowth;
+constexpr double kFirstPeriodBox = kPeriodsRight - kPeriodBox - kBeforeTotal - 4 * kPeriodPitch - kPeriodBox;
+double periodBoxX(int box) {
+  return box <= 5 ? kFirstPeriodBox + (box - 1) * kPeriodPitch : kPeriodsRight - kPeriodBox;
+}
 
 // A button whose caption wraps onto a second line where it is too wide, as
 // the narrow buttons of the button column need ("Team Graphs").
@@ -156,19 +197,19 @@ void frmBatStats::buildControls() {
   setObjectName(kWindowName);
   shell::setSilverBackground(this);
   setFont(sansFont(8.25, false));
-  setMinimumSize(px(11880), px(8235));
+  setMinimumSize(px(11880 + kGridGrowth), px(8235));
   buildHeaderBand();
   buildButtonColumn();
 
   txtGNotes = new platform::NotesBox(kNotesLength, this);
   txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
   platform::nameControl(txtGNotes, kGameNotes);
-  txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
+  txtGNotes->setGeometry(twips(960, 4200, 9135 + kGridGrowth, 1215));
   txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtGNotes->hide();
   lblGNotes = new QLabel(this);
   lblGNotes->setObjectName(QStringLiteral("lblGNotes"));
-  lblGNotes->setGeometry(twips(1050, 4320, 9135, 1215));
+  lblGNotes->setGeometry(twips(1050, 4320, 9135 + kGridGrowth, 1215));
   setBackground(lblGNotes, kShadow);
   lblGNotes->hide();
 
@@ -206,7 +247,7 @@ void frmBatStats::buildControls() {
 void frmBatStats::buildHeaderBand() {
   Label13 = new QLabel(this);
   Label13->setObjectName(QStringLiteral("Label13"));
-  Label13->setGeometry(twips(60, 30, 11415, 915));
+  Label13->setGeometry(twips(60, 30, 11415 + kGridGrowth, 915));
   setBackground(Label13, kBand);
   Label13->setEnabled(false);
 
@@ -259,22 +300,19 @@ void frmBatStats::buildHeaderBand() {
   };
   // The team names are transparent: they may use the room up to the period
   // boxes, so a long name stays readable.
-  Lhome = teamLabel("Lhome", twips(6090, 330, 2430, 255));
-  Laway = teamLabel("Laway", twips(6090, 600, 2430, 255));
+  const double teamWidth = kFirstPeriodBox - 60 - 6090;
+  Lhome = teamLabel("Lhome", twips(6090, 330, teamWidth, 255));
+  Laway = teamLabel("Laway", twips(6090, 600, teamWidth, 255));
 
-  const struct {
-    const char* text;
-    int x, w;
-  } heads[] = {{"1", 8610, 315}, {"2", 9000, 315}, {"3", 9390, 315}, {"4", 9780, 315}, {"OT", 10110, 435},
-               {"Total", 10710, 615}};
-  for (const auto& h : heads) {
-    QLabel* l = teamLabel("Label12", twips(h.x, 30, h.w, 255));
-    l->setText(QLatin1String(h.text));
+  // The period headers stand centred over their boxes.
+  const char* heads[] = {"1", "2", "3", "4", "OT", "Total"};
+  for (int k = 1; k <= 6; ++k) {
+    QLabel* l = teamLabel("Label12", twips(periodBoxX(k), 30, kPeriodBox, 255));
+    l->setText(QLatin1String(heads[k - 1]));
     l->setAlignment(Qt::AlignCenter);
     Label12.push_back(l);
   }
 
-  const int boxX[] = {0, 8580, 8970, 9360, 9750, 10140, 10770};
   auto periodRow = [&, this](std::vector<QLineEdit*>& row, const char* name, int y, const QString& who) {
     row.assign(kPeriodBoxes + 1, nullptr);
     for (int i = 0; i <= kPeriodBoxes; ++i) {
@@ -283,7 +321,7 @@ void frmBatStats::buildHeaderBand() {
       e->setAlignment(Qt::AlignCenter);
       e->setEnabled(false);
       if (i >= 1 && i <= 6) {
-        e->setGeometry(twips(boxX[i], y, i == 6 ? 510 : 360, 285));
+        e->setGeometry(twips(periodBoxX(i), y, kPeriodBox, 285));
         platform::nameControl(e, who + QLatin1Char(' ') + Label12[i - 1]->text());
       } else {
         e->hide();
@@ -299,7 +337,7 @@ void frmBatStats::buildButtonColumn() {
   auto button = [this](const char* name, const char* caption, int y) {
     QPushButton* b = new WrapButton(QLatin1String(caption), this);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(twips(10680, y, 705, 675));
+    b->setGeometry(twips(10680 + kGridGrowth, y, 705, 675));
     return b;
   };
   Command2 = button("Command2", "Help", 1650);
@@ -346,15 +384,22 @@ void frmBatStats::buildGrid() {
     setTextColour(l, fg);
     return l;
   };
+  // A column's caption widens with its column (caption i heads the column
+  // i - 1 of the screen order); " OFF. STATS:" stands before them all.
+  auto offPlace = [&off](int i, int row, double y) {
+    const auto& h = off[i];
+    const double x = row == 0 ? h.top : h.bottom;
+    return i == 0 ? twips(x, y, h.width, 252) : twips(widenedX(x, i - 1), y, h.width + kWidened, 252);
+  };
   Label8.assign(30, nullptr);
   for (int row = 0; row < 2; ++row) {
     const double y = row == 0 ? 1116 : bottomRow;
     QRect all;
-    for (const auto& h : off) all |= twips(row == 0 ? h.top : h.bottom, y, h.width, 252);
+    for (int i = 0; i < 15; ++i) all |= offPlace(i, row, y);
     strip(all, kOffHeader);
     for (int i = 0; i < 15; ++i) {
       const auto& h = off[i];
-      QLabel* l = header(QLatin1String(h.text), twips(row == 0 ? h.top : h.bottom, y, h.width, 252), Qt::black,
+      QLabel* l = header(QLatin1String(h.text), offPlace(i, row, y), Qt::black,
                          i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
       l->setObjectName(QStringLiteral("Label8"));
       Label8[row * 15 + i] = l;
@@ -364,19 +409,25 @@ void frmBatStats::buildGrid() {
     const char* text;
     int x, w;
     Qt::Alignment align;
-  } def[] = {{":DEF. STATS", 10296, 1248, Qt::AlignRight}, {"ST", 9900, 408, Qt::AlignHCenter},
-             {"BS", 9456, 492, Qt::AlignHCenter},          {"DRB", 8940, 528, Qt::AlignHCenter},
-             {"", 10296, 204, Qt::AlignHCenter},           {"ST", 9900, 405, Qt::AlignHCenter},
-             {"BS", 9450, 495, Qt::AlignHCenter},          {"DRB", 8940, 525, Qt::AlignHCenter}};
+    int column;  // the column it heads, 0 for the captions right of them all
+  } def[] = {{":DEF. STATS", 10296, 1248, Qt::AlignRight, 0}, {"ST", 9900, 408, Qt::AlignHCenter, col::ST},
+             {"BS", 9456, 492, Qt::AlignHCenter, col::BS},    {"DRB", 8940, 528, Qt::AlignHCenter, col::DRB},
+             {"", 10296, 204, Qt::AlignHCenter, 0},           {"ST", 9900, 405, Qt::AlignHCenter, col::ST},
+             {"BS", 9450, 495, Qt::AlignHCenter, col::BS},    {"DRB", 8940, 525, Qt::AlignHCenter, col::DRB}};
+  auto defPlace = [&def](int i, double y) {
+    const auto& h = def[i];
+    return h.column == 0 ? twips(h.x + kGridGrowth, y, h.w, 252)
+                         : twips(widenedX(h.x, columnsLeftOf(h.column)), y, h.w + kWidened, 252);
+  };
   Label6.assign(8, nullptr);
   for (int row = 0; row < 2; ++row) {
     QRect all;
-    for (int i = row * 4; i < row * 4 + 4; ++i) all |= twips(def[i].x, row == 0 ? 1116 : bottomRow, def[i].w, 252);
+    for (int i = row * 4; i < row * 4 + 4; ++i) all |= defPlace(i, row == 0 ? 1116 : bottomRow);
     strip(all, kDefHeader);
   }
   for (int i = 0; i < 8; ++i) {
     const double y = i < 4 ? 1116 : bottomRow;
-    QLabel* l = header(QLatin1String(def[i].text), twips(def[i].x, y, def[i].w, 252), kDefHeaderText, def[i].align);
+    QLabel* l = header(QLatin1String(def[i].text), defPlace(i, y), kDefHeaderText, def[i].align);
     l->setObjectName(QStringLiteral("Label6"));
     Label6[i] = l;
   }
@@ -418,7 +469,7 @@ void frmBatStats::buildGrid() {
       const StatColumn& sc = columns[c];
       GridCell* e = takeGridCell(this);  // frameless, centred, disabled
       e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
-      e->setGeometry(px(sc.left), top, px(420), px(225));
+      e->setGeometry(px(widenedX(sc.left, columnsLeftOf(c))), top, px(kCellWidth), px(225));
       if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
       // The TOTALS row shows wholly in the colour of the calculated cells.
       e->setColour(sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
@@ -492,6 +543,7 @@ void frmBatStats::connectHandlers() {
     const StatColumn& sc = statColumn(c);
     for (int r = 1; r <= TotalsRow(); ++r) {
       QLineEdit* e = cells(c)[r];
+      connect(e, &QLineEdit::textChanged, e, [e] { fitFontToText(e); });
       if (c == col::PlusMinus || (sc.input && c != col::Pts))
         connect(e, &QLineEdit::textChanged, this, [this, c, r] { inputCellChanged(c, r); });
       else
@@ -505,6 +557,7 @@ void frmBatStats::connectHandlers() {
     const bool home = row == &Thome;
     for (int k = 1; k <= 6; ++k) {
       QLineEdit* e = (*row)[k];
+      connect(e, &QLineEdit::textChanged, e, [e] { fitFontToText(e); });
       connect(e, &QLineEdit::textChanged, this, [] { shell::shared().ChangesMade = 1; });
       e->installEventFilter(this);
       // No width of their own: a period box takes any score its field holds.
@@ -519,12 +572,12 @@ void frmBatStats::paintEvent(QPaintEvent*) {
   // The light top and left edge and the dark bottom and right edge of the band.
   QPainter p(this);
   p.setPen(QPen(Qt::white, 1));
-  p.drawLine(0, 0, px(11520), 0);
+  p.drawLine(0, 0, px(11520 + kGridGrowth), 0);
   p.drawLine(0, 0, 0, px(960));
   p.setPen(QPen(Qt::black, 4));
-  p.drawLine(0, px(960), px(11490), px(960));
+  p.drawLine(0, px(960), px(11490 + kGridGrowth), px(960));
   p.setPen(QPen(kBandEdge, 4));
-  p.drawLine(px(11490), px(960), px(11490), px(60));
+  p.drawLine(px(11490 + kGridGrowth), px(960), px(11490 + kGridGrowth), px(60));
 }
 
 // ---------------------------------------------------------------------------
