@@ -36,7 +36,6 @@
 #include "stats/figurefit.h"
 #include "stats/filteredtotals.h"
 #include "stats/fitlabel.h"
-#include "stats/gridcell.h"
 #include "stats/statshtml.h"
 #include "stats/statsrules.h"
 
@@ -132,9 +131,6 @@ class WrapButton : public QPushButton {
   }
 };
 
-// Gives a cell of the grid its background colour (every cell of the grid is
-// made as a GridCell).
-void setCellColour(QLineEdit* cell, const QColor& c) { static_cast<GridCell*>(cell)->setColour(c); }
 
 // A cell reached by the keyboard (an arrow key) or handed the focus by a
 // calculated cell: its whole text is selected, so what is typed replaces it.
@@ -173,17 +169,7 @@ frmBatStats::frmBatStats(QWidget* parent) : QWidget(parent) {
   Form_Load();
 }
 
-// The cells of this window go with it; the next one's are made ahead.
-frmBatStats::~frmBatStats() { makeCellsAhead(); }
-
-int frmBatStats::rowsForRoster() {
-  const shell::SharedState& s = shell::shared();
-  return std::clamp<int>(s.PlayerCount, 0, std::max<int>(0, static_cast<int>(s.PlayerRecs.size()) - 1));
-}
-
-int frmBatStats::cellsOfGrid() { return (rowsForRoster() + 1) * col::Count; }
-
-void frmBatStats::makeCellsAhead() { makeGridCellsAhead(cellsOfGrid()); }
+frmBatStats::~frmBatStats() = default;
 
 frmBatStats* frmBatStats::load() {
   if (auto* open = qobject_cast<frmBatStats*>(shell::findWindow(kWindowName))) return open;
@@ -355,7 +341,8 @@ void frmBatStats::buildButtonColumn() {
 
 void frmBatStats::buildGrid() {
   shell::SharedState& s = shell::shared();
-  playerCount_ = rowsForRoster();
+  // The roster's count, at most the records read.
+  playerCount_ = std::clamp<int>(s.PlayerCount, 0, std::max<int>(0, static_cast<int>(s.PlayerRecs.size()) - 1));
   const int totals = playerCount_ + 1;
   const auto& columns = statColumns();
 
@@ -467,20 +454,21 @@ void frmBatStats::buildGrid() {
 
     for (int c = 1; c <= col::Count; ++c) {
       const StatColumn& sc = columns[c];
-      GridCell* e = takeGridCell(this);  // frameless, centred, disabled
+      auto* e = new QLineEdit(this);
+      e->setFrame(false);
+      e->setAlignment(Qt::AlignCenter);
+      e->setTextMargins(0, 0, 0, 0);
+      e->setEnabled(false);
       e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
       e->setGeometry(px(widenedX(sc.left, columnsLeftOf(c))), top, px(kCellWidth), px(225));
       if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
       // The TOTALS row shows wholly in the colour of the calculated cells.
-      e->setColour(sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
+      setBackground(e, sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
       platform::nameControl(e, QStringLiteral("%1, %2").arg(
           sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
                                                                           : QLatin1String("Plus/minus")),
           rowName));
-      if (sc.hidden)
-        e->hide();
-      else
-        gridArea_ |= e->geometry();
+      if (sc.hidden) e->hide();
       // Tab stops only at the input cells of the player rows; a calculated
       // cell or a TOTALS cell takes the focus from a click only.
       e->setFocusPolicy(sc.hidden                         ? Qt::NoFocus
@@ -501,12 +489,6 @@ void frmBatStats::buildGrid() {
   for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
   RowReserved.assign(playerCount_ + 1, ReservedHold{});
   setGridTabOrder();
-  // A little larger than the grid: the repaint its hiding asks for then holds
-  // every cell strictly inside.
-  gridCover_ = new QWidget(this);
-  gridCover_->setGeometry(gridArea_.adjusted(-1, -1, 1, 1));
-  gridCover_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  gridCover_->hide();
 }
 
 void frmBatStats::setGridTabOrder() {
@@ -740,7 +722,6 @@ void frmBatStats::pickItem(int index) {
     showSheetEntry();
     return;
   }
-  repaintGrid();
   for (int c : kValueColumns) std::fill(ColumnValues[c].begin(), ColumnValues[c].end(), 0.0f);
   std::fill(RowReserved.begin(), RowReserved.end(), ReservedHold{});
   s.FilterView = 0;
@@ -778,12 +759,8 @@ void frmBatStats::pickItem(int index) {
   if (entry)
     for (int i = 1; i <= s.StatsCount && i < static_cast<int>(s.StatsRecs.size()); ++i)
       if (s.StatsRecs[i].GameId == entry->GameId) found = i;
-  // A game with a record sets every tick, cell and period box; only a game
-  // without one needs the grid cleared.
-  if (found == 0) {
-    for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
-    clearGrid();
-  }
+  for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
+  clearGrid();
   gameShown_ = entry != nullptr;
   if (entry) {
     CurrentGameId = entry->GameId;
@@ -807,7 +784,7 @@ void frmBatStats::pickItem(int index) {
 
   s.LoadingGame = 0;
   s.ChangesMade = 0;
-  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
+  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
   --pickDepth_;
 }
 
@@ -827,16 +804,6 @@ void frmBatStats::pickGameFilter() {
   tclick->hide();
   shell::showGameFilter();
   s.FilterView = 1;
-}
-
-void frmBatStats::repaintGrid() {
-  // A widget hidden over the grid has Qt draw the whole grid area again; the
-  // repaint each cell then asks for as it changes lies inside that area and is
-  // dropped at once. Without it Qt gathers the repaints of some 450 cells into
-  // one region and checks each cell against the widgets above it, which costs
-  // more than painting them.
-  gridCover_->show();
-  gridCover_->hide();
 }
 
 void frmBatStats::clearGrid() {
@@ -1270,7 +1237,7 @@ void frmBatStats::ShowFilteredTotals() {
 
   s.ChangesMade = 0;
   s.LoadingGame = 0;
-  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
+  for (int c = 1; c <= col::Count; ++c) setBackground(cells(c)[TotalsRow()], kCalcCell);
   s.FillingTotals = 0;
   unsetCursor();
 }

@@ -42,12 +42,6 @@ class frmBatStats : public QWidget, public shell::StatsView {
   // open one unchanged.
   static frmBatStats* load();
   ~frmBatStats() override;
-  // Has the cells of a grid for the team open made ahead, while the program
-  // is idle, for the next window (see gridcell.h); how many that is; the
-  // player rows of that grid (the roster's count, at most the records read).
-  static void makeCellsAhead();
-  static int cellsOfGrid();
-  static int rowsForRoster();
 
   // --- header band ---
   QLabel* Label13 = nullptr;       // the dark band
@@ -209,9 +203,6 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void pickGameFilter();
   void showSheet(const GameSheet& sheet);
   void clearGrid();
-  // The grid's visible cells repainted at once: called before a game pick
-  // changes them.
-  void repaintGrid();
   void enableWindow();
   // Runs the Save that is visible; false when its write failed.
   bool runVisibleSave();
@@ -250,8 +241,6 @@ class frmBatStats : public QWidget, public shell::StatsView {
 
   std::array<std::vector<QLineEdit*>*, col::Count + 1> columns_{};
   QHash<const QObject*, QPoint> cellAt_;  // column and row of each cell
-  QRect gridArea_;                        // the visible cells of the grid
-  QWidget* gridCover_ = nullptr;          // never seen: lies over the grid (see repaintGrid)
   int playerCount_ = 0;
   int shownItem_ = -1;   // the item of the last pick, -1 before any
   // The entry of what the grid shows: the game's item, 0 for filtered
