@@ -36,9 +36,12 @@ bool fitsLine(const QLineEdit* box, const QString& text, const QFont& font) {
 }
 
 void fitFontToText(QLineEdit* box) {
-  const QVariant kept = box->property(kOwnFont);
-  const QFont own = kept.isValid() ? kept.value<QFont>() : box->font();
   const QString text = box->text();
+  const QVariant kept = box->property(kOwnFont);
+  // An empty box in its own font has nothing to fit (a game pick clears
+  // every cell before it fills them).
+  if (text.isEmpty() && !kept.isValid()) return;
+  const QFont own = kept.isValid() ? kept.value<QFont>() : box->font();
   QFont shown = own;
   while (!fitsLine(box, text, shown) && shown.pointSizeF() > kSmallestFigurePoints)
     shown.setPointSizeF(std::max(kSmallestFigurePoints, shown.pointSizeF() - 0.25));
