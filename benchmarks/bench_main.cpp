@@ -33,8 +33,6 @@
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
 #include "shell/teamopen.h"
-#include "stats/frmbatstats.h"
-#include "stats/gridcell.h"
 
 namespace benchenv {
 namespace {
@@ -88,15 +86,6 @@ void settle() {
 
 void flushDisk(const benchmark::State&) { ::sync(); }
 
-void idle() {
-  // The event loop turned without sleeping, so the row timed next starts on
-  // a processor as busy as in the rows run back to back.
-  QElapsedTimer waited;
-  waited.start();
-  while (stats::gridCellsWaiting() < stats::frmBatStats::cellsOfGrid() && waited.elapsed() < 5000)
-    QCoreApplication::processEvents();
-}
-
 void closeEverything() {
   shell::shared().ChangesMade = 0;
   shell::closeHelpWindow();
@@ -105,11 +94,7 @@ void closeEverything() {
     m->close();
     delete m;
   }
-  // The Stats Manager's cells made ahead wait as windows of their own, never
-  // shown: they are the program's, kept from one window to the next, as in
-  // the program (deleted, they would be made again while later rows run).
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (!dynamic_cast<stats::GridCell*>(w)) w->deleteLater();
+  for (QWidget* w : QApplication::topLevelWidgets()) w->deleteLater();
   settle();
   shell::resetShared();
 }

@@ -14,7 +14,6 @@ namespace {
 void BM_StartUp(benchmark::State& state) {
   benchenv::restoreTeam();
   benchenv::startProgram();
-  benchenv::idle();
   benchenv::closeEverything();
   for (auto _ : state) {
     benchenv::startProgram();
@@ -30,7 +29,6 @@ BRELLIX_BENCHMARK(BM_StartUp, 150.0, "Start-up work, without the splash's fixed 
 void BM_TeamsSelectApply(benchmark::State& state) {
   benchenv::restoreTeam();
   benchenv::startProgram();
-  benchenv::idle();
   benchenv::closeEverything();
   for (auto _ : state) {
     state.PauseTiming();

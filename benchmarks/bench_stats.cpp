@@ -44,8 +44,6 @@ stats::frmBatStats* statsOn(benchmark::State& state, int item) {
 
 // Window > Stats Manager with the largest team open: the grid built for 25
 // players, the game list filled, the window shown.
-// The program is left idle a moment before each opening, as between a
-// coach's actions: the grid's cells are made ahead meanwhile.
 void BM_StatsManagerOpen(benchmark::State& state) {
   benchenv::restoreTeam();
   benchenv::startProgram();
@@ -53,7 +51,6 @@ void BM_StatsManagerOpen(benchmark::State& state) {
     state.PauseTiming();
     if (stats::frmBatStats* w = statsWindow()) shell::closeWindow(w);
     benchenv::settle();
-    benchenv::idle();
     state.ResumeTiming();
     shell::MDIForm1::instance()->mnuStats->trigger();
     benchenv::settle();

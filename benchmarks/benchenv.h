@@ -47,11 +47,6 @@ void closeEverything();
 // Delivers posted events and deferred deletions, as the event loop would
 // between two user actions.
 void settle();
-// The program left idle until the work it does while idle is done: the
-// Stats Manager's grid cells made ahead for the team open (see
-// stats/gridcell.h), as in a program that has been open a moment. Rows whose
-// timed part would otherwise meet that work halfway run this first.
-void idle();
 // Has the system write out what the benchmark left to be written (run after
 // each benchmark): the hundreds of files a backup row writes would otherwise
 // be written out by the system while the next rows run, and counted in them.

@@ -25,7 +25,6 @@ namespace shell {
 
 QWidget* loadTeamManager() { return team::frmTeam::load(); }
 QWidget* loadStatsManager() { return stats::frmBatStats::load(); }
-void prepareStatsManager() { stats::frmBatStats::makeCellsAhead(); }
 QWidget* showStatsPrintDialog() { return reports::statprint::showDialog(); }
 void closeGameFilter() { closeWindow(findWindow(QStringLiteral("frmFilter"))); }
 QWidget* showGameFilter() { return reports::frmFilter::showWindow(); }

@@ -28,9 +28,6 @@ QWidget* loadLineupManager();
 QWidget* loadLineupSummary();
 // The Stats Manager "frmBatStats".
 QWidget* loadStatsManager();
-// Has what the Stats Manager builds for the team open made ahead, while the
-// program is idle (its grid's cells).
-void prepareStatsManager();
 // The windows the Stats Manager opens. The Game Filter "frmFilter" is shown
 // without waiting (the open one is shown again); closeGameFilter closes it
 // when it is loaded, shown or hidden, without a question.

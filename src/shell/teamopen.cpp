@@ -157,7 +157,6 @@ bool OpenTeamFolder(const QString& name, bool remember) {
   const int inFile = data::countRecords<data::PlayerRecord>(path + QLatin1String(data::PlayerRecord::FileName));
   if (inFile > data::PlayerRecord::MaxPlayers)
     platform::message(rosterTooLongText(inFile), QStringLiteral("Player Limit"), platform::Icon::Information);
-  prepareStatsManager();
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,9 +32,9 @@
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "stats/figurefit.h"
 #include "stats/filteredtotals.h"
 #include "stats/fitlabel.h"
-#include "stats/gridcell.h"
 #include "stats/statshtml.h"
 #include "stats/statsrules.h"
 
@@ -65,13 +64,21 @@ QFont sansFont(double points, bool bold) { return platform::designFont(QStringLi
 QFont arialFont(double points, bool bold) { return platform::designFont(QStringLiteral("Arial"), points, bold); }
 
 const QColor kBand = designColour(0x00C00000);
-const QColor kInputCell = designColour(0x00C0E0FF);
-const QColor kCalcCell = designColour(0x008080FF);
-const QColor kOffHeader = designColour(0x000000FF);
-const QColor kDefHeader = designColour(0x00008000);
-const QColor kDefHeaderText = designColour(0x00C0FFFF);
 const QColor kShadow = designColour(0x00808080);
 const QColor kBandEdge = designColour(0x00404040);
+
+// The period boxes: each holds five figures in the window's font (a team's
+// quarter or total over a season of games; a longer score is shown smaller),
+// the "Total" box apart from the others as designed, and the last one ending
+// where the designed one ended, moved with the band's right end.
+constexpr double kPeriodBox = 600;
+constexpr double kPeriodPitch = 630;
+constexpr double kBeforeTotal = 270;
+constexpr double kPeriodsRight = 11280 + kGridGrowth;
+constexpr double kFirstPeriodBox = kPeriodsRight - kPeriodBox - kBeforeTotal - 4 * kPeriodPitch - kPeriodBox;
+double periodBoxX(int box) {
+  return box <= 5 ? kFirstPeriodBox + (box - 1) * kPeriodPitch : kPeriodsRight - kPeriodBox;
+}
 
 // A button whose caption wraps onto a second line where it is too wide, as
 // the narrow buttons of the button column need ("Team Graphs").
@@ -91,18 +98,6 @@ class WrapButton : public QPushButton {
   }
 };
 
-// Gives a cell of the grid its background colour (every cell of the grid is
-// made as a GridCell).
-void setCellColour(QLineEdit* cell, const QColor& c) { static_cast<GridCell*>(cell)->setColour(c); }
-
-// A cell reached by the keyboard (an arrow key) or handed the focus by a
-// calculated cell: its whole text is selected, so what is typed replaces it.
-// (Tab and Shift+Tab select it by themselves.)
-void reach(QLineEdit* cell) {
-  cell->setFocus(Qt::OtherFocusReason);
-  cell->selectAll();
-}
-
 // The path of a file of the open team.
 QString teamFile(const char* name) {
   const QString& folder = shell::shared().TeamPath;
@@ -111,38 +106,19 @@ QString teamFile(const char* name) {
 
 }  // namespace
 
-double RowTop(int i, int playerCount) {
-  constexpr double kRowHeight = 255.0;
-  constexpr double kTemplateTop = 1350.0;
-  const double step = playerCount >= 25 ? 0.95 * kRowHeight : kRowHeight;
-  return kTemplateTop + i * step;
-}
-
 // ---------------------------------------------------------------------------
-// Creation and layout
+// Building the controls (layout only)
 
 frmBatStats::frmBatStats(QWidget* parent) : QWidget(parent) {
   shell::registerWindow(this, kWindowName);
   setWindowTitle(QStringLiteral("Game Stats"));
   setAttribute(Qt::WA_DeleteOnClose);
-  columns_ = {nullptr, &T1, &T2,  &T3,  &T4,  &T5,  &T6,  &T7,  &T8,  &T9, &T10,
-              &T11,    &T12, &t13, &T14, &T15, &T16, &T17, &T18, &T19};
   buildControls();
   connectHandlers();
   Form_Load();
 }
 
-// The cells of this window go with it; the next one's are made ahead.
-frmBatStats::~frmBatStats() { makeCellsAhead(); }
-
-int frmBatStats::rowsForRoster() {
-  const shell::SharedState& s = shell::shared();
-  return std::clamp<int>(s.PlayerCount, 0, std::max<int>(0, static_cast<int>(s.PlayerRecs.size()) - 1));
-}
-
-int frmBatStats::cellsOfGrid() { return (rowsForRoster() + 1) * col::Count; }
-
-void frmBatStats::makeCellsAhead() { makeGridCellsAhead(cellsOfGrid()); }
+frmBatStats::~frmBatStats() = default;
 
 frmBatStats* frmBatStats::load() {
   if (auto* open = qobject_cast<frmBatStats*>(shell::findWindow(kWindowName))) return open;
@@ -156,19 +132,19 @@ void frmBatStats::buildControls() {
   setObjectName(kWindowName);
   shell::setSilverBackground(this);
   setFont(sansFont(8.25, false));
-  setMinimumSize(px(11880), px(8235));
+  setMinimumSize(px(11880 + kGridGrowth), px(8235));
   buildHeaderBand();
   buildButtonColumn();
 
   txtGNotes = new platform::NotesBox(kNotesLength, this);
   txtGNotes->setObjectName(QStringLiteral("txtGNotes"));
   platform::nameControl(txtGNotes, kGameNotes);
-  txtGNotes->setGeometry(twips(960, 4200, 9135, 1215));
+  txtGNotes->setGeometry(twips(960, 4200, 9135 + kGridGrowth, 1215));
   txtGNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtGNotes->hide();
   lblGNotes = new QLabel(this);
   lblGNotes->setObjectName(QStringLiteral("lblGNotes"));
-  lblGNotes->setGeometry(twips(1050, 4320, 9135, 1215));
+  lblGNotes->setGeometry(twips(1050, 4320, 9135 + kGridGrowth, 1215));
   setBackground(lblGNotes, kShadow);
   lblGNotes->hide();
 
@@ -206,7 +182,7 @@ void frmBatStats::buildControls() {
 void frmBatStats::buildHeaderBand() {
   Label13 = new QLabel(this);
   Label13->setObjectName(QStringLiteral("Label13"));
-  Label13->setGeometry(twips(60, 30, 11415, 915));
+  Label13->setGeometry(twips(60, 30, 11415 + kGridGrowth, 915));
   setBackground(Label13, kBand);
   Label13->setEnabled(false);
 
@@ -259,22 +235,19 @@ void frmBatStats::buildHeaderBand() {
   };
   // The team names are transparent: they may use the room up to the period
   // boxes, so a long name stays readable.
-  Lhome = teamLabel("Lhome", twips(6090, 330, 2430, 255));
-  Laway = teamLabel("Laway", twips(6090, 600, 2430, 255));
+  const double teamWidth = kFirstPeriodBox - 60 - 6090;
+  Lhome = teamLabel("Lhome", twips(6090, 330, teamWidth, 255));
+  Laway = teamLabel("Laway", twips(6090, 600, teamWidth, 255));
 
-  const struct {
-    const char* text;
-    int x, w;
-  } heads[] = {{"1", 8610, 315}, {"2", 9000, 315}, {"3", 9390, 315}, {"4", 9780, 315}, {"OT", 10110, 435},
-               {"Total", 10710, 615}};
-  for (const auto& h : heads) {
-    QLabel* l = teamLabel("Label12", twips(h.x, 30, h.w, 255));
-    l->setText(QLatin1String(h.text));
+  // The period headers stand centred over their boxes.
+  const char* heads[] = {"1", "2", "3", "4", "OT", "Total"};
+  for (int k = 1; k <= 6; ++k) {
+    QLabel* l = teamLabel("Label12", twips(periodBoxX(k), 30, kPeriodBox, 255));
+    l->setText(QLatin1String(heads[k - 1]));
     l->setAlignment(Qt::AlignCenter);
     Label12.push_back(l);
   }
 
-  const int boxX[] = {0, 8580, 8970, 9360, 9750, 10140, 10770};
   auto periodRow = [&, this](std::vector<QLineEdit*>& row, const char* name, int y, const QString& who) {
     row.assign(kPeriodBoxes + 1, nullptr);
     for (int i = 0; i <= kPeriodBoxes; ++i) {
@@ -283,7 +256,7 @@ void frmBatStats::buildHeaderBand() {
       e->setAlignment(Qt::AlignCenter);
       e->setEnabled(false);
       if (i >= 1 && i <= 6) {
-        e->setGeometry(twips(boxX[i], y, i == 6 ? 510 : 360, 285));
+        e->setGeometry(twips(periodBoxX(i), y, kPeriodBox, 285));
         platform::nameControl(e, who + QLatin1Char(' ') + Label12[i - 1]->text());
       } else {
         e->hide();
@@ -299,7 +272,7 @@ void frmBatStats::buildButtonColumn() {
   auto button = [this](const char* name, const char* caption, int y) {
     QPushButton* b = new WrapButton(QLatin1String(caption), this);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(twips(10680, y, 705, 675));
+    b->setGeometry(twips(10680 + kGridGrowth, y, 705, 675));
     return b;
   };
   Command2 = button("Command2", "Help", 1650);
@@ -317,157 +290,21 @@ void frmBatStats::buildButtonColumn() {
 
 void frmBatStats::buildGrid() {
   shell::SharedState& s = shell::shared();
-  playerCount_ = rowsForRoster();
-  const int totals = playerCount_ + 1;
-  const auto& columns = statColumns();
-
-  // Header rows: the offensive captions on red, the defensive ones on green.
-  const struct {
-    const char* text;
-    int top, bottom, width;
-  } off[] = {{" OFF. STATS:", 1260, 1284, 1272}, {"Pts", 2496, 2508, 528}, {"Min", 3000, 3024, 468},
-             {"FG", 3456, 3468, 492},            {"FGA", 3936, 3948, 468}, {"FG%", 4380, 4404, 528},
-             {"3m", 4776, 4788, 492},            {"3a", 5196, 5208, 492},  {"3%", 5640, 5664, 492},
-             {"FT", 6120, 6144, 492},            {"FTA", 6540, 6564, 492}, {"FT%", 6996, 7008, 492},
-             {"A", 7416, 7428, 492},             {"ORB", 7896, 7908, 468}, {"TO", 8316, 8328, 492}};
-  const double bottomRow = RowTop(totals, playerCount_) + 1.2 * 255;
-  // The header labels overlap a little: each row's colour is one strip
-  // behind them, so no label covers the caption of the one before it.
-  auto strip = [this](const QRect& r, const QColor& bg) {
-    auto* w = new QWidget(this);
-    w->setGeometry(r);
-    setBackground(w, bg);
-  };
-  auto header = [this](const QString& text, const QRect& r, const QColor& fg, Qt::Alignment align) {
-    auto* l = new FitLabel(text, this);
-    l->setGeometry(r);
-    l->setFont(sansFont(8.25, true));
-    l->setAlignment(align | Qt::AlignVCenter);
-    setTextColour(l, fg);
-    return l;
-  };
-  Label8.assign(30, nullptr);
-  for (int row = 0; row < 2; ++row) {
-    const double y = row == 0 ? 1116 : bottomRow;
-    QRect all;
-    for (const auto& h : off) all |= twips(row == 0 ? h.top : h.bottom, y, h.width, 252);
-    strip(all, kOffHeader);
-    for (int i = 0; i < 15; ++i) {
-      const auto& h = off[i];
-      QLabel* l = header(QLatin1String(h.text), twips(row == 0 ? h.top : h.bottom, y, h.width, 252), Qt::black,
-                         i == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
-      l->setObjectName(QStringLiteral("Label8"));
-      Label8[row * 15 + i] = l;
-    }
+  // One row per player of the roster (at most the records read), captioned
+  // with the jersey number, first and last name.
+  const int players =
+      std::clamp<int>(s.PlayerCount, 0, std::max<int>(0, static_cast<int>(s.PlayerRecs.size()) - 1));
+  std::vector<QString> captions(players + 1);
+  RowPlayerId.assign(players + 1, 0);
+  for (int i = 1; i <= players; ++i) {
+    const data::PlayerRecord& p = s.PlayerRecs[i];
+    captions[i] = data::shownText(p.JerseyNum) + QLatin1String("  ") + data::shownText(p.FirstName) +
+                  QLatin1String("  ") + data::shownText(p.LastName);
+    RowPlayerId[i] = p.PlayerId;
   }
-  const struct {
-    const char* text;
-    int x, w;
-    Qt::Alignment align;
-  } def[] = {{":DEF. STATS", 10296, 1248, Qt::AlignRight}, {"ST", 9900, 408, Qt::AlignHCenter},
-             {"BS", 9456, 492, Qt::AlignHCenter},          {"DRB", 8940, 528, Qt::AlignHCenter},
-             {"", 10296, 204, Qt::AlignHCenter},           {"ST", 9900, 405, Qt::AlignHCenter},
-             {"BS", 9450, 495, Qt::AlignHCenter},          {"DRB", 8940, 525, Qt::AlignHCenter}};
-  Label6.assign(8, nullptr);
-  for (int row = 0; row < 2; ++row) {
-    QRect all;
-    for (int i = row * 4; i < row * 4 + 4; ++i) all |= twips(def[i].x, row == 0 ? 1116 : bottomRow, def[i].w, 252);
-    strip(all, kDefHeader);
-  }
-  for (int i = 0; i < 8; ++i) {
-    const double y = i < 4 ? 1116 : bottomRow;
-    QLabel* l = header(QLatin1String(def[i].text), twips(def[i].x, y, def[i].w, 252), kDefHeaderText, def[i].align);
-    l->setObjectName(QStringLiteral("Label6"));
-    Label6[i] = l;
-  }
-
-  // One row per player and the TOTALS row; element 0 of every array unused.
-  RowPlayerId.assign(playerCount_ + 1, 0);
-  ChkGame.assign(totals + 1, nullptr);
-  Lplayer.assign(totals + 1, nullptr);
-  for (int c = 1; c <= col::Count; ++c) cells(c).assign(totals + 1, nullptr);
-  const QFont boldCellFont = sansFont(8.25, true);
-  for (int i = 1; i <= totals; ++i) {
-    const bool isTotals = i == totals;
-    const int top = px(RowTop(i, playerCount_));
-    auto* name = new FitLabel(this);
-    name->setObjectName(QStringLiteral("Lplayer"));
-    name->setTextFormat(Qt::PlainText);
-    name->setGeometry(px(420), top, px(2025), px(255));
-    if (isTotals) {
-      name->setText(QStringLiteral("TOTALS"));
-      name->setFont(boldCellFont);
-    } else {
-      const data::PlayerRecord& p = s.PlayerRecs[i];
-      name->setText(data::shownText(p.JerseyNum) + QLatin1String("  ") + data::shownText(p.FirstName) + QLatin1String("  ") +
-                    data::shownText(p.LastName));
-      RowPlayerId[i] = p.PlayerId;
-    }
-    Lplayer[i] = name;
-    const QString rowName = name->text().simplified();
-
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("ChkGame"));
-    box->setGeometry(px(150), top, px(195), px(225));
-    platform::nameControl(box, QStringLiteral("Played, ") + rowName);
-    box->setEnabled(false);
-    if (isTotals) box->hide();
-    ChkGame[i] = box;
-
-    for (int c = 1; c <= col::Count; ++c) {
-      const StatColumn& sc = columns[c];
-      GridCell* e = takeGridCell(this);  // frameless, centred, disabled
-      e->setObjectName(c == col::Pts ? QStringLiteral("t13") : QStringLiteral("T%1").arg(c));
-      e->setGeometry(px(sc.left), top, px(420), px(225));
-      if (sc.bold) e->setFont(boldCellFont);  // the others take the window's font
-      // The TOTALS row shows wholly in the colour of the calculated cells.
-      e->setColour(sc.input && c != col::Pts && !isTotals ? kInputCell : kCalcCell);
-      platform::nameControl(e, QStringLiteral("%1, %2").arg(
-          sc.caption[0] ? QLatin1String(sc.caption) : (c == col::Played ? QLatin1String("Played")
-                                                                          : QLatin1String("Plus/minus")),
-          rowName));
-      if (sc.hidden)
-        e->hide();
-      else
-        gridArea_ |= e->geometry();
-      // Tab stops only at the input cells of the player rows; a calculated
-      // cell or a TOTALS cell takes the focus from a click only.
-      e->setFocusPolicy(sc.hidden                         ? Qt::NoFocus
-                        : IsTabStop(c, i, playerCount_) ? Qt::StrongFocus
-                                                        : Qt::ClickFocus);
-      cells(c)[i] = e;
-      cellAt_.insert(e, QPoint(c, i));
-      // Typing is limited to the column's width; on a player row also to
-      // values the record's fields can hold.
-      if (sc.maxTyped > 0 && isTotals) platform::fitToField(e, sc.maxTyped);
-      if (sc.maxTyped > 0 && !isTotals)
-        platform::fitToField(e, sc.maxTyped, [this, c, i](const QString& after, const QString& before) {
-          return rowAccepts(i, c, after, before);
-        });
-    }
-  }
-
-  for (int c : kValueColumns) ColumnValues[c].assign(totals + 1, 0.0f);
-  RowReserved.assign(playerCount_ + 1, ReservedHold{});
-  setGridTabOrder();
-  // A little larger than the grid: the repaint its hiding asks for then holds
-  // every cell strictly inside.
-  gridCover_ = new QWidget(this);
-  gridCover_->setGeometry(gridArea_.adjusted(-1, -1, 1, 1));
-  gridCover_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  gridCover_->hide();
-}
-
-void frmBatStats::setGridTabOrder() {
-  QWidget* previous = nullptr;
-  auto follow = [&previous](QWidget* next) {
-    if (previous) QWidget::setTabOrder(previous, next);
-    previous = next;
-  };
-  for (const CellPlace& stop : TabStops(playerCount_)) follow(cells(stop.column)[stop.row]);
-  // The played boxes come after the grid, so that typing a row never lands
-  // in one.
-  for (int r = 1; r <= playerCount_; ++r) follow(ChkGame[r]);
+  grid_.build(this, captions);
+  for (int c : kValueColumns) ColumnValues[c].assign(TotalsRow() + 1, 0.0f);
+  RowReserved.assign(players + 1, ReservedHold{});
 }
 
 void frmBatStats::connectHandlers() {
@@ -496,15 +333,15 @@ void frmBatStats::connectHandlers() {
         connect(e, &QLineEdit::textChanged, this, [this, c, r] { inputCellChanged(c, r); });
       else
         connect(e, &QLineEdit::textChanged, this, [this, c] { calculatedCellChanged(c); });
-      e->installEventFilter(this);
     }
   }
-  for (int r = 1; r <= playerCount_; ++r)
+  for (int r = 1; r <= playerRows(); ++r)
     connect(ChkGame[r], &QCheckBox::toggled, this, [this, r] { playedClicked(r); });
   for (auto* row : {&Thome, &taway}) {
     const bool home = row == &Thome;
     for (int k = 1; k <= 6; ++k) {
       QLineEdit* e = (*row)[k];
+      connect(e, &QLineEdit::textChanged, e, [e] { fitFontToText(e); });
       connect(e, &QLineEdit::textChanged, this, [] { shell::shared().ChangesMade = 1; });
       e->installEventFilter(this);
       // No width of their own: a period box takes any score its field holds.
@@ -519,16 +356,98 @@ void frmBatStats::paintEvent(QPaintEvent*) {
   // The light top and left edge and the dark bottom and right edge of the band.
   QPainter p(this);
   p.setPen(QPen(Qt::white, 1));
-  p.drawLine(0, 0, px(11520), 0);
+  p.drawLine(0, 0, px(11520 + kGridGrowth), 0);
   p.drawLine(0, 0, 0, px(960));
   p.setPen(QPen(Qt::black, 4));
-  p.drawLine(0, px(960), px(11490), px(960));
+  p.drawLine(0, px(960), px(11490 + kGridGrowth), px(960));
   p.setPen(QPen(kBandEdge, 4));
-  p.drawLine(px(11490), px(960), px(11490), px(60));
+  p.drawLine(px(11490 + kGridGrowth), px(960), px(11490 + kGridGrowth), px(60));
 }
 
 // ---------------------------------------------------------------------------
-// Opening and closing
+// Fields: the game's statistics as the grid, the period boxes and the notes
+// show them (a GameSheet), written and read back
+
+void frmBatStats::setCell(int column, int row, const QString& text) { grid_.setCell(column, row, text); }
+
+void frmBatStats::clearGrid() {
+  grid_.clear();
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    Thome[i]->clear();
+    taway[i]->clear();
+  }
+}
+
+void frmBatStats::showSheet(const GameSheet& sheet) {
+  grid_.showCells(sheet);
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    Thome[i]->setText(sheet.home[i]);
+    taway[i]->setText(sheet.away[i]);
+  }
+  if (txtGNotes->toPlainText() != sheet.notes) txtGNotes->setPlainText(sheet.notes);
+}
+
+GameSheet frmBatStats::currentSheet() const {
+  GameSheet sheet = GameSheet::empty(RowPlayerId);
+  grid_.readCells(sheet);
+  for (int i = 1; i <= kPeriodBoxes; ++i) {
+    sheet.home[i] = Thome[i]->text();
+    sheet.away[i] = taway[i]->text();
+  }
+  sheet.notes = txtGNotes->toPlainText();
+  return sheet;
+}
+
+// The window as other subsystems read it (shell::StatsView)
+
+QString frmBatStats::playerLabel(int row) const {
+  return row >= 1 && row <= TotalsRow() ? Lplayer[row]->text() : QString();
+}
+qint16 frmBatStats::rowPlayerId(int row) const { return row >= 1 && row <= playerRows() ? RowPlayerId[row] : 0; }
+QString frmBatStats::cellText(int row, int column) const {
+  if (row < 1 || row > TotalsRow() || column < 1 || column > col::Count) return QString();
+  return cells(column)[row]->text();
+}
+bool frmBatStats::playedTicked(int row) const { return row >= 1 && row <= playerRows() && ChkGame[row]->isChecked(); }
+QString frmBatStats::homePeriodText(int box) const {
+  return box >= 1 && box <= kPeriodBoxes ? Thome[box]->text() : QString();
+}
+QString frmBatStats::awayPeriodText(int box) const {
+  return box >= 1 && box <= kPeriodBoxes ? taway[box]->text() : QString();
+}
+QString frmBatStats::dateText() const { return Ldate->text(); }
+QString frmBatStats::timeText() const { return Ltime->text(); }
+QString frmBatStats::homeTeamText() const { return Lhome->text(); }
+QString frmBatStats::awayTeamText() const { return Laway->text(); }
+QString frmBatStats::notesText() const { return txtGNotes->toPlainText(); }
+QString frmBatStats::filterDescriptionText() const { return Label5->text(); }
+bool frmBatStats::filterDescriptionShown() const { return !Label5->isHidden(); }
+int frmBatStats::gameItemCount() const { return cboGame->count(); }
+QString frmBatStats::gameItemText(int index) const { return cboGame->itemText(index); }
+int frmBatStats::selectedGameItem() const { return cboGame->currentIndex(); }
+int frmBatStats::sheetItem() const { return state_.sheetItemOr(cboGame->currentIndex()); }
+bool frmBatStats::gamePicked() const { return tclick->isHidden(); }
+void frmBatStats::setFilterFields(const QString& from, const QString& to, const QString& opponent,
+                                  const QString& gameKind) {
+  pnlfrom->setText(from);
+  pnlto->setText(to);
+  pnlCall->setText(opponent);
+  Lgametype->setText(gameKind);
+}
+QString frmBatStats::filterFromText() const { return pnlfrom->text(); }
+QString frmBatStats::filterToText() const { return pnlto->text(); }
+QString frmBatStats::filterOpponentText() const { return pnlCall->text(); }
+QString frmBatStats::filterKindText() const { return Lgametype->text(); }
+void frmBatStats::raiseFilteredTotals() { shell::Trigger(Label4); }
+void frmBatStats::showFilterDescription(const QString& text) {
+  Label5->setText(text);
+  Label5->show();
+}
+void frmBatStats::raiseHtmlPage() { shell::Trigger(Label9); }
+void frmBatStats::raiseEmailPage() { shell::Trigger(Label10); }
+
+// ---------------------------------------------------------------------------
+// Commands and events: opening and closing
 
 void frmBatStats::Form_Load() {
   shell::SharedState& s = shell::shared();
@@ -646,24 +565,23 @@ shell::StatsView::PendingSave frmBatStats::savePendingFigures() {
 void frmBatStats::returnToGameItem(int index) {
   // The item shown already, with nothing unsaved: its game or its filtered
   // totals stay as they are.
-  if (index == shownItem_ && index == cboGame->currentIndex() && shell::shared().ChangesMade == 0) return;
+  if (!state_.needsPick(index, cboGame->currentIndex(), shell::shared().ChangesMade != 0)) return;
   selectGameItem(index);
 }
 
 void frmBatStats::showSheetEntry() {
-  const int entry = sheetItem_ >= 0 ? sheetItem_ : shownItem_;
+  const int entry = state_.backToSheet();
   {
     QSignalBlocker block(cboGame);
     cboGame->setCurrentIndex(entry);
   }
-  shownItem_ = entry;
   // A game's figures are no filtered view, whatever was picked meanwhile.
   if (entry >= 1) shell::shared().FilterView = 0;
 }
 
 void frmBatStats::returnFromGameFilter() {
   // A game pick that is running shows its own entry.
-  if (pickDepth_ > 0 || closing_) return;
+  if (!state_.backFromFilter(closing_)) return;
   showSheetEntry();
 }
 
@@ -674,20 +592,19 @@ void frmBatStats::pickItem(int index) {
     return;
   }
   shell::SharedState& s = shell::shared();
-  ++pickDepth_;
+  state_.beginPick();
   const qint16 loadingBefore = s.LoadingGame;
   s.LoadingGame = 1;
   // The edits shown belong to the game shown before this pick: they are saved
   // into that game, and a save that fails keeps them on the screen.
   if (askToSave() == PendingSave::Failed) {
     s.LoadingGame = loadingBefore;
-    --pickDepth_;
+    state_.endPick();
     // The figures stay, and so does the entry they belong to (the failed
     // save closed a Game Filter that was open).
     showSheetEntry();
     return;
   }
-  repaintGrid();
   for (int c : kValueColumns) std::fill(ColumnValues[c].begin(), ColumnValues[c].end(), 0.0f);
   std::fill(RowReserved.begin(), RowReserved.end(), ReservedHold{});
   s.FilterView = 0;
@@ -706,8 +623,6 @@ void frmBatStats::pickItem(int index) {
   const bool known = place < static_cast<int>(GameItemIds.size());
   Ldate->setText(known ? data::entryDateText(GameItemDates[place]) : QString());
   Ltime->setText(known ? data::trimBlanks(GameItemTimes[place]) : QString());
-  shownItem_ = index;
-  sheetItem_ = index;
   setNewSaveShown(true);
   cmdGNotes->show();
 
@@ -725,13 +640,9 @@ void frmBatStats::pickItem(int index) {
   if (entry)
     for (int i = 1; i <= s.StatsCount && i < static_cast<int>(s.StatsRecs.size()); ++i)
       if (s.StatsRecs[i].GameId == entry->GameId) found = i;
-  // A game with a record sets every tick, cell and period box; only a game
-  // without one needs the grid cleared.
-  if (found == 0) {
-    for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(false);
-    clearGrid();
-  }
-  gameShown_ = entry != nullptr;
+  for (int r = 1; r <= playerRows(); ++r) ChkGame[r]->setChecked(false);
+  clearGrid();
+  state_.gameLoaded(index, entry != nullptr);
   if (entry) {
     CurrentGameId = entry->GameId;
     Lhome->setText(data::shownText(entry->OwnTeam));
@@ -754,8 +665,8 @@ void frmBatStats::pickItem(int index) {
 
   s.LoadingGame = 0;
   s.ChangesMade = 0;
-  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
-  --pickDepth_;
+  grid_.colourTotalsRow();
+  state_.endPick();
 }
 
 void frmBatStats::pickGameFilter() {
@@ -769,43 +680,11 @@ void frmBatStats::pickGameFilter() {
   // Cancel in the Game Filter comes back to the entry of what the grid shows
   // (also when "Game Filter" was picked again while the grid still shows a
   // game).
-  s.SavedFilterIndex = static_cast<qint16>(std::max(sheetItem_, 0));
-  shownItem_ = 0;
+  s.SavedFilterIndex = static_cast<qint16>(state_.filterReturnItem());
+  state_.gameFilterPicked();
   tclick->hide();
   shell::showGameFilter();
   s.FilterView = 1;
-}
-
-void frmBatStats::repaintGrid() {
-  // A widget hidden over the grid has Qt draw the whole grid area again; the
-  // repaint each cell then asks for as it changes lies inside that area and is
-  // dropped at once. Without it Qt gathers the repaints of some 450 cells into
-  // one region and checks each cell against the widgets above it, which costs
-  // more than painting them.
-  gridCover_->show();
-  gridCover_->hide();
-}
-
-void frmBatStats::clearGrid() {
-  for (int r = 1; r <= TotalsRow(); ++r)
-    for (int c = 1; c <= col::Count; ++c) setCell(c, r, QString());
-  for (int i = 1; i <= kPeriodBoxes; ++i) {
-    Thome[i]->clear();
-    taway[i]->clear();
-  }
-}
-
-void frmBatStats::showSheet(const GameSheet& sheet) {
-  // The played boxes first: their clicks write the played column, which the
-  // sheet then sets as stored.
-  for (int r = 1; r <= playerCount_; ++r) ChkGame[r]->setChecked(sheet.playedTicks[r]);
-  for (int r = 1; r <= TotalsRow(); ++r)
-    for (int c = 1; c <= col::Count; ++c) setCell(c, r, sheet.cell(r, c));
-  for (int i = 1; i <= kPeriodBoxes; ++i) {
-    Thome[i]->setText(sheet.home[i]);
-    taway[i]->setText(sheet.away[i]);
-  }
-  if (txtGNotes->toPlainText() != sheet.notes) txtGNotes->setPlainText(sheet.notes);
 }
 
 void frmBatStats::enableWindow() {
@@ -843,8 +722,6 @@ void frmBatStats::hideNotes() {
 // ---------------------------------------------------------------------------
 // Editing: live totals, points and percentages
 
-void frmBatStats::setCell(int column, int row, const QString& text) { cells(column)[row]->setText(text); }
-
 void frmBatStats::inputCellChanged(int column, int row) {
   shell::SharedState& s = shell::shared();
   if (s.FillingTotals == 1 || s.LoadingGame == 1) return;
@@ -852,7 +729,7 @@ void frmBatStats::inputCellChanged(int column, int row) {
   std::vector<float>& values = ColumnValues[column];
   values[row] = static_cast<float>(TextValue(cells(column)[row]->text()));
   float sum = 0.0f;
-  for (int i = 1; i <= playerCount_; ++i) sum = sum + values[i];
+  for (int i = 1; i <= playerRows(); ++i) sum = sum + values[i];
   // Writing the total runs the TOTALS cell's own change first when its text
   // differs, which brings the TOTALS row's points and percentages up to date.
   setCell(column, TotalsRow(), SingleText(sum));
@@ -918,18 +795,6 @@ void frmBatStats::SumOpponentScore() {
       {taway[1]->text(), taway[2]->text(), taway[3]->text(), taway[4]->text(), taway[5]->text()}))));
 }
 
-bool frmBatStats::rowAccepts(int row, int column, const QString& candidate, const QString& before) const {
-  auto rowWith = [&](const QString& text) {
-    RowTexts texts;
-    for (int c = 1; c <= col::Count; ++c) texts[c] = cells(c)[row]->text();
-    texts[column] = text;
-    return texts;
-  };
-  // A row that already holds more than its fields take (an old file) is not
-  // held against the user's edits.
-  return RowStores(rowWith(candidate)) || !RowStores(rowWith(before));
-}
-
 bool frmBatStats::periodAccepts(const std::vector<QLineEdit*>& boxes, int box, const QString& candidate) const {
   if (!FitsInteger(TextValue(candidate))) return false;
   if (box > 5) return true;
@@ -947,55 +812,20 @@ bool frmBatStats::eventFilter(QObject* watched, QEvent* event) {
     cmdGNotes_Click();
     return true;
   }
+  // The period boxes: arrows move between them, any other key's release
+  // brings their "Total" up to date.
   const QEvent::Type type = event->type();
-  const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                     type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
-  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::KeyRelease && !mouse) return false;
-  auto* edit = qobject_cast<QLineEdit*>(watched);
-  if (!edit) return false;
-  for (int k = 1; k <= 6 && !mouse; ++k)
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  for (int k = 1; k <= 6; ++k)
     for (bool home : {true, false}) {
-      if ((home ? Thome : taway)[k] != edit) continue;
-      const int key = type == QEvent::FocusIn ? 0 : static_cast<QKeyEvent*>(event)->key();
+      if ((home ? Thome : taway)[k] != watched) continue;
+      const int key = static_cast<QKeyEvent*>(event)->key();
       const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
       if (type == QEvent::KeyPress && arrow) return moveFromPeriod(home, k, key);
       if (type == QEvent::KeyRelease && !arrow) home ? SumTeamScore() : SumOpponentScore();
       return false;
     }
-  const auto at = cellAt_.constFind(edit);
-  if (at == cellAt_.constEnd()) return false;
-  const int c = at->x(), r = at->y();
-  // A calculated cell never places a caret nor selects text: a click only
-  // gives it the focus, which it hands on.
-  if (mouse) return focusTargetOf(c) != 0;
-  if (type == QEvent::FocusIn) {
-    // The focus never stays on a calculated cell: it goes on to the input
-    // cell beside it, whose text is selected.
-    if (const int target = focusTargetOf(c)) {
-      reach(cells(target)[r]);
-      return true;
-    }
-    return false;
-  }
-  if (type == QEvent::KeyPress && statColumn(c).maxTyped > 0)
-    return moveFromCell(c, r, static_cast<QKeyEvent*>(event)->key());
   return false;
-}
-
-bool frmBatStats::moveFromCell(int column, int row, int key) {
-  int targetRow = row, targetColumn = column;
-  switch (key) {
-    case Qt::Key_Up: targetRow = row - 1; break;
-    case Qt::Key_Down: targetRow = row >= playerCount_ ? 0 : row + 1; break;
-    case Qt::Key_Left: targetColumn = leftOf(column); break;
-    case Qt::Key_Right: targetColumn = rightOf(column); break;
-    default: return false;
-  }
-  if (targetRow < 1 || targetColumn == 0) return false;
-  QLineEdit* target = cells(targetColumn)[targetRow];
-  if (target->isHidden() || !target->isEnabled()) return false;
-  reach(target);
-  return true;
 }
 
 bool frmBatStats::moveFromPeriod(bool home, int box, int key) {
@@ -1009,25 +839,12 @@ bool frmBatStats::moveFromPeriod(bool home, int box, int key) {
     default: break;
   }
   if (!target || target->isHidden() || !target->isEnabled()) return false;
-  reach(target);
+  reachBox(target);
   return true;
 }
 
 // ---------------------------------------------------------------------------
 // Saving
-
-GameSheet frmBatStats::currentSheet() const {
-  GameSheet sheet = GameSheet::empty(RowPlayerId);
-  for (int r = 1; r <= TotalsRow(); ++r)
-    for (int c = 1; c <= col::Count; ++c) sheet.cell(r, c) = cells(c)[r]->text();
-  for (int r = 1; r <= playerCount_; ++r) sheet.playedTicks[r] = ChkGame[r]->isChecked();
-  for (int i = 1; i <= kPeriodBoxes; ++i) {
-    sheet.home[i] = Thome[i]->text();
-    sheet.away[i] = taway[i]->text();
-  }
-  sheet.notes = txtGNotes->toPlainText();
-  return sheet;
-}
 
 bool frmBatStats::writeStats(const data::Table<data::GameStatsRecord>& table, int count) {
   const QString path = teamFile(data::GameStatsRecord::FileName);
@@ -1051,7 +868,7 @@ bool frmBatStats::Command1_Click() {
   shell::SharedState& s = shell::shared();
   // No game shown (none picked, filtered totals, or a game whose schedule
   // entry has gone): nothing to save into, and no record of game 0.
-  if (!gameShown_) return true;
+  if (!state_.maySave()) return true;
   shell::closeGameFilter();
   const GameSheet sheet = currentSheet();
   if (!WorthSaving(sheet)) return true;
@@ -1068,14 +885,14 @@ bool frmBatStats::Command1_Click() {
   s.ChangesMade = 0;
   // Show the game as stored, unless a game pick is running (it goes on to
   // show the game just picked).
-  if (pickDepth_ == 0 && shownItem_ > 0 && !closing_) pickItem(shownItem_);
+  if (state_.reloadAfterSave(closing_)) pickItem(state_.shownItem());
   s.ChangesMade = 0;
   return true;
 }
 
 bool frmBatStats::Command4_Click() {
   shell::SharedState& s = shell::shared();
-  if (!gameShown_) return true;
+  if (!state_.maySave()) return true;
   shell::closeGameFilter();
   // Only the record of the game shown is ever written: should the index not
   // name it, the game's record is found again by its id.
@@ -1088,7 +905,7 @@ bool frmBatStats::Command4_Click() {
   }
   const GameSheet sheet = currentSheet();
   const bool reservedKeeps =
-      s.ScreenMode == kStatsScreen && ReservedWorthKeeping(s.StatsRecs[CurrentRecord], playerCount_);
+      s.ScreenMode == kStatsScreen && ReservedWorthKeeping(s.StatsRecs[CurrentRecord], playerRows());
   if (!WorthSaving(sheet) && !reservedKeeps) return removeShownRecord();
 
   const data::GameStatsRecord before = s.StatsRecs[CurrentRecord];
@@ -1097,7 +914,7 @@ bool frmBatStats::Command4_Click() {
     s.StatsRecs[CurrentRecord] = before;
     return false;
   }
-  for (int r = 1; r <= playerCount_ && r < static_cast<int>(points.size()); ++r) setCell(col::Pts, r, points[r]);
+  for (int r = 1; r <= playerRows() && r < static_cast<int>(points.size()); ++r) setCell(col::Pts, r, points[r]);
   s.ChangesMade = 0;
   return true;
 }
@@ -1143,7 +960,7 @@ void frmBatStats::cpgraph_Click() {
 void frmBatStats::Command6_Click() {
   shell::SharedState& s = shell::shared();
   if (askToSave() == PendingSave::Failed) return;
-  s.SavedFilterIndex = static_cast<qint16>(std::max(sheetItem_, 0));
+  s.SavedFilterIndex = static_cast<qint16>(state_.filterReturnItem());
   selectGameItem(0);
   // Hidden and shown again: to the front, whether the pick opened it or not.
   if (QWidget* filter = shell::findWindow(QStringLiteral("frmFilter"))) filter->hide();
@@ -1172,8 +989,7 @@ void frmBatStats::ShowFilteredTotals() {
   // Edits typed since the Game Filter opened belong to the game shown: the
   // totals would replace them.
   if (savePendingFigures() == PendingSave::Failed) return;
-  gameShown_ = false;
-  shownItem_ = sheetItem_ = 0;
+  state_.totalsShown();
   Wins = Losses = Ties = 0;
   s.FillingTotals = 1;
   setCursor(Qt::WaitCursor);
@@ -1217,7 +1033,7 @@ void frmBatStats::ShowFilteredTotals() {
 
   s.ChangesMade = 0;
   s.LoadingGame = 0;
-  for (int c = 1; c <= col::Count; ++c) setCellColour(cells(c)[TotalsRow()], kCalcCell);
+  grid_.colourTotalsRow();
   s.FillingTotals = 0;
   unsetCursor();
 }
@@ -1253,54 +1069,5 @@ void frmBatStats::Label10_Change() {
       break;  // the user has been told why
   }
 }
-
-// ---------------------------------------------------------------------------
-// The window as other subsystems read it
-
-QString frmBatStats::playerLabel(int row) const {
-  return row >= 1 && row <= TotalsRow() ? Lplayer[row]->text() : QString();
-}
-qint16 frmBatStats::rowPlayerId(int row) const { return row >= 1 && row <= playerCount_ ? RowPlayerId[row] : 0; }
-QString frmBatStats::cellText(int row, int column) const {
-  if (row < 1 || row > TotalsRow() || column < 1 || column > col::Count) return QString();
-  return cells(column)[row]->text();
-}
-bool frmBatStats::playedTicked(int row) const { return row >= 1 && row <= playerCount_ && ChkGame[row]->isChecked(); }
-QString frmBatStats::homePeriodText(int box) const {
-  return box >= 1 && box <= kPeriodBoxes ? Thome[box]->text() : QString();
-}
-QString frmBatStats::awayPeriodText(int box) const {
-  return box >= 1 && box <= kPeriodBoxes ? taway[box]->text() : QString();
-}
-QString frmBatStats::dateText() const { return Ldate->text(); }
-QString frmBatStats::timeText() const { return Ltime->text(); }
-QString frmBatStats::homeTeamText() const { return Lhome->text(); }
-QString frmBatStats::awayTeamText() const { return Laway->text(); }
-QString frmBatStats::notesText() const { return txtGNotes->toPlainText(); }
-QString frmBatStats::filterDescriptionText() const { return Label5->text(); }
-bool frmBatStats::filterDescriptionShown() const { return !Label5->isHidden(); }
-int frmBatStats::gameItemCount() const { return cboGame->count(); }
-QString frmBatStats::gameItemText(int index) const { return cboGame->itemText(index); }
-int frmBatStats::selectedGameItem() const { return cboGame->currentIndex(); }
-int frmBatStats::sheetItem() const { return sheetItem_ >= 0 ? sheetItem_ : cboGame->currentIndex(); }
-bool frmBatStats::gamePicked() const { return tclick->isHidden(); }
-void frmBatStats::setFilterFields(const QString& from, const QString& to, const QString& opponent,
-                                  const QString& gameKind) {
-  pnlfrom->setText(from);
-  pnlto->setText(to);
-  pnlCall->setText(opponent);
-  Lgametype->setText(gameKind);
-}
-QString frmBatStats::filterFromText() const { return pnlfrom->text(); }
-QString frmBatStats::filterToText() const { return pnlto->text(); }
-QString frmBatStats::filterOpponentText() const { return pnlCall->text(); }
-QString frmBatStats::filterKindText() const { return Lgametype->text(); }
-void frmBatStats::raiseFilteredTotals() { shell::Trigger(Label4); }
-void frmBatStats::showFilterDescription(const QString& text) {
-  Label5->setText(text);
-  Label5->show();
-}
-void frmBatStats::raiseHtmlPage() { shell::Trigger(Label9); }
-void frmBatStats::raiseEmailPage() { shell::Trigger(Label10); }
 
 }  // namespace stats

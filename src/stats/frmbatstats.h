@@ -9,8 +9,6 @@
 // read it through shell::StatsView (shell/statsview.h), never through this
 // class.
 #include <QDate>
-#include <QHash>
-#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -19,7 +17,9 @@
 #include "shell/reportfiles.h"
 #include "shell/statsview.h"
 #include "stats/gamesheet.h"
+#include "stats/sheetstate.h"
 #include "stats/statcolumns.h"
+#include "stats/statsgrid.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,17 +37,15 @@ namespace stats {
 
 class frmBatStats : public QWidget, public shell::StatsView {
   Q_OBJECT
+  // The grid of cells, captions and played boxes (declared first: the
+  // window's control arrays below are the grid's own).
+  StatsGrid grid_;
+
  public:
   // Loads the window as a maximised child of the main window, or returns the
   // open one unchanged.
   static frmBatStats* load();
   ~frmBatStats() override;
-  // Has the cells of a grid for the team open made ahead, while the program
-  // is idle, for the next window (see gridcell.h); how many that is; the
-  // player rows of that grid (the roster's count, at most the records read).
-  static void makeCellsAhead();
-  static int cellsOfGrid();
-  static int rowsForRoster();
 
   // --- header band ---
   QLabel* Label13 = nullptr;       // the dark band
@@ -88,17 +86,36 @@ class frmBatStats : public QWidget, public shell::StatsView {
   // Closes the other windows once, 500 ms after the opening.
   QTimer* Timer1 = nullptr;
 
-  // --- the grid: element r is row r (1..PlayerCount + 1); element 0 unused ---
-  std::vector<QCheckBox*> ChkGame;  // played; hidden on the TOTALS row
-  std::vector<QLabel*> Lplayer;
-  std::vector<QLineEdit*> T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, t13, T14, T15, T16, T17, T18, T19;
-  std::vector<QLabel*> Label8;  // offensive headers: top row 0..14, bottom row 15..29
-  std::vector<QLabel*> Label6;  // defensive headers: top row 0..3, bottom row 4..7
+  // --- the grid (see statsgrid.h): element r is row r (1..PlayerCount + 1);
+  // element 0 unused ---
+  std::vector<QCheckBox*>& ChkGame = grid_.ChkGame;  // played; hidden on the TOTALS row
+  std::vector<QLabel*>& Lplayer = grid_.Lplayer;
+  std::vector<QLineEdit*>& T1 = grid_.cells(1);
+  std::vector<QLineEdit*>& T2 = grid_.cells(2);
+  std::vector<QLineEdit*>& T3 = grid_.cells(3);
+  std::vector<QLineEdit*>& T4 = grid_.cells(4);
+  std::vector<QLineEdit*>& T5 = grid_.cells(5);
+  std::vector<QLineEdit*>& T6 = grid_.cells(6);
+  std::vector<QLineEdit*>& T7 = grid_.cells(7);
+  std::vector<QLineEdit*>& T8 = grid_.cells(8);
+  std::vector<QLineEdit*>& T9 = grid_.cells(9);
+  std::vector<QLineEdit*>& T10 = grid_.cells(10);
+  std::vector<QLineEdit*>& T11 = grid_.cells(11);
+  std::vector<QLineEdit*>& T12 = grid_.cells(12);
+  std::vector<QLineEdit*>& t13 = grid_.cells(13);
+  std::vector<QLineEdit*>& T14 = grid_.cells(14);
+  std::vector<QLineEdit*>& T15 = grid_.cells(15);
+  std::vector<QLineEdit*>& T16 = grid_.cells(16);
+  std::vector<QLineEdit*>& T17 = grid_.cells(17);
+  std::vector<QLineEdit*>& T18 = grid_.cells(18);
+  std::vector<QLineEdit*>& T19 = grid_.cells(19);
+  std::vector<QLabel*>& Label8 = grid_.Label8;  // offensive headers: top row 0..14, bottom row 15..29
+  std::vector<QLabel*>& Label6 = grid_.Label6;  // defensive headers: top row 0..3, bottom row 4..7
 
   // The cells of column n (1..19: T1..T19, 13 being t13).
-  std::vector<QLineEdit*>& cells(int column) { return *columns_[column]; }
-  const std::vector<QLineEdit*>& cells(int column) const { return *columns_[column]; }
-  int TotalsRow() const { return playerCount_ + 1; }
+  std::vector<QLineEdit*>& cells(int column) { return grid_.cells(column); }
+  const std::vector<QLineEdit*>& cells(int column) const { return grid_.cells(column); }
+  int TotalsRow() const { return grid_.totalsRow(); }
 
   // --- window state ---
   // Game-list item k (k >= 1) keeps its game at place k + 1.
@@ -147,7 +164,7 @@ class frmBatStats : public QWidget, public shell::StatsView {
 
   // --- shell::StatsView ---
   QWidget* statsWindow() override { return this; }
-  int playerRows() const override { return playerCount_; }
+  int playerRows() const override { return grid_.playerCount(); }
   QString playerLabel(int row) const override;
   qint16 rowPlayerId(int row) const override;
   QString cellText(int row, int column) const override;
@@ -209,9 +226,6 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void pickGameFilter();
   void showSheet(const GameSheet& sheet);
   void clearGrid();
-  // The grid's visible cells repainted at once: called before a game pick
-  // changes them.
-  void repaintGrid();
   void enableWindow();
   // Runs the Save that is visible; false when its write failed.
   bool runVisibleSave();
@@ -228,15 +242,8 @@ class frmBatStats : public QWidget, public shell::StatsView {
   void calculatedCellChanged(int column);
   void playedClicked(int row);
   void setCell(int column, int row, const QString& text);
-  // True when the row still stores into the record's fields with `candidate`
-  // as the text of `column` (or did not with `before` either).
-  bool rowAccepts(int row, int column, const QString& candidate, const QString& before) const;
   bool periodAccepts(const std::vector<QLineEdit*>& boxes, int box, const QString& candidate) const;
-  bool moveFromCell(int column, int row, int key);
   bool moveFromPeriod(bool home, int box, int key);
-  // Tab and Shift+Tab walk the input cells of the player rows (TabStops),
-  // then the played boxes; no other cell of the grid is a stop.
-  void setGridTabOrder();
 
   // --- saving ---
   bool writeStats(const data::Table<data::GameStatsRecord>& table, int count);
@@ -248,27 +255,12 @@ class frmBatStats : public QWidget, public shell::StatsView {
 
   void setPercent(int into, const QLineEdit* made, const QLineEdit* attempts, int r);
 
-  std::array<std::vector<QLineEdit*>*, col::Count + 1> columns_{};
-  QHash<const QObject*, QPoint> cellAt_;  // column and row of each cell
-  QRect gridArea_;                        // the visible cells of the grid
-  QWidget* gridCover_ = nullptr;          // never seen: lies over the grid (see repaintGrid)
-  int playerCount_ = 0;
-  int shownItem_ = -1;   // the item of the last pick, -1 before any
-  // The entry of what the grid shows: the game's item, 0 for filtered
-  // totals, -1 before either. A pick of "Game Filter" leaves it: until the
-  // filter's Apply the grid still shows the game.
-  int sheetItem_ = -1;
-  // The list shows sheetItem_ again (shownItem_ follows); before any game or
-  // totals, the item last picked stays.
+  // Which game the grid shows, which item was picked, whether a save may
+  // write (see sheetstate.h).
+  SheetState state_;
+  // The list shows the entry of what the grid shows again.
   void showSheetEntry();
-  int pickDepth_ = 0;    // > 0 while a game pick runs
   bool closing_ = false;
-  // A game with its schedule entry is shown: only then may a save write.
-  bool gameShown_ = false;
 };
-
-// The top of grid row i (1 = the first player, playerCount + 1 the TOTALS
-// row) in twips: 255 twips a row, 95 % of that with 25 players or more.
-double RowTop(int i, int playerCount);
 
 }  // namespace stats

@@ -1,8 +1,7 @@
-// A fitted label keeps its fitted caption between paints: it must paint the
-// same pixels as a label that fits its caption and draws it with
-// QPainter::drawText at every paint, for short, shrunk and cut captions, in
+// A fitted label paints the same pixels as a label that fits its caption and
+// draws it with QPainter::drawText, for short, shrunk and cut captions, in
 // every alignment the Stats Manager uses, after its caption changes and after
-// it is resized.
+// it is resized; a cut caption has the whole caption as its tool tip.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +22,6 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
-#include "stats/gridcell.h"
 #include "stats/statsfixture.h"
 
 using namespace stats_testing;
@@ -181,67 +179,6 @@ TEST_F(StatsWindow, TypingKeepsTotalsPointsAndPercentagesCurrent) {
   EXPECT_EQ(w->T18[1]->text(), "40");
   EXPECT_EQ(w->T19[1]->text(), "75");
   EXPECT_EQ(w->t13[4]->text(), "26");  // 13 + 8 + 5
-}
-
-// What a coach and assistive technology meet in the window's line edits, in
-// the order of the window's children, and the focus chain through them.
-QStringList lineEditsSeen(QWidget* window) {
-  QStringList seen;
-  for (QObject* child : window->children()) {
-    auto* e = qobject_cast<QLineEdit*>(child);
-    if (!e) continue;
-    const QRect g = e->geometry();
-    const QMargins m = e->textMargins();
-    seen << QStringLiteral("%1 %2,%3 %4x%5 shown=%6 enabled=%7 focus=%8 frame=%9 align=%10 margins=%11,%12,%13,%14 "
-                           "font=%15 name=%16 max=%17 validator=%18 text=%19")
-                .arg(e->objectName())
-                .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                .arg(e->isVisibleTo(window)).arg(e->isEnabled()).arg(int(e->focusPolicy())).arg(e->hasFrame())
-                .arg(int(e->alignment()))
-                .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
-                .arg(e->font().toString(), e->accessibleName())
-                .arg(e->maxLength()).arg(e->validator() != nullptr).arg(e->text());
-  }
-  QWidget* next = window->nextInFocusChain();
-  for (int guard = 0; next != window && guard < 5000; ++guard, next = next->nextInFocusChain())
-    seen << QStringLiteral("focus %1 %2,%3").arg(next->objectName()).arg(next->x()).arg(next->y());
-  return seen;
-}
-
-// The grid's cells are made ahead while the program is idle: a window built
-// from them is the window built with cells made at once, and works as it.
-TEST_F(StatsWindow, AGridOfCellsMadeAheadIsTheGridOfCellsMadeAtOnce) {
-  writeSmallTeam();
-  startProgram();
-  // None waiting: the first window makes its cells at once.
-  stats::makeGridCellsAhead(0);
-  while (stats::gridCellsWaiting() > 0) delete stats::takeGridCell(nullptr);
-  ASSERT_TRUE(openStats());
-  const QStringList atOnce = lineEditsSeen(w);
-  ASSERT_GT(atOnce.size(), 4 * col::Count);
-
-  // Closed, the window has the next one's cells made while the program idles.
-  shell::closeWindow(w);
-  settle();
-  const int cells = stats::frmBatStats::cellsOfGrid();
-  EXPECT_EQ(cells, 4 * col::Count);  // three players and the TOTALS row
-  QElapsedTimer idle;
-  idle.start();
-  while (stats::gridCellsWaiting() < cells && idle.elapsed() < 5000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  ASSERT_EQ(stats::gridCellsWaiting(), cells);
-
-  ASSERT_TRUE(openStats());
-  EXPECT_EQ(stats::gridCellsWaiting(), 0);  // all taken
-  EXPECT_EQ(lineEditsSeen(w), atOnce);
-  // Typed into, the cells keep the totals and points current; Tab walks them.
-  pick(1);
-  type(w->T2[2], "4");
-  EXPECT_EQ(w->T2[4]->text(), "4");
-  EXPECT_EQ(w->t13[2]->text(), "8");
-  QTest::mouseClick(w->T1[1], Qt::LeftButton);
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->T2[1]);
 }
 
 TEST_F(StatsWindow, TheWheelPicksAGameOnlyInTheFocusedList) {
