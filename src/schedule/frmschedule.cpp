@@ -29,6 +29,7 @@
 #include "platform/look.h"
 #include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
+#include "platform/taborder.h"
 #include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
 #include "schedule/scheduleedit.h"
@@ -393,14 +394,8 @@ void frmSchedule::buildControls() {
   root->addWidget(topBand);
   root->addLayout(middle, 1);
 
-  setTabOrder(comteam, txtAScore);
-  setTabOrder(txtAScore, txtHScore);
-  setTabOrder(txtHScore, homeopt);
-  setTabOrder(homeopt, awayopt);
-  setTabOrder(awayopt, Command5);
-  setTabOrder(Command5, ctim);
-  setTabOrder(ctim, fieldname);
   resize(1000, 640);
+  platform::orderTabsByRows(this);
 }
 
 // ---------------------------------------------------------------------------

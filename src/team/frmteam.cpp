@@ -26,6 +26,7 @@
 #include "platform/look.h"
 #include "platform/plainlistdelegate.h"
 #include "platform/prompts.h"
+#include "platform/taborder.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -405,18 +406,8 @@ void frmTeam::buildControls() {
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);
 
-  setTabOrder(Textnamefirst, Textnamelast);
-  setTabOrder(Textnamelast, Textjerseynum);
-  setTabOrder(Textjerseynum, Textaddress);
-  setTabOrder(Textaddress, Textcity);
-  setTabOrder(Textcity, Textzip);
-  setTabOrder(Textzip, Textphone1);
-  setTabOrder(Textphone1, textemail);
-  setTabOrder(textemail, Textconfirst);
-  setTabOrder(Textconfirst, Textaltcon);
-  setTabOrder(Textaltcon, Textphone2);
-  setTabOrder(Textphone2, Textplayernotes);
   resize(1000, 700);
+  platform::orderTabsByRows(this);
 }
 
 // ---------------------------------------------------------------------------
