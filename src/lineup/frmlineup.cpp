@@ -24,6 +24,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/taborder.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -297,6 +298,7 @@ void frmLineup::buildControls() {
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);
   resize(760, 538);
+  platform::orderTabsByRows(this);
 }
 
 void frmLineup::buildRows() {

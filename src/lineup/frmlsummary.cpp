@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 #include "lineup/courtwidgets.h"
 #include "lineup/frmlineup.h"
@@ -53,6 +54,18 @@ QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent) {
 }
 
 frmLineup* lineupManager() { return qobject_cast<frmLineup*>(shell::findWindow(kLineupWindowName)); }
+
+// The width of a button: the designed one, or wider where the button's
+// caption needs more in its font, with the margins the style sets around a
+// caption (as it sizes a button to its caption, without the least width it
+// prefers for a button).
+int widthForCaption(const QPushButton* b, int designed) {
+  const QStyle* style = b->style();
+  const int caption = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
+                      style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  return std::max(designed, caption);
+}
 
 }  // namespace
 
@@ -136,7 +149,8 @@ void frmLSummary::buildControls() {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
-    b->setGeometry(platform::twipsRect(x, 6540, w, 375));
+    const QRect designed = platform::twipsRect(x, 6540, w, 375);
+    b->setGeometry(designed.x(), designed.y(), widthForCaption(b, designed.width()), designed.height());
     return b;
   };
   Command3 = button("Command3", QStringLiteral("Print Player List"), 2790, 1785);

@@ -143,7 +143,11 @@ void fitToField(QLineEdit* box, int width, FieldCheck check) {
 
 // ---------------------------------------------------------------------------
 
-NotesBox::NotesBox(int width, QWidget* parent) : QPlainTextEdit(parent), width_(width) {}
+NotesBox::NotesBox(int width, QWidget* parent) : QPlainTextEdit(parent), width_(width) {
+  // Tab goes on to the next control, as from every other box, rather than
+  // typing a tab into the notes.
+  setTabChangesFocus(true);
+}
 
 int NotesBox::storedLength(const QString& text) {
   // A line break is stored as CR LF.

@@ -55,7 +55,8 @@ void sizeToText(QLabel* label, const QString& sample);
 
 // A multi-line box fitted to a record field `width` characters wide, where a
 // line break is stored as CR LF and so counts two characters. Typing, pasting
-// and dropping follow fitToField's rules; setPlainText() is never cut.
+// and dropping follow fitToField's rules; setPlainText() is never cut. Tab
+// goes on to the next control.
 class NotesBox : public QPlainTextEdit {
   Q_OBJECT
  public:

@@ -28,6 +28,7 @@
 #include "data/textnum.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/taborder.h"
 #include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
 #include "schedule/scheduleedit.h"
@@ -390,14 +391,8 @@ void frmSchedule::buildControls() {
   root->addWidget(topBand);
   root->addLayout(middle, 1);
 
-  setTabOrder(comteam, txtAScore);
-  setTabOrder(txtAScore, txtHScore);
-  setTabOrder(txtHScore, homeopt);
-  setTabOrder(homeopt, awayopt);
-  setTabOrder(awayopt, Command5);
-  setTabOrder(Command5, ctim);
-  setTabOrder(ctim, fieldname);
   resize(1000, 640);
+  platform::orderTabsByRows(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "platform/keptlabel.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/taborder.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -402,18 +403,8 @@ void frmTeam::buildControls() {
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);
 
-  setTabOrder(Textnamefirst, Textnamelast);
-  setTabOrder(Textnamelast, Textjerseynum);
-  setTabOrder(Textjerseynum, Textaddress);
-  setTabOrder(Textaddress, Textcity);
-  setTabOrder(Textcity, Textzip);
-  setTabOrder(Textzip, Textphone1);
-  setTabOrder(Textphone1, textemail);
-  setTabOrder(textemail, Textconfirst);
-  setTabOrder(Textconfirst, Textaltcon);
-  setTabOrder(Textaltcon, Textphone2);
-  setTabOrder(Textphone2, Textplayernotes);
   resize(1000, 700);
+  platform::orderTabsByRows(this);
 }
 
 // ---------------------------------------------------------------------------

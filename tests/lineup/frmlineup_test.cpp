@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,8 @@
 #include "lineup/lineupfixture.h"
 #include "shell/shellprocs.h"
 #include "shell/sharedstate.h"
+#include "support/buttoncaptions.h"
+#include "support/tabwalk.h"
 
 using lineup_testing::Game;
 using lineup_testing::LineupTest;
@@ -706,4 +710,37 @@ TEST_F(LineupTest, ANewUsersLineupsSurviveARestart) {
   pickGame(1);
   EXPECT_EQ(codes(), QString("- - - - - - - - - - - - - - - - - - - - - - - - -"));
   EXPECT_FALSE(QFile::exists(lineupFile(3)));
+}
+
+// Tab goes from the game list through the player rows, in roster order, and
+// then the buttons row by row: the rows of a long roster, some level with the
+// buttons, are not mixed with them.
+TEST_F(LineupTest, TabGoesThroughTheGameListTheRowsAndTheButtons) {
+  makeTeam(numberedPlayers(25), threeGames());
+  ASSERT_TRUE(openLineup());
+  pickGame(0);
+  QStringList order{"Combo1", "rowArea"};
+  for (int i = 1; i <= 25; ++i) order << QStringLiteral("chkGame_%1").arg(i);
+  order << "Command4" << "Command3" << "Command2" << "cmdcopy" << "Command1";
+  EXPECT_EQ(testing_support::tabWalk(w->Combo1, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(w->Command1, order.size() - 1, true), backwards);
+
+  // The copy controls take the places of the copy and help buttons.
+  click(w->cmdcopy);
+  EXPECT_EQ(testing_support::tabWalk(w->Command2, 2), (QStringList{"Command2", "Combo2", "Cgamcopy"}));
+}
+
+// At its size in the main window every button shows its caption whole, in
+// copy mode too.
+TEST_F(LineupTest, EveryButtonShowsItsCaptionWhole) {
+  makeTeam(numberedPlayers(25), threeGames());
+  ASSERT_TRUE(openLineup());
+  pickGame(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(w), QStringList());
+  click(w->cmdcopy);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(w), QStringList());
 }

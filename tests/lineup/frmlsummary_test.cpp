@@ -24,6 +24,7 @@
 #include "platform/look.h"
 #include "shell/shellprocs.h"
 #include "shell/sharedstate.h"
+#include "support/buttoncaptions.h"
 #include "support/recordingprinter.h"
 
 using lineup::frmLSummary;
@@ -460,3 +461,38 @@ TEST_F(LineupSummaryTest, BothPrintoutsToAPdfFile) {
 }
 
 }  // namespace
+
+// Every button shows its caption whole, at least as wide as designed, at its
+// designed place and clear of its neighbours. "Print Lineup" was a few
+// pixels too narrow for its caption.
+TEST_F(LineupSummaryTest, EveryButtonIsWideEnoughForItsCaption) {
+  makeTeam(numberedPlayers(3), twoGames());
+  openLineup();
+  pickGame(0);
+  ASSERT_TRUE(viewSummary());
+  struct Designed {
+    QPushButton* button;
+    double left, width;
+  } const buttons[] = {
+      {summary->Command3, 2790, 1785},  // "Print Player List"
+      {summary->Command1, 4950, 1095},  // "Print Lineup"
+      {summary->Command2, 6450, 1095},  // "Close"
+  };
+  QRect before;
+  for (const Designed& d : buttons) {
+    QPushButton* b = d.button;
+    const std::string caption = b->text().toStdString();
+    EXPECT_TRUE(testing_support::captionFits(b)) << caption;
+
+    const QRect designed = platform::twipsRect(d.left, 6540, d.width, 375);
+    EXPECT_GE(b->width(), designed.width()) << caption;
+    EXPECT_EQ(b->pos(), designed.topLeft()) << caption;
+    EXPECT_EQ(b->height(), designed.height()) << caption;
+    if (!before.isNull()) EXPECT_LT(before.right(), b->x()) << caption;
+    EXPECT_TRUE(summary->rect().contains(b->geometry())) << caption;
+    before = b->geometry();
+  }
+  // Only the button that needed it is wider than designed.
+  EXPECT_EQ(summary->Command3->width(), platform::twipsRect(2790, 6540, 1785, 375).width());
+  EXPECT_EQ(summary->Command2->width(), platform::twipsRect(6450, 6540, 1095, 375).width());
+}

@@ -3,6 +3,8 @@
 // rewrite leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include "shell/shellprocs.h"
 #include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
+#include "support/buttoncaptions.h"
+#include "support/tabwalk.h"
 
 using data::ScheduleRecord;
 using platform::Answer;
@@ -767,4 +771,45 @@ TEST_F(ScheduleManager, TimerClosesTheOtherWindows) {
   EXPECT_TRUE(shell::findWindow("frmSchedule"));
   EXPECT_FALSE(w->Timer1->isActive());
   delete other;
+}
+
+// Tab goes through the entry controls as they stand, row by row and left to
+// right, then the list and the buttons. The four kinds are one stop, as a
+// group of option buttons is (the arrows move within it).
+TEST_F(ScheduleManager, TabFollowsTheEntryControlsRowByRow) {
+  open(kSeason);
+  const QStringList order{
+      "txtAScore", "Command5",                                                  // team, score, date
+      "comteam", "txtHScore", "ctim",                                           // versus, score, time
+      "homeopt", "awayopt", "fieldname",                                        // home, away, location
+      "gstate(1)", "cwin", "cloose",                                            // kind, defaults
+      "lstSchedule",
+      "Command7", "Cmdadd", "Command4", "Command2", "cmdprint", "Command3",
+  };
+  EXPECT_EQ(testing_support::tabWalk(w->txtAScore, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(w->Command3, order.size() - 1, true), backwards);
+
+  // Typed: the opponent, Tab, the opponent's score beside it.
+  click(w->Cmdadd);
+  ASSERT_TRUE(w->comteam->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w->comteam);
+  QTest::keyClicks(QApplication::focusWidget(), "Wolves");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "61");
+  EXPECT_EQ(w->comteam->currentText(), "Wolves");
+  EXPECT_EQ(w->txtHScore->text(), "61");
+  // In add mode its Save and Cancel stand in the places of the others.
+  EXPECT_EQ(testing_support::tabWalk(w->cloose, 3), (QStringList{"cloose", "Command1", "ccancel", "Command3"}));
+}
+
+// At its size in the main window every button shows its caption whole, in
+// add mode too.
+TEST_F(ScheduleManager, EveryButtonShowsItsCaptionWhole) {
+  open(kSeason);
+  settle();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(w), QStringList());
+  click(w->Cmdadd);
+  settle();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(w), QStringList());
 }

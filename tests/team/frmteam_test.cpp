@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -29,6 +31,8 @@
 #include "support/scriptedprompts.h"
 #include "team/roster.h"
 #include "team/teamfixture.h"
+#include "support/buttoncaptions.h"
+#include "support/tabwalk.h"
 
 using platform::Answer;
 using platform::Buttons;
@@ -1262,4 +1266,74 @@ TEST_F(TeamManager, EveryPlayerBoxShowsItsLongestValueAtTheMinimumSize) {
         << box->objectName().toStdString() << ": " << box->text().toStdString();
   }
   EXPECT_LE(f->Lblbirth->fontMetrics().horizontalAdvance(f->Lblbirth->text()), f->Lblbirth->contentsRect().width());
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard
+
+// Tab goes through the boxes as they stand, row by row and left to right in
+// each band: a contact name typed and then Tab lands in "Alternate Phone:",
+// beside it, and the alternate contact below them comes next.
+TEST_F(TeamManager, TabFollowsTheBoxesRowByRow) {
+  team::frmTeam* f = openTeam("Lions", kFourPlayers, 4);
+  ScriptedPrompts prompts;
+  const QStringList order{
+      // admin band
+      "Textteamname", "Textheadcoach", "Textheadphone", "Textheademail",
+      "Texthometown", "Textass1", "Textass1phone", "Textass1email",
+      "Texthomefield", "Textass2", "Textass2phone", "Textass2email",
+      "Textleague", "Txtinnings",
+      // the list beside the player band, reached by its top
+      "lstTeam",
+      // player band
+      "Textnamefirst", "Textnamelast", "Textjerseynum",
+      "Textaddress", "cmdcal",
+      "Textcity", "Textzip",
+      "Textphone1", "textemail",
+      "Textconfirst", "Textphone2",
+      "Textaltcon",
+      "Textplayernotes",
+      // equipment band
+      "Chjersey", "Chpants", "Chcap", "Chsocks", "Chbat",
+      // buttons ("&Cancel Add" is disabled out of add mode)
+      "Command6", "Command2", "Command4", "Command8", "Command3", "Command7",
+  };
+  EXPECT_EQ(testing_support::tabWalk(f->Textteamname, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(f->Command7, order.size() - 1, true), backwards);
+
+  // The case of the issue, typed: each text lands in the box after the one
+  // before, whole.
+  const std::pair<QLineEdit*, QLineEdit*> successors[] = {
+      {f->Textconfirst, f->Textphone2}, {f->Textphone2, f->Textaltcon}, {f->Textzip, f->Textphone1}};
+  for (const auto& [from, to] : successors) {
+    from->clear();
+    to->clear();
+    from->setFocus();
+    QTest::keyClicks(from, "Mary Contact");
+    QTest::keyClick(from, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), "555-0101");
+    EXPECT_EQ(from->text(), "Mary Contact");
+    EXPECT_EQ(to->text(), "555-0101");
+  }
+
+  // In add mode the new-player Save stands in the place of the other and Tab
+  // reaches it there.
+  changes() = 0;
+  click(f->Command2);
+  EXPECT_EQ(QApplication::focusWidget(), f->Textnamefirst);
+  EXPECT_EQ(testing_support::tabWalk(f->Chbat, 2), (QStringList{"Chbat", "cmdsavenew", "Command1"}));
+}
+
+// At its size in the main window every button shows its caption whole, in
+// add mode too.
+TEST_F(TeamManager, EveryButtonShowsItsCaptionWhole) {
+  team::frmTeam* f = openTeam("Lions", kFourPlayers, 4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(f), QStringList());
+  click(f->Command2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testing_support::buttonsNarrowerThanTheirCaptions(f), QStringList());
 }
