@@ -113,42 +113,11 @@ bool DragGesture::moved(const QMouseEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-int WrappedLabel::heightForWidth(int width) const {
-  // Only text is kept; a label showing a picture, or no text, asks QLabel.
-  if (!keepsSizes()) return QLabel::heightForWidth(width);
-  Settings now = current();
-  if (!(now == settings_)) {
-    settings_ = std::move(now);
-    // Labels of the same settings, in this window or one opened before,
-    // have the same heights.
-    const KeptHeights* kept = keptHeights().find(sameSettings(settings_));
-    heights_ = kept ? kept->heights : Heights();
-  }
-  if (const auto* known = heights_.find([width](const std::pair<int, int>& k) { return k.first == width; }))
-    return known->second;
-  const int h = QLabel::heightForWidth(width);
-  heights_.keep({width, h});
-  keep(settings_, heights_);
-  return h;
-}
-
-platform::KeptLast<WrappedLabel::KeptHeights, 32>& WrappedLabel::keptHeights() {
-  static platform::KeptLast<KeptHeights, 32> kept;
-  return kept;
-}
-
-void WrappedLabel::keep(const Settings& settings, const Heights& heights) {
-  if (KeptHeights* kept = keptHeights().find(sameSettings(settings)))
-    kept->heights = heights;
-  else
-    keptHeights().keep({settings, heights});
-}
-
 namespace {
 const QColor kSlotText = platform::designColour(0x00404040);
 }
 
-CourtSlot::CourtSlot(int slot, QWidget* parent) : WrappedLabel(parent), slot_(slot) {
+CourtSlot::CourtSlot(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(true);
   // Room round the text for the plate a player's name sits on.
@@ -403,63 +372,6 @@ void PlayerName::mousePressEvent(QMouseEvent* event) {
 
 void PlayerName::mouseMoveEvent(QMouseEvent* event) {
   if (gesture_.moved(event)) startDrag(playerMimeData(playerId_, row_));
-}
-
-// QLabel answers each size question of a text label by laying its text out
-// for a wide, an unbounded and a zero width, which for a plain one-line text
-// all give the same box. The frame asks the 25 names when it first measures
-// the window, so the box is laid out once here and kept until the text, font,
-// screen resolution or alignment changes; the sums round it are QLabel's.
-bool PlayerName::sizedByOneLayout() const {
-  const QString shown = text();
-  const Qt::TextFormat format = textFormat();
-  const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown));
-  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-  const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
-  const Qt::TextInteractionFlags selectable =
-      Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
-  return plain && !shown.isEmpty() && !shown.isRightToLeft() && layoutDirection() == Qt::LeftToRight &&
-         !wordWrap() && frameWidth() == 0 && buddy() == nullptr && !(textInteractionFlags() & selectable) &&
-         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
-         (vertical == Qt::AlignTop || vertical == Qt::AlignVCenter);
-}
-
-QSize PlayerName::sizeHint() const {
-  ensurePolished();
-  if (!sizedByOneLayout()) return QLabel::sizeHint();
-  // QLabel drops the centring flags before measuring and expands tabs.
-  const int flags =
-      static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
-  const int dpi = logicalDpiY();
-  TextBox& t = textBox_;
-  if (!t.valid || t.flags != flags || t.dpi != dpi || t.text != text() || t.font != font()) {
-    // A box laid out for another name of the same text and font (the
-    // roster's names at an earlier opening of the window) is the same box.
-    static platform::KeptLast<TextBox, 64> kept;
-    const QString shown = text();
-    const QFont f = font();
-    const auto same = [&](const TextBox& k) {
-      return k.flags == flags && k.dpi == dpi && k.text == shown && k.font == f;
-    };
-    if (const TextBox* found = kept.find(same))
-      t = *found;
-    else
-      t = kept.keep({shown, f, dpi, flags, fontMetrics().boundingRect(0, 0, 2000, 2000, flags, shown), true});
-  }
-  int hextra = 2 * margin();
-  int vextra = hextra;
-  if (indent() > 0) {
-    if (alignment() & Qt::AlignLeft) hextra += indent();
-    if (alignment() & Qt::AlignTop) vextra += indent();
-  }
-  const QMargins m = contentsMargins();
-  const QSize contents(t.box.width() + hextra + m.left() + m.right(), t.box.height() + vextra + m.top() + m.bottom());
-  return contents.expandedTo(minimumSize());
-}
-
-QSize PlayerName::minimumSizeHint() const {
-  ensurePolished();
-  return sizedByOneLayout() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 }  // namespace lineup

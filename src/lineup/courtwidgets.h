@@ -6,11 +6,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <utility>
 #include <vector>
-
-#include "platform/keptlabel.h"
-#include "platform/keptlast.h"
 
 class QMimeData;
 
@@ -45,40 +41,10 @@ class DragGesture {
   bool armed_ = false;
 };
 
-// A word-wrapped label that keeps its last few heights for a width: QLabel
-// lays its text out again for each question, and the layouts ask the same
-// widths many times while the window opens. The heights are QLabel's own,
-// kept until anything they depend on changes; those of the last few
-// settings are kept for every label, so the window opened again finds them.
-// Its size hints are kept as every kept label's (platform/keptlabel.h).
-class WrappedLabel : public platform::KeptLabel {
- public:
-  explicit WrappedLabel(QWidget* parent = nullptr) : KeptLabel(parent) {}
-  WrappedLabel(const QString& text, QWidget* parent) : KeptLabel(text, parent) {}
-  int heightForWidth(int width) const override;
-
- private:
-  // The last few widths asked about and their heights.
-  using Heights = platform::KeptLast<std::pair<int, int>, 8>;
-  // The heights of the last few settings asked about, for every label: a
-  // window opened again asks the same questions.
-  struct KeptHeights {
-    Settings settings;
-    Heights heights;
-  };
-  static platform::KeptLast<KeptHeights, 32>& keptHeights();
-  static auto sameSettings(const Settings& settings) {
-    return [&settings](const KeptHeights& k) { return k.settings == settings; };
-  }
-  static void keep(const Settings& settings, const Heights& heights);
-  mutable Settings settings_;
-  mutable Heights heights_;
-};
-
 // A court position: shows its name, or the player standing there, and takes
 // the drop of a player name. A double-click sends its player to the bench; the
 // player on it can be dragged to another position.
-class CourtSlot : public WrappedLabel {
+class CourtSlot : public QLabel {
   Q_OBJECT
  public:
   CourtSlot(int slot, QWidget* parent);
@@ -148,11 +114,6 @@ class PlayerName : public QLabel {
   void setPlayerId(qint16 id) { playerId_ = id; }
   // Starts the drag; tests replace it, as a drag runs its own event loop.
   std::function<void(QMimeData*)> startDrag;
-  // QLabel's own answers, from one layout of the text where QLabel makes three;
-  // the last few boxes laid out are kept for every name (the window opened
-  // again shows the same roster).
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
 
  signals:
   void pressed(int row);
@@ -162,23 +123,9 @@ class PlayerName : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  // True when the text is plain, on one line, left to right and left or
-  // centre aligned, with no frame or buddy: then the preferred, one-line and
-  // narrowest sizes QLabel works out separately are the same box.
-  bool sizedByOneLayout() const;
   int row_;
   qint16 playerId_ = 0;
   DragGesture gesture_;
-  // The text's box and what it was laid out with.
-  struct TextBox {
-    QString text;
-    QFont font;
-    int dpi = 0;
-    int flags = 0;
-    QRect box;
-    bool valid = false;
-  };
-  mutable TextBox textBox_;
 };
 
 }  // namespace lineup

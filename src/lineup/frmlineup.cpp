@@ -272,7 +272,7 @@ void frmLineup::buildControls() {
   helpHead.setBold(true);
   Frame2->setFont(helpHead);
   platform::setTextColour(Frame2, kHelpBrown);
-  Label38 = new WrappedLabel(kHelpText, Frame2);
+  Label38 = new QLabel(kHelpText, Frame2);
   named(Label38, "Label38");
   Label38->setWordWrap(true);
   Label38->setFont(sansSerif(8.25));

@@ -4,127 +4,20 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <vector>
 
-#include "platform/keptlast.h"
 #include "platform/screenfit.h"
 
 namespace platform {
 
-namespace {
-
-// The widths measured so far, by font and resolution: the same game lists
-// are measured again at every opening of the windows that show them, and
-// several times within one (the size hints of two lists of the same games,
-// the drop-down lists), and laying a text out costs about as much as
-// building a box.
-// What a text's width depends on besides the text: the font and the
-// resolution.
-QString measureKey(const QFont& font, const QPaintDevice* device) {
-  return font.key() + QLatin1Char('/') + QString::number(device ? device->logicalDpiX() : 0) + QLatin1Char('/') +
-         QString::number(device ? device->logicalDpiY() : 0);
-}
-
-class MeasuredWidths {
- public:
-  MeasuredWidths(const QFont& font, const QPaintDevice* device, const QString& key) : fm_(font, device) {
-    QHash<QString, QHash<QString, int>>& all = store();
-    if (all.size() > 64) all.clear();
-    widths_ = &all[key];
-    if (widths_->size() > 8192) widths_->clear();
-  }
-  // As fm.boundingRect(text).width().
-  int width(const QString& text) {
-    auto known = widths_->constFind(text);
-    if (known == widths_->constEnd()) known = widths_->insert(text, fm_.boundingRect(text).width());
-    return *known;
-  }
-
- private:
-  static QHash<QString, QHash<QString, int>>& store() {
-    static QHash<QString, QHash<QString, int>> all;
-    return all;
-  }
-  const QFontMetrics fm_;
-  QHash<QString, int>* widths_ = nullptr;
-};
-
-// The last few lists measured and their widest text: a list is measured
-// again for each size question of its box and for its drop-down list, and a
-// window opened again shows the same games. Comparing the texts costs far
-// less than adding up their characters' advances.
-struct MeasuredList {
-  QString key;
-  QStringList texts;
-  int widest = -1;
-};
-
-KeptLast<MeasuredList, 4>& measuredLists() {
-  static KeptLast<MeasuredList, 4> lists;
-  return lists;
-}
-
-}  // namespace
-
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts) {
-  if (texts.isEmpty()) return -1;
-  const QString key = measureKey(font, device);
-  if (const MeasuredList* l = measuredLists().find([&](const MeasuredList& k) {
-        return k.texts.size() == texts.size() && k.key == key && k.texts == texts;
-      }))
-    return l->widest;
-  MeasuredWidths measured(font, device, key);
-  const QFontMetricsF fmf(font, device);
-  // The laid-out text is never wider than the sum of its characters'
-  // advances plus a little: the ink of the first and last character may
-  // stand out of its advance, and a rare kerning pair may widen. Kerning
-  // and ligatures otherwise only narrow it. Texts are measured exactly in
-  // the order of that sum, until no text left can beat the widest found.
-  const qreal em = fmf.height();
-  // Advances of the characters up to the combining marks, looked up once.
-  constexpr char16_t kTableEnd = 0x0300;
-  std::vector<qreal> advances(kTableEnd, -1);
-  struct Estimate {
-    qreal most;  // the widest the text can lay out
-    qsizetype index;
-  };
-  std::vector<Estimate> estimates;
-  estimates.reserve(static_cast<size_t>(texts.size()));
-  for (qsizetype i = 0; i < texts.size(); ++i) {
-    const QString& text = texts.at(i);
-    qreal sum = 0;
-    bool simple = true;
-    for (const QChar ch : text) {
-      // Control characters, and characters that combine or pair up, are not
-      // measured one by one.
-      const char16_t u = ch.unicode();
-      if (u < 0x20 || u >= kTableEnd) {
-        simple = false;
-        break;
-      }
-      qreal& advance = advances[u];
-      if (advance < 0) advance = fmf.horizontalAdvance(ch);
-      sum += advance;
-    }
-    const qreal most = simple ? sum + em * (0.5 + 0.02 * static_cast<qreal>(text.size())) + 1
-                              : std::numeric_limits<qreal>::infinity();
-    estimates.push_back({most, i});
-  }
-  std::sort(estimates.begin(), estimates.end(),
-            [](const Estimate& a, const Estimate& b) { return a.most > b.most; });
+  const QFontMetrics fm(font, device);
   int widest = -1;
-  for (const Estimate& e : estimates) {
-    if (e.most < widest) break;
-    widest = std::max(widest, measured.width(texts.at(e.index)));
-  }
-  measuredLists().keep({key, texts, widest});
+  for (const QString& text : texts) widest = std::max(widest, fm.boundingRect(text).width());
   return widest;
 }
 
@@ -135,12 +28,18 @@ namespace {
 // the style's frame, arrow and margins around them.
 QSize comboSizeForEntries(const QComboBox* combo, const QStyleOptionComboBox& opt) {
   const QFontMetrics fm = combo->fontMetrics();
-  QStringList texts;
-  texts.reserve(combo->count());
-  for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
-  QSize sh(combo->count() == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x'))
-                               : std::max(-1, widestTextWidth(combo->font(), combo, texts)),
-           -1);
+  int widest = 7 * fm.horizontalAdvance(QLatin1Char('x'));
+  if (combo->count() > 0) {
+    if (const auto* measured = qobject_cast<const ContentsCombo*>(combo)) {
+      widest = measured->widestEntryWidth();
+    } else {
+      QStringList texts;
+      texts.reserve(combo->count());
+      for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
+      widest = widestTextWidth(combo->font(), combo, texts);
+    }
+  }
+  QSize sh(widest, -1);
   if (!combo->placeholderText().isEmpty())
     sh.setWidth(std::max(sh.width(), fm.boundingRect(combo->placeholderText()).width()));
   sh.setHeight(std::max(static_cast<int>(std::ceil(QFontMetricsF(fm).height())), 14) + 2);
@@ -185,7 +84,26 @@ int widenInRow(QComboBox* combo, const QList<QWidget*>& beside, int roomRight) {
   return grow;
 }
 
-ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {}
+ContentsCombo::ContentsCombo(QWidget* parent) : QComboBox(parent) {
+  // Any change of the entries has them measured again when next asked.
+  const auto refilled = [this] { widest_ = -1; };
+  QAbstractItemModel* entries = model();
+  connect(entries, &QAbstractItemModel::rowsInserted, this, refilled);
+  connect(entries, &QAbstractItemModel::rowsRemoved, this, refilled);
+  connect(entries, &QAbstractItemModel::dataChanged, this, refilled);
+  connect(entries, &QAbstractItemModel::modelReset, this, refilled);
+  connect(entries, &QAbstractItemModel::layoutChanged, this, refilled);
+}
+
+int ContentsCombo::widestEntryWidth() const {
+  if (widest_ < 0) {
+    QStringList texts;
+    texts.reserve(count());
+    for (int i = 0; i < count(); ++i) texts.append(itemText(i));
+    widest_ = std::max(0, widestTextWidth(font(), this, texts));
+  }
+  return widest_;
+}
 
 QSize ContentsCombo::contentsHint() const {
   QStyleOptionComboBox opt;
@@ -234,7 +152,9 @@ void ContentsCombo::showEvent(QShowEvent* event) {
 }
 
 void ContentsCombo::changeEvent(QEvent* event) {
-  // A new font changes the size hint only; a new style both.
+  // A new font changes the entries' widths and the size hint; a new style
+  // both hints.
+  if (event->type() == QEvent::FontChange) widest_ = -1;
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizeHint_ = QSize();
   if (event->type() == QEvent::StyleChange) minimumHint_ = QSize();
   QComboBox::changeEvent(event);

@@ -1,15 +1,13 @@
 #pragma once
 // A drop-down list sized to its widest item, as a QComboBox sizes itself by
-// default (its size adjust policy AdjustToContentsOnFirstShow), measured
-// without laying out the text of every item.
+// default (its size adjust policy AdjustToContentsOnFirstShow), with its
+// items measured once for each fill.
 //
-// QComboBox works its size hints out by laying out and measuring the text of
-// each item, once for the size hint and again for the minimum size hint, and
-// again when it is first shown: a list of 300 games costs several hundred
-// text layouts each time its window opens. ContentsCombo gives the same
-// hints (the same width and height, at the same moments) but first ranks
-// the items by the sum of their characters' advances, which needs no layout,
-// and lays out only the items that can still be the widest.
+// QComboBox lays out and measures the text of every item once for its size
+// hint, again for its minimum size hint and again when it is first shown,
+// and widening its drop-down list to the widest item measures them once more.
+// ContentsCombo gives the same hints at the same moments from one
+// measurement of its items, made when first needed after they change.
 //
 // Usage: create a ContentsCombo where a QComboBox of many items would be, and
 // fill it as usual.
@@ -23,9 +21,7 @@ class QPaintDevice;
 namespace platform {
 
 // The widest of `texts` as QFontMetrics(font, device).boundingRect(text)
-// measures it; -1 for no texts. A text measured once is not laid out again
-// in the same font at the same resolution: its width is kept for the
-// program's life; the widest of the last few lists is kept too.
+// measures it; -1 for no texts.
 int widestTextWidth(const QFont& font, const QPaintDevice* device, const QStringList& texts);
 
 // The width `combo` needs to show its widest entry whole: the entry's text
@@ -49,6 +45,9 @@ class ContentsCombo : public QComboBox {
  public:
   explicit ContentsCombo(QWidget* parent = nullptr);
 
+  // The width of the widest item's text, measured once after the items or
+  // the font change.
+  int widestEntryWidth() const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -65,6 +64,7 @@ class ContentsCombo : public QComboBox {
  private:
   QSize contentsHint() const;
 
+  mutable int widest_ = -1;  // -1 until measured for the items there are
   mutable QSize sizeHint_;
   mutable QSize minimumHint_;
   bool shownOnce_ = false;

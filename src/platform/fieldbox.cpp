@@ -8,7 +8,6 @@
 #include <QValidator>
 
 #include "data/codepage.h"
-#include "platform/keptlabel.h"
 #include "platform/keptlast.h"
 #include "platform/prompts.h"
 
@@ -213,7 +212,7 @@ void CaptionLabel::setText(const QString& text) {
 }
 
 QLabel* labelFor(QWidget* box, const QString& caption, QWidget* parent) {
-  auto* label = new KeptLabel(caption, parent);
+  auto* label = new QLabel(caption, parent);
   label->setBuddy(box);
   return label;
 }

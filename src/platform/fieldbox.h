@@ -93,8 +93,7 @@ class CaptionLabel : public QLabel {
 };
 
 // Makes the label that stands beside `box`, with `caption` as its text and
-// `box` as its buddy, so assistive technology names the box by it. Its size
-// hints are kept (platform/keptlabel.h).
+// `box` as its buddy, so assistive technology names the box by it.
 QLabel* labelFor(QWidget* box, const QString& caption, QWidget* parent);
 // Gives a control without a visible caption the name assistive technology
 // reads (its caption in the window's design, or failing one its control name).

@@ -7,10 +7,6 @@
 #include <QPixmap>
 #include <QThreadPool>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/artwork.h"
@@ -53,18 +49,6 @@ void setupApplication() {
   // start a thread for each processor.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(programIcon());
-#if defined(__GLIBC__)
-  // The C library hands memory freed at the top of the heap back to the
-  // system, and serves each large block (a printout's page, the statistics
-  // file read whole) with pages of its own that go back when freed. Every
-  // window opened again then takes those pages anew, one fault each, and on a
-  // virtual machine a fault can cost more than the work done in the page
-  // (about 15 microseconds of processor time on the one the program is
-  // measured on). Memory freed is kept for the next window instead: the
-  // program's peak stays what it was, it only stays at its peak.
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
 }
 
 int runProgram(QApplication& app) {

@@ -22,7 +22,6 @@
 #include "data/recordfile.h"
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
-#include "platform/keptlabel.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
 #include "platform/taborder.h"
@@ -81,7 +80,7 @@ const QColor kTitleText(Qt::white);
 const QColor kStatusText(0xff, 0xe9, 0xa0);
 
 QLabel* bandTitle(const QString& text, QWidget* parent) {
-  auto* l = new platform::KeptLabel(text, parent);
+  auto* l = new QLabel(text, parent);
   l->setObjectName(QStringLiteral("bandTitle"));
   l->setMinimumHeight(24);
   QFont bold = l->font();
@@ -212,10 +211,10 @@ void frmTeam::buildControls() {
   QFont titleFont(QStringLiteral("Arial"));
   titleFont.setPointSizeF(14.25);
   listTitle->setFont(titleFont);
-  Lplayers = new platform::KeptLabel(this);
+  Lplayers = new QLabel(this);
   Lplayers->setObjectName(QStringLiteral("Lplayers"));
   Lplayers->setFont(titleFont);
-  lblStatus = new platform::KeptLabel(this);
+  lblStatus = new QLabel(this);
   lblStatus->setObjectName(QStringLiteral("lblStatus"));
   for (QLabel* l : {listTitle, static_cast<QLabel*>(Lplayers)}) platform::setTextColour(l, kTitleText);
   platform::setTextColour(lblStatus, kStatusText);
@@ -274,7 +273,7 @@ void frmTeam::buildControls() {
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(4);
   auto small = [playerBand](const char* text) {
-    auto* l = new platform::KeptLabel(QLatin1String(text), playerBand);
+    auto* l = new QLabel(QLatin1String(text), playerBand);
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return l;
   };

@@ -5,15 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <cstring>
+#include <climits>
 
 #include "data/filecopy.h"
 #include "graphs/pictures.h"
@@ -62,8 +64,9 @@ double meanDifference(const QImage& a, const QImage& b) {
   return sum / (3.0 * x.width() * x.height());
 }
 
-// A GIF file decoded with giflib.
-QImage readGif(const QString& path, int* colors) {
+// A GIF file decoded with giflib; the size and the entries of its colour table
+// in *colors and *table where asked for.
+QImage readGif(const QString& path, int* colors, QList<QRgb>* table = nullptr) {
   int error = 0;
   GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
   if (!gif) return {};
@@ -71,7 +74,10 @@ QImage readGif(const QString& path, int* colors) {
   if (DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1) {
     const SavedImage& frame = gif->SavedImages[0];
     const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-    *colors = map ? map->ColorCount : 0;
+    if (colors) *colors = map ? map->ColorCount : 0;
+    if (table && map)
+      for (int i = 0; i < map->ColorCount; ++i)
+        table->append(qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue));
     image = QImage(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
     for (int y = 0; y < gif->SHeight; ++y) {
       for (int x = 0; x < gif->SWidth; ++x) {
@@ -187,50 +193,10 @@ TEST_F(PicturesTest, GifOfFewColoursKeepsEveryPixel) {
   }
 }
 
-// The compressed pixels are written by the program itself: a GIF is byte for
-// byte the file giflib writes (EGifPutLine) for its colour table and pixels,
-// for a chart, a picture reduced by median cut, noise that fills the code
-// table again and again, and pictures of one pixel, one row and one column.
-TEST_F(PicturesTest, GifIsTheFileGiflibWritesForItsColoursAndPixels) {
-  struct Reading {
-    const QByteArray* bytes;
-    qsizetype at = 0;
-  };
-  const auto readBytes = [](GifFileType* gif, GifByteType* into, int length) {
-    auto* r = static_cast<Reading*>(gif->UserData);
-    const int n = int(std::min<qsizetype>(length, r->bytes->size() - r->at));
-    std::memcpy(into, r->bytes->constData() + r->at, size_t(n));
-    r->at += n;
-    return n;
-  };
-  const auto writeBytes = [](GifFileType* gif, const GifByteType* bytes, int length) {
-    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
-    return length;
-  };
-  // What giflib writes for the colours and pixels `bytes` decode to.
-  const auto giflibsFile = [&](const QByteArray& bytes) {
-    Reading reading{&bytes};
-    int error = 0;
-    GifFileType* in = DGifOpen(&reading, readBytes, &error);
-    if (!in) return QByteArray();
-    QByteArray out;
-    if (DGifSlurp(in) == GIF_OK && in->ImageCount == 1 && in->SColorMap) {
-      GifFileType* gif = EGifOpen(&out, writeBytes, &error);
-      const int width = in->SWidth, height = in->SHeight;
-      bool ok = gif && EGifPutScreenDesc(gif, width, height, 8, 0, in->SColorMap) == GIF_OK &&
-                EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
-      for (int y = 0; ok && y < height; ++y)
-        ok = EGifPutLine(gif, in->SavedImages[0].RasterBits + size_t(y) * width, width) == GIF_OK;
-      if (gif) EGifCloseFile(gif, &error);
-      if (!ok) out.clear();
-    }
-    DGifCloseFile(in, &error);
-    return out;
-  };
-
-  QImage gradient(256, 200, QImage::Format_RGB32);
-  for (int y = 0; y < gradient.height(); ++y)
-    for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+// Pictures of no more than 256 colours in every shape the compression
+// meets: noise of 256 colours that fills giflib's code table again and again,
+// and one pixel, one row and one column of it. Each reads back pixel for pixel.
+TEST_F(PicturesTest, GifOfAnyShapeReadsBackPixelForPixel) {
   QImage noise(640, 480, QImage::Format_RGB32);
   quint32 seed = 12345;
   for (int y = 0; y < noise.height(); ++y)
@@ -245,19 +211,61 @@ TEST_F(PicturesTest, GifIsTheFileGiflibWritesForItsColoursAndPixels) {
     const char* name;
     QImage image;
   } cases[] = {
-      {"chart", chartImage(teamChart())},
-      {"gradient", gradient},
       {"noise", noise},
       {"one pixel", single},
       {"one row", noise.copy(0, 0, 640, 1)},
       {"one column", noise.copy(0, 0, 1, 480)},
   };
   for (const auto& c : cases) {
-    QString error;
-    const QByteArray bytes = gifBytes(c.image, &error);
-    ASSERT_FALSE(bytes.isEmpty()) << c.name << ": " << error.toStdString();
-    EXPECT_EQ(bytes, giflibsFile(bytes)) << c.name;
+    SCOPED_TRACE(c.name);
+    const QImage read = gifRoundTrip(c.image);
+    ASSERT_EQ(read.size(), c.image.size());
+    for (int y = 0; y < read.height(); ++y)
+      for (int x = 0; x < read.width(); ++x) ASSERT_EQ(read.pixel(x, y), c.image.pixel(x, y)) << x << "," << y;
   }
+}
+
+// A chart of more colours than a GIF holds (the blends of its smoothed
+// edges): its colour table is the chart's 256 most used colours, a pixel of
+// one of them reads back exactly, and any other pixel as the nearest of them.
+TEST_F(PicturesTest, GifOfAChartKeepsItsMostUsedColoursAndTheNearestForTheRest) {
+  const QImage chart = chartImage(teamChart());
+  QHash<QRgb, qint64> used;
+  for (int y = 0; y < chart.height(); ++y)
+    for (int x = 0; x < chart.width(); ++x) ++used[chart.pixel(x, y)];
+  ASSERT_GT(used.size(), 256);
+  QList<QPair<qint64, QRgb>> byUse;
+  for (auto it = used.cbegin(); it != used.cend(); ++it) byUse << qMakePair(-it.value(), it.key());
+  std::sort(byUse.begin(), byUse.end());
+  QSet<QRgb> mostUsed;
+  for (int i = 0; i < 256; ++i) mostUsed.insert(byUse[i].second);
+
+  QString error;
+  const QByteArray bytes = gifBytes(chart, &error);
+  ASSERT_FALSE(bytes.isEmpty()) << error.toStdString();
+  QFile file(path("chart.gif"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  QList<QRgb> table;
+  const QImage read = readGif(path("chart.gif"), nullptr, &table);
+  ASSERT_EQ(read.size(), chart.size());
+  EXPECT_EQ(QSet<QRgb>(table.cbegin(), table.cend()), mostUsed);
+  const auto distance = [](QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return dr * dr + dg * dg + db * db;
+  };
+  for (int y = 0; y < chart.height(); ++y)
+    for (int x = 0; x < chart.width(); ++x) {
+      const QRgb drawn = chart.pixel(x, y), shown = read.pixel(x, y);
+      if (mostUsed.contains(drawn)) {
+        ASSERT_EQ(shown, drawn) << x << "," << y;
+      } else {
+        int nearest = INT_MAX;
+        for (const QRgb c : mostUsed) nearest = std::min(nearest, distance(drawn, c));
+        ASSERT_EQ(distance(drawn, shown), nearest) << x << "," << y;
+      }
+    }
 }
 
 TEST_F(PicturesTest, GifOfNoPictureIsAnError) {

@@ -1,5 +1,6 @@
 // A drop-down list sized to its widest item gives the sizes a QComboBox of
-// the same items gives, measured quickly.
+// the same items gives, and its drop-down list shows the widest item whole,
+// filled again or not.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,21 +56,6 @@ std::vector<QFont> fonts() {
 }
 
 }  // namespace
-
-// Twice over: the second time the widths come from those kept from the
-// first, each in its own font (fonts that differ only in size or slant too).
-TEST(ContentsCombo, WidestTextIsTheOneQtMeasures) {
-  QWidget device;
-  for (int pass = 1; pass <= 2; ++pass)
-    for (const QFont& font : fonts())
-      for (const Case& c : cases()) {
-        const QFontMetrics fm(font, &device);
-        int widest = -1;
-        for (const QString& t : c.texts) widest = std::max(widest, fm.boundingRect(t).width());
-        EXPECT_EQ(platform::widestTextWidth(font, &device, c.texts), widest)
-            << c.name << ", " << font.toString().toStdString() << ", pass " << pass;
-      }
-}
 
 TEST(ContentsCombo, SizesAreThoseOfAQComboBoxOfTheSameItems) {
   for (const QFont& font : fonts())
@@ -163,6 +149,19 @@ TEST(ContentsCombo, ItsDropDownListIsAsWideAsItsWidestEntryWhenItOpens) {
     combo.showPopup();
     EXPECT_EQ(combo.view()->minimumWidth(), need);
     EXPECT_GE(combo.view()->width(), need);
+    combo.hidePopup();
+
+    // Filled again with a wider game, as the copy list after a save: the
+    // list opens wide enough for the new entries.
+    combo.clear();
+    combo.addItems({"Lions", "Lakeside Tigers of Riverside Heights Academy at Eagles of the Valley   11/7/2026"});
+    platform::widenDropDown(&combo);
+    QComboBox plain;
+    plain.addItems({"Lions", "Lakeside Tigers of Riverside Heights Academy at Eagles of the Valley   11/7/2026"});
+    const int wider = std::min(platform::comboWidthForEntries(&plain), combo.screen()->availableGeometry().width());
+    EXPECT_GT(wider, need);
+    combo.showPopup();
+    EXPECT_EQ(combo.view()->minimumWidth(), wider);
     combo.hidePopup();
   }
 }
