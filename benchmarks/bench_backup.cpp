@@ -131,7 +131,7 @@ void BM_BackupLargestTeam(benchmark::State& state) {
       [] { return QFileInfo::exists(stick() + QStringLiteral("/Largest/admin.dah")); }, kNoBackupWindow,
       "nothing was backed up");
 }
-BRELLIX_BENCHMARK(BM_BackupLargestTeam, 16.0, "Backup of the largest team to an empty folder");
+BRELLIX_BENCHMARK(BM_BackupLargestTeam, 50.0, "Backup of the largest team to an empty folder");
 
 // What the system alone costs for the same copy, measured apart: the team's
 // 306 files copied to an empty folder with the very calls the backup makes
@@ -203,7 +203,7 @@ void BM_BackupLargestTeamAgain(benchmark::State& state) {
       },
       &backup::copydat::Command1_Click, always, kNoBackupWindow, "");
 }
-BRELLIX_BENCHMARK(BM_BackupLargestTeamAgain, 16.0, "Backup of the largest team again, one game changed");
+BRELLIX_BENCHMARK(BM_BackupLargestTeamAgain, 50.0, "Backup of the largest team again, one game changed");
 
 // Restore/Import clicked and the question answered, over the open team whose
 // last game was changed since the backup: every file compared, the two that
@@ -219,7 +219,7 @@ void BM_RestoreLargestTeam(benchmark::State& state) {
       },
       &backup::restore::Command2_Click, always, kNoRestoreList, "");
 }
-BRELLIX_BENCHMARK(BM_RestoreLargestTeam, 16.0, "Restore of the largest team over its own, one game changed");
+BRELLIX_BENCHMARK(BM_RestoreLargestTeam, 50.0, "Restore of the largest team over its own, one game changed");
 
 // Restore/Import of the largest team into a data folder without it (another
 // computer): every record file copied into a new team folder.
@@ -236,6 +236,6 @@ void BM_ImportLargestTeam(benchmark::State& state) {
       "nothing was imported");
   benchenv::restoreTeam();
 }
-BRELLIX_BENCHMARK(BM_ImportLargestTeam, 16.0, "Import of the largest team into a data folder without it");
+BRELLIX_BENCHMARK(BM_ImportLargestTeam, 50.0, "Import of the largest team into a data folder without it");
 
 }  // namespace

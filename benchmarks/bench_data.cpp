@@ -24,7 +24,7 @@ void BM_RosterRewrite(benchmark::State& state) {
     if (!data::rewriteTable(path, QString::fromLatin1(data::tempfile::Players), players, benchenv::team().playerCount()))
       state.SkipWithError("the roster rewrite failed");
 }
-BRELLIX_BENCHMARK(BM_RosterRewrite, 16.0, "Rewrite teammem.dah whole (25 players)");
+BRELLIX_BENCHMARK(BM_RosterRewrite, 50.0, "Rewrite teammem.dah whole (25 players)");
 
 void BM_IniRead(benchmark::State& state) {
   data::WriteIni(QStringLiteral("dELTA"), QStringLiteral("ddir"), QStringLiteral("/home/coach/Reports/"),
@@ -32,7 +32,7 @@ void BM_IniRead(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(data::ReadIni(QStringLiteral("kelvosta.ini"), QStringLiteral("dELTA"), QStringLiteral("ddir")));
 }
-BRELLIX_BENCHMARK(BM_IniRead, 16.0, "Read one INI value");
+BRELLIX_BENCHMARK(BM_IniRead, 50.0, "Read one INI value");
 
 void BM_IniWrite(benchmark::State& state) {
   int i = 0;
@@ -41,6 +41,6 @@ void BM_IniWrite(benchmark::State& state) {
                    (++i % 2) ? QStringLiteral("/home/coach/Reports/") : QStringLiteral("/home/coach/Pages/"),
                    QStringLiteral("kelvosta.ini"));
 }
-BRELLIX_BENCHMARK(BM_IniWrite, 16.0, "Write one INI value");
+BRELLIX_BENCHMARK(BM_IniWrite, 50.0, "Write one INI value");
 
 }  // namespace

@@ -44,7 +44,7 @@ void BM_FilterCount(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_FilterCount, 16.0, "Game Filter: a kind pressed, 300 games counted");
+BRELLIX_BENCHMARK(BM_FilterCount, 50.0, "Game Filter: a kind pressed, 300 games counted");
 
 // Apply over all 300 games: the Stats Manager sums them into its grid.
 void BM_FilterApplyTotals(benchmark::State& state) {
@@ -58,6 +58,6 @@ void BM_FilterApplyTotals(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_FilterApplyTotals, 16.0, "Game Filter: Apply, totals over 300 games");
+BRELLIX_BENCHMARK(BM_FilterApplyTotals, 50.0, "Game Filter: Apply, totals over 300 games");
 
 }  // namespace

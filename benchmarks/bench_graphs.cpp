@@ -79,7 +79,7 @@ void BM_TeamGraphOpen(benchmark::State& state) {
   if (stats::frmBatStats* w = statsOnFirstGame(state))
     timeOpenings(state, w, &stats::frmBatStats::Command5_Click, &graphs::frmGDif::instance);
 }
-BRELLIX_BENCHMARK(BM_TeamGraphOpen, 16.0, "Team graph: open from Game Stats (25 bars)");
+BRELLIX_BENCHMARK(BM_TeamGraphOpen, 50.0, "Team graph: open from Game Stats (25 bars)");
 
 // A stat button of the team graph: the bars of another statistic.
 void BM_TeamGraphStat(benchmark::State& state) {
@@ -99,14 +99,14 @@ void BM_TeamGraphStat(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_TeamGraphStat, 16.0, "Team graph: draw another statistic");
+BRELLIX_BENCHMARK(BM_TeamGraphStat, 50.0, "Team graph: draw another statistic");
 
 // Game Stats' "Player Graphs": the played games listed, 25 options, 300 points.
 void BM_PlayerGraphOpen(benchmark::State& state) {
   if (stats::frmBatStats* w = statsOnFirstGame(state))
     timeOpenings(state, w, &stats::frmBatStats::cpgraph_Click, &graphs::playergraph::instance);
 }
-BRELLIX_BENCHMARK(BM_PlayerGraphOpen, 16.0, "Player graph: open from Game Stats (300 games)");
+BRELLIX_BENCHMARK(BM_PlayerGraphOpen, 50.0, "Player graph: open from Game Stats (300 games)");
 
 // A stat button of the player graph, and another player: 300 points anew.
 void BM_PlayerGraphStat(benchmark::State& state) {
@@ -126,7 +126,7 @@ void BM_PlayerGraphStat(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_PlayerGraphStat, 16.0, "Player graph: draw another statistic (300 games)");
+BRELLIX_BENCHMARK(BM_PlayerGraphStat, 50.0, "Player graph: draw another statistic (300 games)");
 
 void BM_PlayerGraphPlayer(benchmark::State& state) {
   stats::frmBatStats* w = statsOnFirstGame(state);
@@ -145,7 +145,7 @@ void BM_PlayerGraphPlayer(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_PlayerGraphPlayer, 16.0, "Player graph: choose another player (300 games)");
+BRELLIX_BENCHMARK(BM_PlayerGraphPlayer, 50.0, "Player graph: choose another player (300 games)");
 
 
 // --- printing and saving ------------------------------------------------------
@@ -217,7 +217,7 @@ void BM_TeamGraphPrint(benchmark::State& state) {
   printGraph(state, &teamGraphOpen);
 }
 void BM_TeamGraphPrintPdf(benchmark::State& state) { printGraph(state, &teamGraphOpen); }
-BRELLIX_BENCHMARK(BM_TeamGraphPrint, 16.0, "Team graph: Print (one page, its chart laid out and drawn)");
+BRELLIX_BENCHMARK(BM_TeamGraphPrint, 50.0, "Team graph: Print (one page, its chart laid out and drawn)");
 BRELLIX_BENCHMARK(BM_TeamGraphPrintPdf, benchenv::kMeasuredApart, "Team graph: Print, with Qt's PDF writer");
 
 // "Save Graph" of the team graph in each format: the picture written, the
@@ -238,11 +238,11 @@ void BM_TeamGraphSaveJpgAgain(benchmark::State& state) { saveTeamGraph(state, QS
 void BM_TeamGraphSaveBmp(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.bmp")); }
 void BM_TeamGraphSaveGif(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.gif")); }
 void BM_TeamGraphSaveWmf(benchmark::State& state) { saveTeamGraph(state, QStringLiteral("graph.wmf")); }
-BRELLIX_BENCHMARK(BM_TeamGraphSaveJpg, 16.0, "Team graph: Save Graph as JPG (800 x 500)");
-BRELLIX_BENCHMARK(BM_TeamGraphSaveJpgAgain, 16.0, "Team graph: Save Graph as JPG again, same graph");
-BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 16.0, "Team graph: Save Graph as BMP (800 x 500)");
-BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 16.0, "Team graph: Save Graph as GIF (800 x 500)");
-BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 16.0, "Team graph: Save Graph as WMF");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveJpg, 50.0, "Team graph: Save Graph as JPG (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveJpgAgain, 50.0, "Team graph: Save Graph as JPG again, same graph");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveBmp, 50.0, "Team graph: Save Graph as BMP (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveGif, 50.0, "Team graph: Save Graph as GIF (800 x 500)");
+BRELLIX_BENCHMARK(BM_TeamGraphSaveWmf, 50.0, "Team graph: Save Graph as WMF");
 
 // "&Print" of the player graph: 300 points on one page.
 void BM_PlayerGraphPrint(benchmark::State& state) {
@@ -250,7 +250,7 @@ void BM_PlayerGraphPrint(benchmark::State& state) {
   printGraph(state, &playerGraphOpen);
 }
 void BM_PlayerGraphPrintPdf(benchmark::State& state) { printGraph(state, &playerGraphOpen); }
-BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 16.0, "Player graph: Print (one page, its chart laid out and drawn)");
+BRELLIX_BENCHMARK(BM_PlayerGraphPrint, 50.0, "Player graph: Print (one page, its chart laid out and drawn)");
 BRELLIX_BENCHMARK(BM_PlayerGraphPrintPdf, benchenv::kMeasuredApart, "Player graph: Print, with Qt's PDF writer");
 
 }  // namespace

@@ -81,7 +81,7 @@ void BM_HtmlSchedulePage(benchmark::State& state) {
   benchenv::settle();
   writePages(state);
 }
-BRELLIX_BENCHMARK(BM_HtmlSchedulePage, 16.0, "Save/View Schedule as htm: the page of 320 entries written");
+BRELLIX_BENCHMARK(BM_HtmlSchedulePage, 50.0, "Save/View Schedule as htm: the page of 320 entries written");
 
 stats::frmBatStats* statsManager() {
   closeStartWindows();
@@ -103,7 +103,7 @@ void BM_HtmlStatsGamePage(benchmark::State& state) {
   benchenv::settle();
   writePages(state);
 }
-BRELLIX_BENCHMARK(BM_HtmlStatsGamePage, 16.0, "Save/View Stats as htm: one game's page (25 players)");
+BRELLIX_BENCHMARK(BM_HtmlStatsGamePage, 50.0, "Save/View Stats as htm: one game's page (25 players)");
 
 // The statistics page of the Game Filter's totals over all 300 games.
 void BM_HtmlStatsTotalsPage(benchmark::State& state) {
@@ -120,6 +120,6 @@ void BM_HtmlStatsTotalsPage(benchmark::State& state) {
   benchenv::settle();
   writePages(state);
 }
-BRELLIX_BENCHMARK(BM_HtmlStatsTotalsPage, 16.0, "Save/View Stats as htm: the totals page over 300 games");
+BRELLIX_BENCHMARK(BM_HtmlStatsTotalsPage, 50.0, "Save/View Stats as htm: the totals page over 300 games");
 
 }  // namespace

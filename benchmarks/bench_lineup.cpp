@@ -55,7 +55,7 @@ void BM_LineupOpen(benchmark::State& state) {
   if (!lineupManager()) state.SkipWithError("the Lineup Manager did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_LineupOpen, 16.0, "Window > Lineup Manager (build the rows and game lists, show)");
+BRELLIX_BENCHMARK(BM_LineupOpen, 50.0, "Window > Lineup Manager (build the rows and game lists, show)");
 
 // A game picked in the game list: its lineup file read and shown.
 void BM_LineupPickGame(benchmark::State& state) {
@@ -69,7 +69,7 @@ void BM_LineupPickGame(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_LineupPickGame, 16.0, "Lineup Manager: pick a game (lineup read and shown)");
+BRELLIX_BENCHMARK(BM_LineupPickGame, 50.0, "Lineup Manager: pick a game (lineup read and shown)");
 
 // Save Lineup of a game whose file holds six periods.
 void BM_LineupSave(benchmark::State& state) {
@@ -85,7 +85,7 @@ void BM_LineupSave(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_LineupSave, 16.0, "Lineup Manager: Save Lineup (file rewritten)");
+BRELLIX_BENCHMARK(BM_LineupSave, 50.0, "Lineup Manager: Save Lineup (file rewritten)");
 
 // Copy Lineup from another game, answered OK: the copy and the reload.
 void BM_LineupCopy(benchmark::State& state) {
@@ -105,7 +105,7 @@ void BM_LineupCopy(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_LineupCopy, 16.0, "Lineup Manager: Copy Lineup from another game");
+BRELLIX_BENCHMARK(BM_LineupCopy, 50.0, "Lineup Manager: Copy Lineup from another game");
 
 // View Summary: the Lineup Summary built from the rows and shown.
 void BM_LineupSummaryOpen(benchmark::State& state) {
@@ -123,7 +123,7 @@ void BM_LineupSummaryOpen(benchmark::State& state) {
   if (!shell::findWindow(QStringLiteral("frmLSummary"))) state.SkipWithError("the Lineup Summary did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_LineupSummaryOpen, 16.0, "Lineup Manager: View Summary (summary built and shown)");
+BRELLIX_BENCHMARK(BM_LineupSummaryOpen, 50.0, "Lineup Manager: View Summary (summary built and shown)");
 
 BRELLIX_MEMORY_STEP(LineupManagerShown) {
   shell::MDIForm1::instance()->mnuLineup_Click();

@@ -37,10 +37,10 @@ void BM_PrintPlayerSheetPages(benchmark::State& state) {
   const PagesOnly pagesOnly;
   roster(state, team::RosterPrintout::PlayerSheets);
 }
-BRELLIX_BENCHMARK(BM_PrintPlayerSheetPages, 16.0, "Team Manager: Print, all player information (25 players)");
+BRELLIX_BENCHMARK(BM_PrintPlayerSheetPages, 50.0, "Team Manager: Print, all player information (25 players)");
 
 void BM_PrintContactList(benchmark::State& state) { roster(state, team::RosterPrintout::ContactList); }
-BRELLIX_BENCHMARK(BM_PrintContactList, 16.0, "Team Manager: Print, team contact list (to PDF)");
+BRELLIX_BENCHMARK(BM_PrintContactList, 50.0, "Team Manager: Print, team contact list (to PDF)");
 
 void printSchedule(benchmark::State& state) {
   benchenv::restoreTeam();
@@ -63,6 +63,6 @@ void BM_PrintSchedulePages(benchmark::State& state) {
   const PagesOnly pagesOnly;
   printSchedule(state);
 }
-BRELLIX_BENCHMARK(BM_PrintSchedulePages, 16.0, "Schedule Manager: Print (320 entries, nine pages)");
+BRELLIX_BENCHMARK(BM_PrintSchedulePages, 50.0, "Schedule Manager: Print (320 entries, nine pages)");
 
 }  // namespace

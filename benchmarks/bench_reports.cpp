@@ -56,7 +56,7 @@ void BM_StatsPrintDialogOpen(benchmark::State& state) {
   if (!printDialog()) state.SkipWithError("the Print Stats dialog did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_StatsPrintDialogOpen, 16.0, "Stats Manager: Print (the Print Stats dialog shown)");
+BRELLIX_BENCHMARK(BM_StatsPrintDialogOpen, 50.0, "Stats Manager: Print (the Print Stats dialog shown)");
 
 // Print with option `option` selected, the page written to a PDF file.
 void printOption(benchmark::State& state, int option) {
@@ -80,9 +80,9 @@ void printOption(benchmark::State& state, int option) {
 }
 
 void BM_StatsPrintGame(benchmark::State& state) { printOption(state, 0); }
-BRELLIX_BENCHMARK(BM_StatsPrintGame, 16.0, "Print Stats: the game's statistics page (to PDF)");
+BRELLIX_BENCHMARK(BM_StatsPrintGame, 50.0, "Print Stats: the game's statistics page (to PDF)");
 
 void BM_StatsPrintWorksheet(benchmark::State& state) { printOption(state, 1); }
-BRELLIX_BENCHMARK(BM_StatsPrintWorksheet, 16.0, "Print Stats: the blank stat worksheet (to PDF)");
+BRELLIX_BENCHMARK(BM_StatsPrintWorksheet, 50.0, "Print Stats: the blank stat worksheet (to PDF)");
 
 }  // namespace

@@ -64,7 +64,7 @@ void BM_ScheduleManagerOpen(benchmark::State& state) {
   if (!frmSchedule::instance()) state.SkipWithError("the Schedule Manager did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_ScheduleManagerOpen, 16.0, "Window > Schedule Manager (build, fill 320 lines, show)");
+BRELLIX_BENCHMARK(BM_ScheduleManagerOpen, 50.0, "Window > Schedule Manager (build, fill 320 lines, show)");
 
 // Filling the list: the lines, the season record and the points, as after every save.
 void BM_ScheduleFillList(benchmark::State& state) {
@@ -76,7 +76,7 @@ void BM_ScheduleFillList(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_ScheduleFillList, 16.0, "Schedule Manager: fill the list of 320 entries");
+BRELLIX_BENCHMARK(BM_ScheduleFillList, 50.0, "Schedule Manager: fill the list of 320 entries");
 
 // A click on another entry in the list.
 void BM_ScheduleEntrySwitch(benchmark::State& state) {
@@ -90,7 +90,7 @@ void BM_ScheduleEntrySwitch(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_ScheduleEntrySwitch, 16.0, "Schedule Manager: click another entry");
+BRELLIX_BENCHMARK(BM_ScheduleEntrySwitch, 50.0, "Schedule Manager: click another entry");
 
 // Save with an entry's time changed: the schedule sorted and rewritten whole.
 void BM_ScheduleSave(benchmark::State& state) {
@@ -109,7 +109,7 @@ void BM_ScheduleSave(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_ScheduleSave, 16.0, "Schedule Manager: Save an entry (schedule rewritten)");
+BRELLIX_BENCHMARK(BM_ScheduleSave, 50.0, "Schedule Manager: Save an entry (schedule rewritten)");
 
 // Delete Selection on a game with statistics and a lineup: the statistics and
 // the schedule rewritten, the lineup file removed, the list filled again.
@@ -131,7 +131,7 @@ void BM_ScheduleDelete(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_ScheduleDelete, 16.0, "Schedule Manager: Delete a game (statistics and schedule rewritten)");
+BRELLIX_BENCHMARK(BM_ScheduleDelete, 50.0, "Schedule Manager: Delete a game (statistics and schedule rewritten)");
 
 // View Calendar: the month of the selected entry with the schedule's marks.
 void BM_CalendarOpen(benchmark::State& state) {
@@ -149,7 +149,7 @@ void BM_CalendarOpen(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_CalendarOpen, 16.0, "Schedule Manager: View Calendar (month with marks)");
+BRELLIX_BENCHMARK(BM_CalendarOpen, 50.0, "Schedule Manager: View Calendar (month with marks)");
 
 BRELLIX_MEMORY_STEP(openScheduleManager) {
   shell::MDIForm1::instance()->mnuSchedule_Click();

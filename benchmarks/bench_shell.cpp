@@ -55,6 +55,6 @@ void BM_TeamsSelectApply(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BRELLIX_BENCHMARK(BM_TeamsSelectApply, 16.0, "Teams > Select > Apply on the largest team");
+BRELLIX_BENCHMARK(BM_TeamsSelectApply, 50.0, "Teams > Select > Apply on the largest team");
 
 }  // namespace

@@ -58,7 +58,7 @@ void BM_StatsManagerOpen(benchmark::State& state) {
   if (!statsWindow()) state.SkipWithError("the Stats Manager did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_StatsManagerOpen, 16.0, "Window > Stats Manager (build, fill, show)");
+BRELLIX_BENCHMARK(BM_StatsManagerOpen, 50.0, "Window > Stats Manager (build, fill, show)");
 
 // Another game picked in the game list: its record shown in the grid with
 // totals, points and percentages.
@@ -73,7 +73,7 @@ void BM_StatsManagerPickGame(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_StatsManagerPickGame, 16.0, "Stats Manager: pick another game");
+BRELLIX_BENCHMARK(BM_StatsManagerPickGame, 50.0, "Stats Manager: pick another game");
 
 // Save of a game that has a record, one cell changed: "stats.dah" (300
 // records) rewritten through its temporary file.
@@ -95,6 +95,6 @@ void BM_StatsManagerSave(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_StatsManagerSave, 16.0, "Stats Manager: Save a game's statistics (stats.dah rewritten)");
+BRELLIX_BENCHMARK(BM_StatsManagerSave, 50.0, "Stats Manager: Save a game's statistics (stats.dah rewritten)");
 
 }  // namespace

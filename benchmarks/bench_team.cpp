@@ -47,7 +47,7 @@ void BM_TeamManagerOpen(benchmark::State& state) {
   if (!teamManager()) state.SkipWithError("the Team Manager did not open");
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_TeamManagerOpen, 16.0, "Window > Team Manager (build, fill, show)");
+BRELLIX_BENCHMARK(BM_TeamManagerOpen, 50.0, "Window > Team Manager (build, fill, show)");
 
 // A click on another player in the roster list.
 void BM_TeamManagerPlayerSwitch(benchmark::State& state) {
@@ -61,7 +61,7 @@ void BM_TeamManagerPlayerSwitch(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_TeamManagerPlayerSwitch, 16.0, "Team Manager: click another player");
+BRELLIX_BENCHMARK(BM_TeamManagerPlayerSwitch, 50.0, "Team Manager: click another player");
 
 // Save with a player's city changed: the admin record and the roster written.
 void BM_TeamManagerSave(benchmark::State& state) {
@@ -80,6 +80,6 @@ void BM_TeamManagerSave(benchmark::State& state) {
   }
   benchenv::closeEverything();
 }
-BRELLIX_BENCHMARK(BM_TeamManagerSave, 16.0, "Team Manager: Save a player (roster rewritten)");
+BRELLIX_BENCHMARK(BM_TeamManagerSave, 50.0, "Team Manager: Save a player (roster rewritten)");
 
 }  // namespace

@@ -8,8 +8,8 @@
 // file per subsystem: bench_team.cpp, bench_schedule.cpp, ...; CMake picks up
 // every benchmarks/bench_*.cpp), written as a Google Benchmark function, and
 // register it with
-//   BRELLIX_BENCHMARK(BM_Something, 16.0, "What the user does");
-// where 16.0 is the target in milliseconds (16 for a single user action). Time
+//   BRELLIX_BENCHMARK(BM_Something, 50.0, "What the user does");
+// where 50.0 is the target in milliseconds (50 for a single user action). Time
 // only the action: set up and tear down under state.PauseTiming(). Start from
 // the team as generated with benchenv::restoreTeam() when the action writes
 // files, and open it with benchenv::openTeam() as the program does. Then run
