@@ -8,7 +8,6 @@
 #include <QValidator>
 
 #include "data/codepage.h"
-#include "platform/keptlast.h"
 #include "platform/prompts.h"
 
 namespace platform {
@@ -93,37 +92,13 @@ QString fitEdit(const QString& before, const QString& after, int width, bool* re
   return after.left(prefix) + part + after.right(suffix);
 }
 
-namespace {
-
-// The width of a sample text in a box's font, kept for the last few fonts and
-// samples: a window's boxes of the same field width measure the same sample,
-// and a window opened again measures them all again.
-int sampleWidth(const QFont& font, int dpi, const QString& sample) {
-  struct Measured {
-    QString sample;
-    QFont font;
-    int dpi = 0;
-    int width = 0;
-  };
-  static KeptLast<Measured, 32> kept;
-  if (const Measured* m = kept.find([&](const Measured& k) {
-        return k.dpi == dpi && k.sample == sample && k.font == font;
-      }))
-    return m->width;
-  return kept.keep({sample, font, dpi, QFontMetrics(font).horizontalAdvance(sample)}).width;
-}
-
-}  // namespace
-
 void sizeToText(QLineEdit* box, const QString& sample) {
   // A line edit's size hint is 17 "x" wide plus its margins and frame. The
   // font is the box's as it stands before the size hint styles the box.
-  const QFont font = box->font();
   const QFontMetrics fm = box->fontMetrics();
-  const int dpi = box->logicalDpiY();
   const int chrome = box->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
   // A little room for the cursor after the last character.
-  box->setMinimumWidth(sampleWidth(font, dpi, sample) + std::max(chrome, 0) + 4);
+  box->setMinimumWidth(fm.horizontalAdvance(sample) + std::max(chrome, 0) + 4);
 }
 
 void sizeToField(QLineEdit* box, int chars) { sizeToText(box, QString(chars, QLatin1Char('0'))); }
