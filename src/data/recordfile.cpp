@@ -154,12 +154,10 @@ bool readSlotsInto(const QString& path, int recordLength, int dataLength, int li
   const int n = std::min(slotsOfLength(f.size(), recordLength, dataLength, wholeOnly), std::max(limit, 0));
   sized(n);
   if (n == 0) return true;
-  // Whole slots are read a chunk at a time into one buffer kept for the
-  // program's life (about 64 KB: fresh memory is slow to touch the first time).
-  static std::vector<char> buffer;
+  // Whole slots are read about 64 KB at a time: reading a large file whole
+  // would touch a megabyte of fresh memory, which is slow the first time.
   const int perChunk = std::max(1, 65536 / recordLength);
-  const size_t chunkBytes = static_cast<size_t>(perChunk) * static_cast<size_t>(recordLength);
-  if (buffer.size() < chunkBytes) buffer.resize(chunkBytes);
+  std::vector<char> buffer(static_cast<size_t>(perChunk) * static_cast<size_t>(recordLength));
   const qint64 wanted = std::min<qint64>(f.size(), static_cast<qint64>(n - 1) * recordLength + dataLength);
   qint64 done = 0;
   for (int first = 0; first < n; first += perChunk) {
