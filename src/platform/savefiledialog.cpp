@@ -38,7 +38,15 @@ void SaveFileDialog::accept() {
   const QStringList files = selectedFiles();
   if (files.size() == 1) {
     const QString named = withDefaultSuffix(files.front(), filterSuffix(selectedNameFilter()));
-    if (named != files.front()) selectFile(named);
+    if (named != files.front()) {
+      // selectFile() leaves the name box alone while it has the focus, as it
+      // has when the coach has just typed the name and pressed Enter: the
+      // focus leaves it for the change and comes back after.
+      QWidget* typing = focusWidget();
+      if (typing) typing->clearFocus();
+      selectFile(named);
+      if (typing) typing->setFocus();
+    }
   }
   // Asks about replacing the final name, then closes the dialog.
   QFileDialog::accept();

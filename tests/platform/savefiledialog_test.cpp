@@ -2,6 +2,7 @@
 // without one, before its overwrite question.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -45,4 +46,39 @@ TEST(SaveFileDialog, AcceptingANameWithoutExtensionChoosesTheFilterOne) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(dialog.selectedFiles().size(), 1);
   EXPECT_EQ(dialog.selectedFiles().front(), dir.path() + "/Points for #3  T.J.  Smith.bmp");
+}
+
+// Typed as a coach types it: the name box has the focus while the name is
+// typed and Enter pressed, with another filter chosen first; a name typed
+// with a folder goes into that folder.
+TEST(SaveFileDialog, ANameTypedAndEnteredGetsTheChosenFiltersExtension) {
+  QTemporaryDir dir;
+  const QString other = dir.path() + "/other";
+  ASSERT_TRUE(QDir().mkpath(other));
+  struct Case {
+    QString typed;
+    QString expected;
+  } cases[] = {
+      {"leadgraph", dir.path() + "/leadgraph.gif"},
+      {other + "/teamgraph", other + "/teamgraph.gif"},
+      {"shot.bmp", dir.path() + "/shot.bmp"},
+  };
+  for (const Case& c : cases) {
+    platform::SaveFileDialog dialog(nullptr, "Save Graph", dir.path(),
+                                    "JPG - JPEG picture (*.jpg);;BMP - Bitmap (*.bmp);;GIF - GIF picture (*.gif)");
+    dialog.selectFile("proposed.jpg");
+    dialog.open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.selectNameFilter("GIF - GIF picture (*.gif)");
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, c.typed);
+    ASSERT_TRUE(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed.toStdString();
+    EXPECT_EQ(dialog.selectedFiles().value(0), c.expected) << c.typed.toStdString();
+  }
 }
