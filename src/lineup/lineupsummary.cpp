@@ -65,8 +65,9 @@ QString summaryCode(const QString& code) {
 QString summaryRowText(const QString& label, const QString& code) {
   constexpr int labelWidth = kSummaryCodeColumn - 1;
   QString text = label.trimmed();
-  // A label too long for its column is cut, leaving one blank before the code.
-  if (text.size() > labelWidth) text = text.left(labelWidth - 1);
+  // A label that fills its column or more is cut, leaving one blank before
+  // the code.
+  if (text.size() >= labelWidth) text = text.left(labelWidth - 1);
   text = text.leftJustified(labelWidth, QLatin1Char(' ')) + summaryCode(code);
   return text.leftJustified(kSummaryRowWidth, QLatin1Char(' '), true);
 }

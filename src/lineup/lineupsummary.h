@@ -6,9 +6,9 @@
 // A summary row is the player's label as the Lineup Manager shows it, without
 // blanks at either end, filled with blanks to 30 characters, then his code
 // ("Ce", "PF", "SF", "PG", "SG", "Be", or "--" for an unavailable player),
-// then blanks to 100 characters: the code starts in column 31. A label longer
-// than its column is cut to 29 characters and a blank, so that every player
-// keeps his row and his code stays in column 31.
+// then blanks to 100 characters: the code starts in column 31. A label of 30
+// characters or more is cut to 29 characters and a blank, so that every player
+// keeps his row, his code stays in column 31 and never runs into his name.
 #include <QString>
 #include <QStringList>
 

@@ -123,23 +123,34 @@ TEST_F(LineupSummaryTest, AnAmpersandAndAnEmptyTimeShowAsTheyAre) {
   EXPECT_TRUE(trimmedRight(summary->Lst1->item(9)->text()).endsWith("--"));
 }
 
+// Labels of 30 characters (jersey and twelve-letter names) and more keep a
+// blank before their code, in the list and in both printouts; the code stays
+// in column 31.
 TEST_F(LineupSummaryTest, ALongLabelKeepsThePlayerWithHisCodeInItsColumn) {
-  makeTeam({{1, "Maximilian", "Oppenheimer-Smith", "1234"}, {2, "Ann", "Lee", "12"}}, twoGames());
+  makeTeam({{1, "Maximilian", "Oppenheimer-Smith", "1234"},
+            {2, "Konstantinos", "Papadopoulos", "12"},
+            {3, "Ann", "Lee", "7"}},
+           twoGames());
   openLineup();
   pickGame(0);
   drag(1, 4);
+  drag(2, 0);
   ASSERT_GT(w->L1[1]->text().size(), 30);
+  ASSERT_EQ(w->L1[2]->text().trimmed().size(), 30);
   prompts->answer(Answer::No, kSaveQuestion);
   ASSERT_TRUE(viewSummary());
+  const QStringList rows{"1234  Maximilian  Oppenheimer SG", "12  Konstantinos  Papadopoulo Ce"};
   const QStringList shown = listLines(summary->Lst1);
-  ASSERT_EQ(shown.size(), 10);
-  EXPECT_EQ(trimmedRight(shown[2]), "1234  Maximilian  Oppenheimer SG");
+  for (const QString& row : rows) EXPECT_TRUE(shown.contains(row + QString(100 - row.size(), ' '))) << row.toStdString();
 
-  RecordingPrinters printers;
-  prompts->printer(true);
-  click(summary->Command3);
-  const auto& doc = printers.last();
-  ASSERT_TRUE(doc.findStarting("1234  Maximilian  Oppenheimer SG"));
+  for (QPushButton* print : {summary->Command1, summary->Command3}) {
+    RecordingPrinters printers;
+    prompts->printer(true);
+    click(print);
+    ASSERT_EQ(printers.documents.size(), 1u);
+    for (const QString& row : rows)
+      EXPECT_TRUE(printers.last().findStarting(row)) << print->text().toStdString() << ": " << row.toStdString();
+  }
 }
 
 TEST_F(LineupSummaryTest, CloseReloadsTheLineupManagerMaximised) {

@@ -70,9 +70,11 @@ TEST(LineupSummary, RowTexts) {
       {"7   Ann  Lee", " SG ", "7   Ann  Lee" + QString(18, ' ') + "SG"},
       {"12  Ann  Lee", "", "12  Ann  Lee" + QString(18, ' ') + "--"},
       {"12  Ann  Lee", "   ", "12  Ann  Lee" + QString(18, ' ') + "--"},
-      {QString(30, 'x'), "Ce", QString(30, 'x') + "Ce"},
-      // Too long for its column: cut to 29 characters and a blank, so the
-      // player keeps his row and his code its column.
+      {QString(29, 'x'), "Ce", QString(29, 'x') + " Ce"},
+      // As long as its column or longer: cut to 29 characters and a blank, so
+      // the player keeps his row, his code its column and a blank before it.
+      {"12  Konstantinos  Papadopoulos", "Ce", "12  Konstantinos  Papadopoulo Ce"},
+      {QString(30, 'x'), "Ce", QString(29, 'x') + " Ce"},
       {"1234  Maximilian  Oppenheimer-Smith", "PF", "1234  Maximilian  Oppenheimer PF"},
   };
   for (const Case& c : cases) {
