@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 
 #include <sys/mman.h>
@@ -78,23 +79,29 @@ QByteArray fileImage(const QList<QByteArray>& records, int recordLength) {
 
 // Writes `bytes` as the whole new content of dataPath through tempPath: the
 // temporary file is made anew, written, flushed to disk and renamed over the
-// data file. On failure the data file is untouched.
-bool replaceFileBytes(const QString& dataPath, const QString& tempPath, const QByteArray& bytes) {
+// data file. On failure the data file is untouched, and `reason` (when given)
+// holds the system's reason.
+bool replaceFileBytes(const QString& dataPath, const QString& tempPath, const QByteArray& bytes,
+                      QString* reason) {
   const QFileInfo dataInfo(dataPath);
-  if (dataPath.isEmpty() || tempPath.isEmpty()) return false;
-  if (dataInfo.absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath()) return false;
-  if (dataInfo.isDir()) return false;
+  const auto refuse = [reason](int error) {
+    if (reason) *reason = systemReason(error);
+    return false;
+  };
+  if (dataPath.isEmpty() || tempPath.isEmpty()) return refuse(ENOENT);
+  if (dataInfo.absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath()) return refuse(EINVAL);
+  if (dataInfo.isDir()) return refuse(EISDIR);
   // A temporary file left by an earlier interrupted rewrite is removed first so
   // that none of its records can reach the data file. Anything else in its
   // place (a folder) makes the rewrite fail.
-  if (!removeLeftover(tempPath)) return false;
+  if (!removeLeftover(tempPath, reason)) return false;
   // The temporary file is made here, never an existing file or the target of
   // a link, and is on the disk before it replaces the data file.
-  if (!writeNewFile(tempPath, bytes)) return false;
+  if (!writeNewFile(tempPath, bytes, reason)) return false;
   if (dataInfo.exists()) QFile::setPermissions(tempPath, QFile::permissions(dataPath));
   // rename() replaces the data file in one step: it is either the old file or
   // the complete new one, never missing.
-  if (!renameOver(tempPath, dataPath)) {
+  if (!renameOver(tempPath, dataPath, reason)) {
     QFile::remove(tempPath);
     return false;
   }
@@ -215,16 +222,26 @@ namespace {
 // (it never gets shorter; a gap up to a slot past the end is zero bytes),
 // written as "<name>.tmp" beside it, flushed and renamed over it. A write that
 // fails half-way (a full disk) can then never leave a torn record behind.
-bool writeSlotsFrom(const QString& path, int firstSlot, const QList<QByteArray>& records, int recordLength) {
-  if (firstSlot < 1 || recordLength <= 0 || path.isEmpty()) return false;
+bool writeSlotsFrom(const QString& path, int firstSlot, const QList<QByteArray>& records, int recordLength,
+                    QString* reason) {
+  if (firstSlot < 1 || recordLength <= 0 || path.isEmpty()) {
+    if (reason) *reason = systemReason(EINVAL);
+    return false;
+  }
   const QFileInfo info(path);
-  if (info.isDir()) return false;
+  if (info.isDir()) {
+    if (reason) *reason = systemReason(EISDIR);
+    return false;
+  }
   QByteArray image;
   if (info.exists()) {
     QFile f(path);
-    if (!openForReading(f, nullptr)) return false;
+    if (!openForReading(f, reason)) return false;
     image = f.readAll();
-    if (f.error() != QFileDevice::NoError || image.size() != f.size()) return false;
+    if (f.error() != QFileDevice::NoError || image.size() != f.size()) {
+      if (reason) *reason = f.error() != QFileDevice::NoError ? f.errorString() : systemReason(EIO);
+      return false;
+    }
   }
   for (int i = 0; i < records.size(); ++i) {
     const qint64 pos = static_cast<qint64>(firstSlot - 1 + i) * recordLength;
@@ -232,28 +249,31 @@ bool writeSlotsFrom(const QString& path, int firstSlot, const QList<QByteArray>&
     if (image.size() < end) image.append(QByteArray(end - image.size(), '\0'));
     std::memcpy(image.data() + pos, records[i].constData(), static_cast<size_t>(records[i].size()));
   }
-  return replaceFileBytes(path, path + QStringLiteral(".tmp"), image);
+  return replaceFileBytes(path, path + QStringLiteral(".tmp"), image, reason);
 }
 
 }  // namespace
 
 bool writeSlots(const QString& path, const QList<QByteArray>& records, int recordLength) {
-  return writeSlotsFrom(path, 1, records, recordLength);
+  return writeSlotsFrom(path, 1, records, recordLength, nullptr);
 }
 
-bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength) {
-  return writeSlotsFrom(path, n, {record}, recordLength);
+bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength, QString* reason) {
+  return writeSlotsFrom(path, n, {record}, recordLength, reason);
 }
 
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
-                  int recordLength, const QByteArray& tail) {
-  if (recordLength <= 0) return false;
+                  int recordLength, const QByteArray& tail, QString* reason) {
+  if (recordLength <= 0) {
+    if (reason) *reason = systemReason(EINVAL);
+    return false;
+  }
   QByteArray image = fileImage(records, recordLength);
   if (!tail.isEmpty()) {
     image.append(QByteArray(static_cast<qint64>(records.size()) * recordLength - image.size(), '\0'));
     image.append(tail);
   }
-  return replaceFileBytes(dataPath, tempPath, image);
+  return replaceFileBytes(dataPath, tempPath, image, reason);
 }
 
 bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath) {
@@ -264,7 +284,7 @@ bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const
   const QByteArray bytes = src.readAll();
   if (src.error() != QFileDevice::NoError || bytes.size() != src.size()) return false;
   src.close();
-  return replaceFileBytes(targetPath, tempPath, bytes);
+  return replaceFileBytes(targetPath, tempPath, bytes, nullptr);
 }
 
 QString siblingPath(const QString& path, const QString& name) {

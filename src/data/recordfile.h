@@ -88,16 +88,18 @@ bool writeSlots(const QString& path, const QList<QByteArray>& records, int recor
 // dataPath. The file ends after the last record's own bytes, or, when `tail`
 // is given, the records fill whole slots and `tail` follows them (records of
 // the file that were not read, kept as they were). On any failure the
-// temporary file is removed, dataPath is untouched and false is returned.
+// temporary file is removed, dataPath is untouched and false is returned, with
+// the system's reason in `reason` when given.
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
-                  int recordLength, const QByteArray& tail = {});
+                  int recordLength, const QByteArray& tail = {}, QString* reason = nullptr);
 // Replaces targetPath by a copy of sourcePath made through tempPath (the
 // lineup copy through "Temp.fil"): the same steps and guarantees as
 // replaceSlots. A missing source is a failure that leaves the target as it was.
 bool replaceWithCopy(const QString& sourcePath, const QString& targetPath, const QString& tempPath);
 
-// Writes one encoded record into slot n.
-bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength);
+// Writes one encoded record into slot n; false, with the system's reason in
+// `reason` when given, on failure.
+bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recordLength, QString* reason = nullptr);
 // The path of a file named `name` in the folder of `path`.
 QString siblingPath(const QString& path, const QString& name);
 
@@ -135,11 +137,13 @@ R readFirstRecord(const QString& path) {
   return rec;
 }
 
+// Writes record n (from 1); false, with the system's reason in `reason` when
+// given, on failure.
 template <class R>
-bool writeRecord(const QString& path, int n, const R& record) {
+bool writeRecord(const QString& path, int n, const R& record, QString* reason = nullptr) {
   if (n < 1) return false;
   // Only slot n is written: earlier slots are passed over, not rewritten.
-  return writeSlotAt(path, n, encodeRecord(record), R::RecordLength);
+  return writeSlotAt(path, n, encodeRecord(record), R::RecordLength, reason);
 }
 
 // Makes the pages of [begin, begin + bytes) present in one call, where the
@@ -199,12 +203,12 @@ bool writeTable(const QString& path, const Table<R>& table, int count) {
 
 // Rewrites the file with records 1..count through the temporary file
 // `tempName` (one of tempfile::) in the same folder, followed by `tail` (the
-// bytes of records past those read). False, with the data file as it was,
-// when any step fails.
+// bytes of records past those read). False, with the data file as it was and
+// the system's reason in `reason` when given, when any step fails.
 template <class R>
 bool rewriteTable(const QString& path, const QString& tempName, const Table<R>& table, int count,
-                  const QByteArray& tail = {}) {
-  return replaceSlots(path, siblingPath(path, tempName), encodeTable(table, count), R::RecordLength, tail);
+                  const QByteArray& tail = {}, QString* reason = nullptr) {
+  return replaceSlots(path, siblingPath(path, tempName), encodeTable(table, count), R::RecordLength, tail, reason);
 }
 
 // The lineup file of a game: the team path, the game id as decimal text with

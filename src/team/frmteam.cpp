@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -57,11 +58,11 @@ QString teamFile(const QString& name) {
 // Rewrites "teammem.dah" with records 1..PlayerCount through its temporary
 // file: a failed write leaves the old roster whole. The records of a longer
 // file past the 25 read follow them unchanged, so writing never loses them.
-bool rewriteRoster() {
+bool rewriteRoster(QString* reason = nullptr) {
   const shell::SharedState& s = shell::shared();
   const QString path = teamFile(kRosterFile);
   return !path.isEmpty() && data::rewriteTable(path, QLatin1String(data::tempfile::Players), s.PlayerRecs,
-                                               s.PlayerCount, s.PlayerFileTail);
+                                               s.PlayerCount, s.PlayerFileTail, reason);
 }
 
 // The label beside a box, naming it for assistive technology.
@@ -737,11 +738,12 @@ bool frmTeam::Command5_Click() {
   a.MinutesPerGame = (v > 0.5 && v < kLargestMinutes + 0.5) ? data::roundToInt16(v) : kDefaultMinutes;
   s.GameMinutes = a.MinutesPerGame;
   adminFields_.store(a);
-  if (data::writeRecord(teamFile(kAdminFile), 1, a)) {
+  QString reason;
+  if (data::writeRecord(teamFile(kAdminFile), 1, a, &reason)) {
     adminEdited_ = false;
     return true;
   }
-  reportSaveError(QStringLiteral("The team information"), kAdminFile);
+  reportSaveError(QStringLiteral("The team information"), kAdminFile, reason);
   return false;
 }
 
@@ -762,17 +764,19 @@ void frmTeam::Txtinnings_KeyUp() {
 // Roster commands
 
 bool frmTeam::writeRoster() {
-  if (rewriteRoster()) return true;
-  reportSaveError(QStringLiteral("The roster"), kRosterFile);
+  QString reason;
+  if (rewriteRoster(&reason)) return true;
+  reportSaveError(QStringLiteral("The roster"), kRosterFile, reason);
   return false;
 }
 
-void frmTeam::reportSaveError(const QString& what, const QString& fileName) {
-  QString text = what + QStringLiteral(" could not be saved to ") + fileName + QLatin1Char('.');
+void frmTeam::reportSaveError(const QString& what, const QString& fileName, const QString& reason) {
+  QString text = what + QStringLiteral(" could not be saved to ") + QDir::toNativeSeparators(teamFile(fileName)) +
+                 QStringLiteral(":\n") + reason;
   if (closing_)
-    text += QStringLiteral(" Open the Team Manager again and click Save to try once more.");
+    text += QStringLiteral("\n\nOpen the Team Manager again and click Save to try once more.");
   else if (!opening_)
-    text += QStringLiteral(" Your changes are still on screen.");
+    text += QStringLiteral("\n\nYour changes are still on screen.");
   platform::beep();
   platform::message(text, kSaveErrorTitle, platform::Icon::Critical);
 }
@@ -842,10 +846,11 @@ void frmTeam::cmdsavenew_Click() {
   }
   s.LastPlayerId = id;
   s.PlayerCounter.LastId = id;
-  if (!data::writeRecord(teamFile(kCounterFile), 1, s.PlayerCounter)) {
+  QString reason;
+  if (!data::writeRecord(teamFile(kCounterFile), 1, s.PlayerCounter, &reason)) {
     // Without the counter on disk the id could be issued again: the player
     // is not added and stays in the band. The id is spent all the same.
-    reportSaveError(QStringLiteral("The player id counter"), kCounterFile);
+    reportSaveError(QStringLiteral("The player id counter"), kCounterFile, reason);
     s.ChangesMade = 1;
     lastSaveOk_ = false;
     return;

@@ -172,7 +172,9 @@ class frmTeam : public QWidget {
   void setNewSaveShown(bool shown);
 
   // Tells the user that `fileName` could not be written.
-  void reportSaveError(const QString& what, const QString& fileName);
+  // Tells the coach that `what` could not be saved to the team file
+  // `fileName`, with its full path and the system's `reason`.
+  void reportSaveError(const QString& what, const QString& fileName, const QString& reason);
   bool writeRoster();
 
   // The player band and the admin band against their records.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <QAccessible>
 #include <QMdiSubWindow>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "data/filecopy.h"
 #include "shell/help.h"
 #include "shell/shellprocs.h"
 #include "support/scriptedprompts.h"
@@ -1066,8 +1069,12 @@ class TeamManagerWriteFailure : public TeamManager {
   // A folder in the temporary file's place: the roster cannot be rewritten.
   void blockRoster() { ASSERT_TRUE(QDir().mkpath(file("teammem0.dah"))); }
   void unblockRoster() { ASSERT_TRUE(QDir(file("teammem0.dah")).removeRecursively()); }
-  const QString rosterError = QStringLiteral(
-      "The roster could not be saved to teammem.dah. Your changes are still on screen.");
+  // The full path of the file and the system's reason (a folder is in the
+  // temporary file's place).
+  QString rosterError() const {
+    return "The roster could not be saved to " + file("teammem.dah") + ":\n" + std::strerror(EISDIR) +
+           "\n\nYour changes are still on screen.";
+  }
 };
 
 TEST_F(TeamManagerWriteFailure, SaveKeepsTheEditsAndTheirMark) {
@@ -1078,7 +1085,7 @@ TEST_F(TeamManagerWriteFailure, SaveKeepsTheEditsAndTheirMark) {
   typeInto(f->Textphone1, "555");
   click(f->Command6);
   ASSERT_EQ(p.shown.size(), 1u);
-  expectPrompt(p.shown[0], rosterError, Buttons::Ok, Icon::Critical, "Brellix...Save Error");
+  expectPrompt(p.shown[0], rosterError(), Buttons::Ok, Icon::Critical, "Brellix...Save Error");
   EXPECT_EQ(readFileBytes(file("teammem.dah")), roster);
   EXPECT_EQ(f->Textphone1->text(), "555");
   EXPECT_EQ(changes(), 1);
@@ -1086,7 +1093,7 @@ TEST_F(TeamManagerWriteFailure, SaveKeepsTheEditsAndTheirMark) {
   // Clicking another player asks again; a second failure keeps the player.
   p.answer(Answer::Yes, kSaveQuestion);
   clickRow(1);
-  EXPECT_EQ(p.shown.back().text, rosterError);
+  EXPECT_EQ(p.shown.back().text, rosterError());
   EXPECT_EQ(f->Textnamelast->text(), "Adams");
   EXPECT_EQ(f->Textphone1->text(), "555");
   EXPECT_EQ(f->lstTeam->currentRow(), 0);
@@ -1104,7 +1111,7 @@ TEST_F(TeamManagerWriteFailure, NewPlayerStaysOnScreenAndMarked) {
   ScriptedPrompts p;
   typeName("Ann", "Lee");
   click(f->cmdsavenew);  // no add-another question after a failure
-  EXPECT_EQ(p.texts(), QStringList({rosterError}));
+  EXPECT_EQ(p.texts(), QStringList({rosterError()}));
   EXPECT_EQ(data::fileLength(file("teammem.dah")), 0);
   EXPECT_EQ(f->Textnamelast->text(), "Lee");
   EXPECT_EQ(changes(), 1);
@@ -1114,6 +1121,24 @@ TEST_F(TeamManagerWriteFailure, NewPlayerStaysOnScreenAndMarked) {
   closeTeamWindow();
   EXPECT_EQ(storedLastNames(), QStringList({"Lee"}));
   EXPECT_EQ(storedPlayers().at(0).PlayerId, 1);
+}
+
+// On a full disk the opening's save of the team information says where and
+// why, and "admin.dah" stays as it was.
+TEST_F(TeamManagerWriteFailure, OpeningOnAFullDiskSaysWhereAndWhy) {
+  makeTeam("Lions", {{"A", "Adams", 1}}, 1);
+  loadTeam();
+  const QByteArray admin = readFileBytes(file("admin.dah"));
+  ScriptedPrompts p;
+  data::failWriteStep(2);  // the write of the new file's bytes
+  team::frmTeam* f = openWindow();
+  data::failWriteStep(0);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(p.shown.size(), 1u);
+  expectPrompt(p.shown[0],
+               "The team information could not be saved to " + file("admin.dah") + ":\n" + std::strerror(ENOSPC),
+               Buttons::Ok, Icon::Critical, "Brellix...Save Error");
+  EXPECT_EQ(readFileBytes(file("admin.dah")), admin);
 }
 
 TEST_F(TeamManagerWriteFailure, RemoveKeepsThePlayer) {
