@@ -9,6 +9,7 @@
 
 #include "backup/teamcopy.h"
 #include "data/fields.h"
+#include "data/filecopy.h"
 #include "shell/mdiform1.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
@@ -131,7 +132,7 @@ void copydat::Command1_Click() {
     if (data::trimBlanks(name) == QLatin1String("BACKUP")) continue;
     showStatus(QStringLiteral("  Copying  ") + name);
     BackupFolder = base;
-    results << copyTeam(name, shell::teamFolderOf(name), childFolder(base, name), Take::VisibleFiles);
+    results << copyTeam(name, shell::teamFolderOf(name), data::inFolder(base, name), Take::VisibleFiles);
   }
   hourglass.release();
 

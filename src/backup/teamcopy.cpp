@@ -36,8 +36,6 @@ CopyFault& copyFault() {
   return fault;
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 bool isNeverListed(const QString& name) { return name == kLong || name == kBackupName; }
 
 // True when `folder` holds a regular file named "admin.dah" in any letter case.
@@ -138,10 +136,6 @@ QList<SourceTeam> importTeams(const QString& folder) {
 
 // --- where a backup goes --------------------------------------------------
 
-QString childFolder(const QString& base, const QString& name) {
-  return base.endsWith(QLatin1Char('/')) ? base + name : base + QLatin1Char('/') + name;
-}
-
 QString destinationBase(const QString& shown, const QStringList& teamNames, const QString& driveRoot) {
   const QString p = QDir::cleanPath(shown);
   if (p == QDir::cleanPath(driveRoot) || p == QLatin1String("/")) return p;
@@ -186,7 +180,7 @@ QString resolvedPath(const QString& path) {
   }
   QString out = QFileInfo(existing).canonicalFilePath();
   if (out.isEmpty()) out = existing;
-  for (const QString& part : missing) out = childFolder(out, part);
+  for (const QString& part : missing) out = data::inFolder(out, part);
   return out;
 }
 
@@ -207,7 +201,7 @@ bool isDataRootOrTeamFolder(const QString& folder) {
 
 QString backupRefusal(const QString& base, const QStringList& teams) {
   bool refused = isDataRootOrTeamFolder(base);
-  for (const QString& team : teams) refused = refused || isDataRootOrTeamFolder(childFolder(base, team));
+  for (const QString& team : teams) refused = refused || isDataRootOrTeamFolder(data::inFolder(base, team));
   if (!refused) return QString();
   return QStringLiteral(
              "A backup cannot go into %1: it is Brellix's own data folder, or one of its team folders, and "
@@ -251,8 +245,8 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
     return r;
   };
   const QFileInfo fromInfo(from);
-  if (!fromInfo.isDir()) return fail(from, systemReason(fromInfo.exists() ? ENOTDIR : ENOENT));
-  if (!fromInfo.isReadable() || !fromInfo.isExecutable()) return fail(from, systemReason(EACCES));
+  if (!fromInfo.isDir()) return fail(from, data::systemReason(fromInfo.exists() ? ENOTDIR : ENOENT));
+  if (!fromInfo.isReadable() || !fromInfo.isExecutable()) return fail(from, data::systemReason(EACCES));
   if (resolvedPath(from) == resolvedPath(to))
     return fail(to, QStringLiteral("it is the folder the files come from"));
 
@@ -263,7 +257,7 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   QHash<QString, qsizetype> planned;  // where each target's name is in `plan`
   const QString fromFolder = QDir(from).absolutePath();
   for (const QString& name : visibleFileNames(from)) {
-    const QString source = childFolder(fromFolder, name);
+    const QString source = data::inFolder(fromFolder, name);
     QString target = name;
     if (take == Take::RecordFiles) {
       if (!isRecordFileName(name)) continue;
@@ -287,20 +281,20 @@ TeamCopy copyTeam(const QString& team, const QString& from, const QString& to, T
   const QString toFolder = QDir::cleanPath(to);
   QString staging;
   if (!toInfo.isDir()) {
-    if (toInfo.exists() || toInfo.isSymLink()) return fail(to, systemReason(ENOTDIR));
+    if (toInfo.exists() || toInfo.isSymLink()) return fail(to, data::systemReason(ENOTDIR));
     const QFileInfo cleaned(toFolder);
-    staging = childFolder(cleaned.path(), copyingName(cleaned.fileName()));
+    staging = data::inFolder(cleaned.path(), copyingName(cleaned.fileName()));
     QString leftover;
     QString reason;
     if (!data::removeLeftoverFolder(staging, &leftover, &reason)) return fail(leftover, reason);
-    if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return fail(to, systemReason(errno));
+    if (::mkdir(QFile::encodeName(staging).constData(), 0777) != 0) return fail(to, data::systemReason(errno));
   }
   const bool staged = !staging.isEmpty();
-  const auto targetOf = [&to](const FileToCopy& c) { return childFolder(to, c.name); };
+  const auto targetOf = [&to](const FileToCopy& c) { return data::inFolder(to, c.name); };
   // Where each copy is written first: its own name in a folder built here,
   // else a temporary name beside its target.
   const auto tempOf = [&](const FileToCopy& c) {
-    return staged ? childFolder(staging, c.name) : childFolder(to, copyingName(c.name));
+    return staged ? data::inFolder(staging, c.name) : data::inFolder(to, copyingName(c.name));
   };
 
   // What the folder holds already, listed once: the targets to compare with

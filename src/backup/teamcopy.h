@@ -38,9 +38,6 @@ QList<SourceTeam> importTeams(const QString& folder);
 // name.
 QString destinationBase(const QString& shown, const QStringList& teamNames, const QString& driveRoot);
 
-// The folder `name` in `base` ("/" joins once, also after a root "/").
-QString childFolder(const QString& base, const QString& name);
-
 // The folder of team `name` (surrounding blanks removed) that a restore
 // writes: a folder of the data root of that exact name, else a team folder
 // whose name differs only in letter case, else a new folder of that name.

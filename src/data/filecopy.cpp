@@ -20,8 +20,6 @@ void setReason(QString* reason, const QString& text) {
   if (reason) *reason = text;
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // The write-fault seam: the number of steps taken and the one that fails.
 int stepsTaken = 0;
 int failingStep = 0;
@@ -77,6 +75,12 @@ bool readRegularFast(const QString& path, QByteArray* bytes, ModificationTime* m
 }
 
 }  // namespace
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString inFolder(const QString& folder, const QString& name) {
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
 
 void failWriteStep(int n) {
   failingStep = n;

@@ -7,6 +7,14 @@
 
 namespace data {
 
+// The system's own words for the error number `error` (errno), as a message
+// shows them after "could not be ...:".
+QString systemReason(int error);
+
+// The path of the entry `name` in `folder`, which may end in "/" (a drive's
+// root) or not.
+QString inFolder(const QString& folder, const QString& name);
+
 // Makes new entries and renames in the folder `dir` durable; best effort.
 void syncFolder(const QString& dir);
 

@@ -10,7 +10,7 @@ bool isControl(QChar c) { return c.unicode() < 32 || c.unicode() == 127 || c.cat
 }  // namespace
 
 bool isSafeFolderName(const QString& name) {
-  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) return false;
   for (QChar c : name)
     if (c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c)) return false;
   return true;
@@ -23,6 +23,7 @@ QString safeFolderName(const QString& name) {
     out += (c == QLatin1Char('/') || c == QLatin1Char('\\')) ? QLatin1Char('-') : c;
   }
   out = trimBlanks(out);
+  while (out.startsWith(QLatin1Char('.'))) out = trimBlanks(out.mid(1));
   return isSafeFolderName(out) ? out : QString();
 }
 

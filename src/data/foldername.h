@@ -5,13 +5,15 @@
 
 namespace data {
 
-// True when `name` can be one folder directly under another: not empty, not
-// "." or "..", and free of "/", "\" and control characters (NUL included).
+// True when `name` can be one folder directly under another that the coach
+// sees: not empty, not beginning with "." (which also rules out "." and "..":
+// such a folder is hidden, never listed as a team), and free of "/", "\" and
+// control characters (NUL included).
 bool isSafeFolderName(const QString& name);
 
 // Makes a name into one safe path component: control characters are dropped,
-// "/" and "\" become "-", and surrounding blanks are removed. Empty when
-// nothing safe is left (an empty name, "." or "..").
+// "/" and "\" become "-", and surrounding blanks and leading dots are
+// removed. Empty when nothing is left.
 QString safeFolderName(const QString& name);
 
 }  // namespace data

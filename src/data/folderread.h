@@ -13,13 +13,11 @@
 
 namespace data {
 
-// Hands each entry of `folder` but "." and ".." to `each(DIR*, const
-// dirent*)`. False when the folder cannot be listed (or its listing fails part
-// way).
+// Hands each entry of the open folder `dir` but "." and ".." to `each(DIR*,
+// const dirent*)`; the folder stays open. False when the listing fails part
+// way.
 template <class Each>
-bool readFolder(const QString& folder, Each each) {
-  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-  if (!dir) return false;
+bool readOpenFolder(DIR* dir, Each each) {
   bool good = true;
   for (;;) {
     errno = 0;  // the end of the listing and a failure both give no entry
@@ -30,6 +28,17 @@ bool readFolder(const QString& folder, Each each) {
     }
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) each(dir, e);
   }
+  return good;
+}
+
+// Hands each entry of `folder` but "." and ".." to `each(DIR*, const
+// dirent*)`. False when the folder cannot be listed (or its listing fails part
+// way).
+template <class Each>
+bool readFolder(const QString& folder, Each each) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  const bool good = readOpenFolder(dir, each);
   ::closedir(dir);
   return good;
 }

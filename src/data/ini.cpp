@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+
 #include "data/codepage.h"
 #include "data/filecopy.h"
 #include "platform/paths.h"
@@ -46,14 +48,32 @@ Line parse(const QString& text) {
   return l;
 }
 
-QStringList readLines(const QString& path) {
+// The lines of the file at `path`: none when it is missing. False, with the
+// system's reason, when something is there that cannot be read (a file
+// without read permission, a folder).
+bool readLines(const QString& path, QStringList* lines, QString* reason = nullptr) {
+  lines->clear();
+  const QFileInfo info(path);
+  if (!info.exists()) return true;
   QFile f(path);
-  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) return {};
-  QString text = fromCp1252(f.readAll());
+  if (info.isDir()) {
+    if (reason) *reason = systemReason(EISDIR);
+    return false;
+  }
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (reason) *reason = f.errorString();
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    if (reason) *reason = f.errorString();
+    return false;
+  }
+  QString text = fromCp1252(bytes);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QStringList lines = text.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+  *lines = text.split(QLatin1Char('\n'));
+  if (!lines->isEmpty() && lines->last().isEmpty()) lines->removeLast();
+  return true;
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -97,7 +117,8 @@ QString iniPath(const QString& file) {
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key) {
-  const QStringList lines = readLines(iniPath(file));
+  QStringList lines;
+  readLines(iniPath(file), &lines);  // a file that cannot be read holds no value
   int first = -1, end = 0;
   findSection(lines, section.trimmed(), &first, &end);
   QString found;
@@ -136,7 +157,10 @@ bool WriteIni(const QString& section, const QString& key, const QString& value, 
     }
 
   const QString path = iniPath(file);
-  QStringList lines = readLines(path);
+  // The new file is made from the lines of the old one: a file that is there
+  // but cannot be read is not written at all, or all it held would be lost.
+  QStringList lines;
+  if (!readLines(path, &lines, reason)) return false;
   int first = -1, end = 0;
   findSection(lines, sec, &first, &end);
   if (first < 0) {

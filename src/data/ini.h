@@ -31,7 +31,9 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
 // line of its section. The file is replaced in one step, as the record files
 // are: true when it holds the value afterwards (a file that held these bytes
 // already is left alone); false, with the system's reason in `reason`, when it
-// could not be written, and the file is then exactly as it was.
+// could not be written, and the file is then exactly as it was. A file that
+// is there but cannot be read (no read permission, a folder) is never
+// written: the new file is made from the lines of the old one.
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
               QString* reason = nullptr);
 

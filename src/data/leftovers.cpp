@@ -8,25 +8,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/filecopy.h"
 #include "data/folderread.h"
 
 namespace data {
-namespace {
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QString inFolder(const QString& folder, const QString& name) {
-  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-}  // namespace
-
 QString hiddenName(const QString& name, QLatin1String suffix) { return QLatin1Char('.') + name + suffix; }
 
 QString nameBehind(const QString& hidden, QLatin1String suffix) {
   if (hidden.size() < suffix.size() + 2 || !hidden.startsWith(QLatin1Char('.')) || !hidden.endsWith(suffix))
     return {};
   return hidden.mid(1, hidden.size() - 1 - suffix.size());
+}
+
+QString deletingName(const QString& name, int k) {
+  const QString hidden = hiddenName(name, kDeletingSuffix);
+  return k <= 1 ? hidden : hidden + QString::number(k);
+}
+
+QString teamBehindDeleting(const QString& hidden) {
+  QString first = hidden;
+  qsizetype digits = 0;
+  while (digits < first.size() && first[first.size() - 1 - digits].isDigit()) ++digits;
+  if (digits > 0) {
+    // ".deleting2" and on: the number is 2 or more, written without leading zeros.
+    const QStringView number = QStringView(first).right(digits);
+    if (number.front() == QLatin1Char('0') || number == QLatin1String("1")) return {};
+    first.chop(digits);
+  }
+  return nameBehind(first, kDeletingSuffix);
 }
 
 bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason) {
@@ -68,6 +77,10 @@ bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* rea
   return true;
 }
 
+bool isTeamFolderLeftover(const QString& name) {
+  return name == kLineupAside || !nameBehind(name, kCopyingSuffix).isEmpty();
+}
+
 void removeTeamFolderLeftovers(const QString& folder) {
   // Only hidden names are looked at more closely; a team folder's lineup
   // files pass by on their first character.
@@ -75,7 +88,7 @@ void removeTeamFolderLeftovers(const QString& folder) {
   readFolder(folder, [&leftovers](DIR* dir, const dirent* e) {
     if (e->d_name[0] != '.') return;
     const QString name = QFile::decodeName(e->d_name);
-    if (name != kLineupAside && nameBehind(name, kCopyingSuffix).isEmpty()) return;
+    if (!isTeamFolderLeftover(name)) return;
     if (!isFolderEntry(dir, e)) leftovers << name;  // the program leaves only files there
   });
   for (const QString& name : leftovers) ::unlink(QFile::encodeName(inFolder(folder, name)).constData());

@@ -9,8 +9,9 @@
 //   written new beside the file it then replaces;
 // - ".lineup.dap": an orphaned lineup file moved aside while a new game's
 //   schedule is written;
-// - "." + name + ".deleting": a team folder renamed aside while Teams >
-//   Delete removes its files.
+// - "." + name + ".deleting" (or ".deleting2", ".deleting3" ... when that
+//   name is taken): a team folder renamed aside while Teams > Delete removes
+//   its files.
 // The data folder is cleared of them at start (shell/teamfolders.h); a
 // backup's leftovers on the backup drive go the next time a backup writes
 // there, and a page's or picture's when that file is written again.
@@ -29,6 +30,15 @@ QString hiddenName(const QString& name, QLatin1String suffix);
 // empty when `hidden` is not such a name (of a name of one character or more).
 QString nameBehind(const QString& hidden, QLatin1String suffix);
 
+// The hidden name under which Teams > Delete keeps team `name` while it
+// removes its files: "." + name + ".deleting" for k = 1, "." + name +
+// ".deleting" + k for k = 2, 3 ...
+QString deletingName(const QString& name, int k);
+// The team a hidden name made by deletingName() was made from; empty when
+// `hidden` is no such name. (A name made with k = 1 ends in ".deleting", one
+// made with k > 1 in digits, so the two never read alike.)
+QString teamBehindDeleting(const QString& hidden);
+
 // Where an orphaned lineup file waits while a new game's schedule is written.
 inline const QString kLineupAside = QStringLiteral(".lineup.dap");
 
@@ -39,6 +49,10 @@ inline const QString kLineupAside = QStringLiteral(".lineup.dap");
 // makes no folders, so it is not a leftover of one. True when nothing is left
 // at `folder`; else `blocking` and `reason` (the system's reason) say why.
 bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason);
+
+// True for the names a copy or a new game leaves in a team folder (a file the
+// copy wrote beside its target, an orphaned lineup moved aside).
+bool isTeamFolderLeftover(const QString& name);
 
 // Removes what a kill left in the team folder `folder` under the program's
 // hidden temporary names: the files (and links) a copy wrote beside their

@@ -84,6 +84,6 @@ inline const QString kNotDeletedText =
     QStringLiteral("The team %1 was not deleted: its folder %2 could not be removed:\n%3\n\nThe team is as it was.");
 inline const QString kAddTitle = QStringLiteral("Brellix...Add a Team");
 inline const QString kBadTeamName =
-    QStringLiteral("A team name cannot contain / or \\ or control characters, and cannot be . or ..");
+    QStringLiteral("A team name cannot begin with . or contain / or \\ or control characters.");
 
 }  // namespace shell

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "data/fields.h"
 #include "data/filecopy.h"
 #include "data/folderread.h"
@@ -83,43 +88,116 @@ QStringList teamFolderNames() {
 
 namespace {
 
-// The rest of a delete: the team folder renamed aside to `aside` loses its
-// data files and the program's leftovers, then goes; holding other files, it
-// takes its name `name` back when that name is free. True when nothing of it
-// is left under the hidden name.
-bool finishTeamDelete(const QString& aside, const QString& name) {
-  data::removeTeamFolderLeftovers(aside);
-  bool dataFilesGone = true;
-  QStringList dataFiles;
-  data::readFolder(aside, [&dataFiles](DIR* dir, const dirent* e) {
-    const QString file = QFile::decodeName(e->d_name);
-    if (file.endsWith(QLatin1String(".dah")) && !data::isFolderEntry(dir, e)) dataFiles << file;
-  });
-  for (const QString& file : dataFiles)
-    if (!QFile::remove(aside + QLatin1Char('/') + file)) dataFilesGone = false;
-  if (QDir().rmdir(aside)) return true;
-  // Not empty: the coach's other files stay where they were, in a folder
-  // that is no team. One whose data files are not all gone stays hidden.
-  const QString back = teamFolderOf(name);
-  const QFileInfo taken(back);
-  if (!dataFilesGone || !isSafeFolderName(name) || taken.exists() || taken.isSymLink()) return false;
-  return QDir().rename(aside, back);
+// True when anything (a folder, file or link, even a broken one) has the path.
+bool anythingAt(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The visible name a folder that was team `name` takes back: `name` when it is
+// free, else "name (2)", "name (3)" ...; empty when none is free.
+QString freeFolderName(const QString& name) {
+  for (int k = 1; k <= 999; ++k) {
+    const QString candidate = k == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(k);
+    if (!isSafeFolderName(candidate)) return {};
+    if (!anythingAt(teamFolderOf(candidate))) return candidate;
+  }
+  return {};
+}
+
+// How the rest of a delete ended.
+struct DeleteEnd {
+  bool dataFilesGone = false;  // every ".dah" file of the folder is gone
+  bool hidden = false;         // something is still under the hidden name
+  QString reason;              // why a data file could not be removed
+};
+
+// The rest of a delete: the team folder renamed aside to `aside` loses the
+// program's leftovers and its data files ("admin.dah" last: while it is there
+// the folder still reads as a team), then goes. Only a real folder is touched:
+// it is opened without following a link, and its files are removed from the
+// folder as opened. A folder that still holds other files (the coach's
+// own) or a data file that would not go takes a visible name again: `name`
+// when it is free, else "name (2)" ...; with its data files it is the team
+// again, whole when the first removal failed (a folder that cannot be written
+// into). Nothing stays hidden but what could not be renamed.
+DeleteEnd finishTeamDelete(const QString& aside, const QString& name) {
+  DeleteEnd end;
+  const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)) {
+    // A link or a file under the name, or nothing: not the program's, left alone.
+    end.hidden = anythingAt(aside);
+    end.reason = data::systemReason(ENOTDIR);
+    return end;
+  }
+  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!dir) {
+    end.reason = data::systemReason(errno);
+    if (fd >= 0) ::close(fd);
+  } else {
+    QStringList leftovers;
+    QStringList dataFiles;
+    const bool listed = data::readOpenFolder(dir, [&](DIR* d, const dirent* e) {
+      if (data::isFolderEntry(d, e)) return;
+      const QString file = QFile::decodeName(e->d_name);
+      if (data::isTeamFolderLeftover(file))
+        leftovers << file;
+      else if (file.endsWith(QLatin1String(".dah")))
+        dataFiles << file;
+    });
+    end.dataFilesGone = listed;
+    if (!listed) end.reason = data::systemReason(errno != 0 ? errno : EIO);
+    for (const QString& file : leftovers) ::unlinkat(::dirfd(dir), QFile::encodeName(file).constData(), 0);
+    const QString admin = QLatin1String(data::TeamAdminRecord::FileName);
+    if (dataFiles.removeAll(admin) > 0) dataFiles << admin;
+    for (const QString& file : dataFiles) {
+      if (!end.dataFilesGone) break;
+      if (::unlinkat(::dirfd(dir), QFile::encodeName(file).constData(), 0) != 0) {
+        end.dataFilesGone = false;
+        end.reason = data::systemReason(errno);
+      }
+    }
+    ::closedir(dir);
+  }
+  if (end.dataFilesGone && ::rmdir(QFile::encodeName(aside).constData()) == 0) return end;
+  const QString back = freeFolderName(name);
+  // QDir's rename never replaces what meanwhile took the name.
+  end.hidden = back.isEmpty() || !QDir().rename(aside, teamFolderOf(back));
+  return end;
 }
 
 }  // namespace
 
 bool deleteTeamFolder(const QString& name, QString* reason) {
   const QString folder = teamFolderOf(name);
-  const QString aside = teamFolderOf(data::hiddenName(name, data::kDeletingSuffix));
-  // What an earlier delete of a team of this name left goes first.
-  if (QFileInfo::exists(aside) && !finishTeamDelete(aside, name) && QFileInfo::exists(aside)) {
-    if (reason) *reason = QStringLiteral("%1 is in the way").arg(QDir::toNativeSeparators(aside));
+  // A hidden name of this delete's own: whatever an earlier delete of a team
+  // of this name left (or anything else under such a name) never stops it.
+  QString aside;
+  for (int k = 1; k <= 999 && aside.isEmpty(); ++k)
+    if (!anythingAt(teamFolderOf(data::deletingName(name, k)))) aside = teamFolderOf(data::deletingName(name, k));
+  if (aside.isEmpty()) {
+    if (reason) *reason = data::systemReason(EEXIST);
     return false;
   }
   if (!data::renameOver(folder, aside, reason)) return false;
   data::syncFolder(platform::programFolder());
-  finishTeamDelete(aside, name);
-  return true;
+  const DeleteEnd end = finishTeamDelete(aside, name);
+  // The folders of earlier deletes of this name that stopped part-way are
+  // finished with it, so that the coach's files in them show again.
+  const QString root = platform::programFolder();
+  QStringList earlier;
+  data::readFolder(root, [&](DIR* dir, const dirent* e) {
+    const QString entry = QFile::decodeName(e->d_name);
+    if (data::teamBehindDeleting(entry) == name && data::isFolderEntry(dir, e)) earlier << entry;
+  });
+  for (const QString& entry : earlier) finishTeamDelete(data::inFolder(root, entry), name);
+  if (end.dataFilesGone) return true;
+  if (reason) {
+    *reason = end.reason;
+    if (end.hidden)
+      *reason += QStringLiteral("\nIt is kept as %1 until the next start.").arg(QDir::toNativeSeparators(aside));
+  }
+  return false;
 }
 
 void removeLeftovers() {
@@ -135,7 +213,7 @@ void removeLeftovers() {
     if (name.startsWith(QLatin1Char('.'))) {
       if (!data::nameBehind(name, data::kCopyingSuffix).isEmpty())
         copies << name;
-      else if (!data::nameBehind(name, data::kDeletingSuffix).isEmpty() && data::isFolderEntry(dir, e))
+      else if (!data::teamBehindDeleting(name).isEmpty() && data::isFolderEntry(dir, e))
         deletes << name;
       else if (name == teamsIniPart)
         data::removeLeftover(root + QLatin1Char('/') + name);
@@ -149,7 +227,7 @@ void removeLeftovers() {
     data::removeLeftoverFolder(root + QLatin1Char('/') + name, &blocking, &reason);
   }
   for (const QString& name : deletes)
-    finishTeamDelete(root + QLatin1Char('/') + name, data::nameBehind(name, data::kDeletingSuffix));
+    finishTeamDelete(data::inFolder(root, name), data::teamBehindDeleting(name));
   for (const QString& name : folders)
     if (data::trimBlanks(name) != kBackupFolder && isTeamFolder(name))
       data::removeTeamFolderLeftovers(teamFolderOf(name));

@@ -70,19 +70,25 @@ QString folderForNewTeam(const QString& name);
 QStringList teamFolderNames();
 
 // Deletes team `name` (a real folder directly under the data root): the
-// folder is first renamed aside to its hidden name "." + name + ".deleting",
-// so that the team is gone at once and a delete that stops part-way leaves no
-// half team under its name; then its ".dah" files go (and what a kill left
-// under the program's temporary names), and the folder with them. A folder
-// that still holds other files (a page the coach saved there) gets its name
-// back, without its data files: no team any more. What could not be removed
-// stays under the hidden name until the next start. False, with the system's
-// reason, when the folder could not be renamed aside: nothing has changed.
+// folder is first renamed aside to a hidden name of this delete's own
+// (data::deletingName), so that the team is gone at once and a delete that
+// stops part-way leaves no half team under its name; then its ".dah" files go
+// ("admin.dah" last), with what a kill left under the program's temporary
+// names, and the folder with them. Nothing is ever removed through a link. A
+// folder that still holds other files (a page the coach saved there) gets its
+// name back, without its data files: no team any more. The folders earlier
+// deletes of this name left are finished the same way (their coach's files
+// take the name, or the name with a number). False, with the system's reason,
+// when the folder could not be renamed aside (nothing has changed), or when a
+// data file could not be removed: the folder then has its name back and the
+// team is listed again, whole when nothing could be removed (a folder that
+// cannot be written into).
 bool deleteTeamFolder(const QString& name, QString* reason);
 
 // Removes what a kill left in the data folder under the program's hidden
 // temporary names (data/leftovers.h): a team folder a restore was building, a
-// delete that stopped part-way (finished as deleteTeamFolder would),
+// delete that stopped part-way (finished as deleteTeamFolder would: its data
+// files go, and a folder left with the coach's files takes a visible name),
 // "Teams.ini" written new, and in every team folder the files a copy or a new
 // game left; and the settings file written new. Other hidden names, and the
 // folders named "<BACKUP>" or linked from elsewhere, are left alone. Run at

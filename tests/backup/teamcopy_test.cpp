@@ -9,6 +9,7 @@
 
 #include "backup/backupfixture.h"
 #include "backup/teamcopy.h"
+#include "data/filecopy.h"
 #include "data/leftovers.h"
 #include "support/testenv.h"
 
@@ -99,8 +100,8 @@ TEST_F(TeamCopyTest, DestinationRule) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(backup::destinationBase(c.shown, teams, stick()), c.base) << c.shown.toStdString();
-  EXPECT_EQ(backup::childFolder("/", "Lions"), "/Lions");
-  EXPECT_EQ(backup::childFolder(stick(), "Lions"), stick() + "/Lions");
+  EXPECT_EQ(data::inFolder("/", "Lions"), "/Lions");
+  EXPECT_EQ(data::inFolder(stick(), "Lions"), stick() + "/Lions");
 }
 
 // The data root, a team's folder and anything in one are refused, through

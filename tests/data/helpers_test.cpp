@@ -11,6 +11,7 @@
 #include "data/codepage.h"
 #include "data/datetext.h"
 #include "data/fields.h"
+#include "data/leftovers.h"
 #include "data/textnum.h"
 
 using namespace data;
@@ -324,4 +325,21 @@ TEST(FixedText, TrimBlanks) {
   EXPECT_EQ(trimBlanks("     "), "");
   EXPECT_EQ(trimBlanks(QString(3, QChar(0))), QString(3, QChar(0)));
   EXPECT_EQ(trimBlanks(" \tx\t "), "\tx\t");
+}
+
+// The hidden names of a delete: the team is read back from each, and names
+// that no delete makes name no team.
+TEST(DeletingName, TheTeamIsReadBackFromEachDeletesOwnName) {
+  for (const QString& team : {QString("Lions"), QString("A.deleting5"), QString("Lions 2"), QString("x")})
+    for (int k : {1, 2, 3, 10, 42}) {
+      const QString hidden = data::deletingName(team, k);
+      EXPECT_TRUE(hidden.startsWith('.')) << hidden.toStdString();
+      EXPECT_EQ(data::teamBehindDeleting(hidden), team) << hidden.toStdString();
+    }
+  EXPECT_EQ(data::deletingName("Lions", 1), ".Lions.deleting");
+  EXPECT_EQ(data::deletingName("Lions", 2), ".Lions.deleting2");
+  for (const QString& other : {QString("Lions.deleting"), QString(".deleting"), QString("..deleting"),
+                               QString(".Lions.deleting1"), QString(".Lions.deleting02"), QString(".Lions.copying"),
+                               QString(".Lions.deleting~")})
+    EXPECT_EQ(data::teamBehindDeleting(other), QString()) << other.toStdString();
 }

@@ -153,8 +153,8 @@ TEST_F(Leftovers, ANewGameKilledPartWayLeavesNothingHiddenAfterTheNextStart) {
 // go) left the team's folder under its hidden name, never listed as a team.
 // The next start finishes it as Delete would: the data files go, and the
 // folder with them; one that holds a coach's page takes its name back as a
-// folder that is no team, unless that name is taken again; then it stays
-// hidden, without its data files.
+// folder that is no team, or, when a new team has that name, the name with a
+// number: a coach's file never stays hidden.
 TEST_F(Leftovers, ADeleteThatStoppedPartWayIsFinishedAtTheNextStart) {
   const QString deleting = data::hiddenName("Bears", data::kDeletingSuffix);
   makeFullTeam("Lions");
@@ -171,11 +171,9 @@ TEST_F(Leftovers, ADeleteThatStoppedPartWayIsFinishedAtTheNextStart) {
   EXPECT_EQ(teams, (QStringList{"Lions", "Owls"}));
 
   startProgram();
-  EXPECT_EQ(entriesOf(root()), (QStringList{data::hiddenName("Owls", data::kDeletingSuffix), "Cubs", "Lions", "Owls",
-                                            "Teams.ini"}));
+  EXPECT_EQ(entriesOf(root()), (QStringList{"Cubs", "Lions", "Owls", "Owls (2)", "Teams.ini"}));
   EXPECT_EQ(entriesOf(root() + "/Cubs"), (QStringList{".hidden", "Cubs-Schedule.htm"}));
-  EXPECT_EQ(entriesOf(root() + "/" + data::hiddenName("Owls", data::kDeletingSuffix)),
-            (QStringList{".hidden", "Owls-Schedule.htm"}));
+  EXPECT_EQ(entriesOf(root() + "/Owls (2)"), (QStringList{".hidden", "Owls-Schedule.htm"}));
   EXPECT_TRUE(QFileInfo(root() + "/Owls/admin.dah").isFile());
   EXPECT_EQ(shell::teamFolderNames(), teams);
 }

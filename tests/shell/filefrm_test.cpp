@@ -17,6 +17,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 #include "data/filecopy.h"
 #include "data/ini.h"
@@ -24,7 +26,9 @@
 #include "shell/filefrm.h"
 #include "shell/shellfixture.h"
 #include "shell/sharedstate.h"
+#include "shell/teamfolders.h"
 #include "shell/shellprocs.h"
+#include "support/ordinaryuser.h"
 #include "support/scriptedprompts.h"
 
 using namespace shell_testing;
@@ -323,10 +327,14 @@ TEST_F(TeamsDialogTest, AddToAFolderWithoutAdminFileMakesItATeam) {
   expectOpened("Lions");
 }
 
+// A name beginning with "." would make a hidden folder, never listed as a
+// team: it is refused as a name that cannot be a folder, before anything is
+// made.
 TEST_F(TeamsDialogTest, AddRefusesNamesThatAreNotOneFolder) {
   makeTeam("Bears", {});
   filefrm* d = openDialog(2);
   for (const QString& name : {QString("Red/Blue"), QString("Red\\Blue"), QString("."), QString(".."),
+                              QString(".Hawks"), QString("  .Hawks"), QString("..Hawks"),
                               QString("  ..  "), QString("../Lions"), QString("Li") + QChar(0) + "ons",
                               QString("Li\tons"), QString("Li") + QChar(0x7F) + "ons", QString("Li\nons"),
                               QString("Li") + QChar(0x85) + "ons"}) {
@@ -335,13 +343,12 @@ TEST_F(TeamsDialogTest, AddRefusesNamesThatAreNotOneFolder) {
     d->Text1->setText(name);
     d->Command1_Click();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text,
-              "A team name cannot contain / or \\ or control characters, and cannot be . or ..");
+    EXPECT_EQ(prompts.shown[0].text, "A team name cannot begin with . or contain / or \\ or control characters.");
     EXPECT_EQ(prompts.shown[0].title, "Brellix...Add a Team");
     EXPECT_EQ(prompts.shown[0].buttons, Buttons::Ok);
     EXPECT_EQ(prompts.beeps, 1);
   }
-  EXPECT_EQ(rootFolders(), QStringList{"Bears"});
+  EXPECT_EQ(QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Bears"});
   EXPECT_TRUE(QDir(root() + "/..").entryList(QStringList{"Lions"}).isEmpty());
   EXPECT_TRUE(shared().TeamPath.isEmpty());
   EXPECT_EQ(filefrm::instance(), d);
@@ -509,6 +516,130 @@ TEST_F(TeamsDialogTest, LinkedFolderIsNotDeletedThrough) {
   EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/Real/teammem.dah"));
   EXPECT_TRUE(QFileInfo(root() + "/Linked").isSymLink());
   EXPECT_EQ(shared().NeedTeamSelect, 0);
+}
+
+// Every file of a folder by name, with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    files[f] = readFileBytes(folder + "/" + f);
+  return files;
+}
+
+QStringList everythingIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Something under the hidden name a delete uses that is not a real folder (a
+// link to another folder with data files) is never followed, never touched
+// and never stops the delete; nor does the start's clearing touch it.
+TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
+  makeTeam("Lions", {});
+  makeTeam("Bears", {});
+  QTemporaryDir elsewhere;
+  writeFileBytes(elsewhere.path() + "/admin.dah", QByteArray(810, 'a'));
+  writeFileBytes(elsewhere.path() + "/stats.dah", QByteArray(4142, 's'));
+  writeFileBytes(elsewhere.path() + "/notes.txt", "the coach's notes");
+  const QMap<QString, QByteArray> before = filesOf(elsewhere.path());
+  ASSERT_TRUE(QFile::link(elsewhere.path(), root() + "/.Lions.deleting"));
+  filefrm* d = openDialog(3);
+  select(d, "Lions");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, "Are you sure you want to delete  Lions");
+  d->Command3_Click();
+  EXPECT_EQ(prompts.texts(), QStringList{"Are you sure you want to delete  Lions"});
+  EXPECT_EQ(entries(d), QStringList{"Bears"});
+  shell::removeLeftovers();
+  EXPECT_EQ(filesOf(elsewhere.path()), before);
+  EXPECT_EQ(QFileInfo(root() + "/.Lions.deleting").symLinkTarget(), elsewhere.path());
+  EXPECT_EQ(everythingIn(root()), (QStringList{".Lions.deleting", "Bears", "Teams.ini"}));
+}
+
+// What an earlier delete left under the hidden name (a folder holding the
+// coach's page) never stops a later delete of a team of that name, and the
+// coach's files come back under visible names: the team's own name when it
+// is free, else the name with a number.
+TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
+  QDir().mkpath(root() + "/.Owls.deleting");
+  writeFileBytes(root() + "/.Owls.deleting/Owls-Schedule.htm", "the first season's page");
+  TeamFiles owls;
+  owls.players = {{"Adams", "", "12", 1}};
+  makeTeam("Owls", owls);
+  writeFileBytes(root() + "/Owls/Owls-Stats.htm", "this season's page");
+  makeTeam("Bears", {});
+  filefrm* d = openDialog(3);
+  select(d, "Owls");
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, "Are you sure you want to delete  Owls");
+  d->Command3_Click();
+  EXPECT_EQ(prompts.texts(), QStringList{"Are you sure you want to delete  Owls"});
+  EXPECT_EQ(entries(d), QStringList{"Bears"});
+  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Owls", "Owls (2)", "Teams.ini"}));
+  EXPECT_EQ(everythingIn(root() + "/Owls"), QStringList{"Owls-Stats.htm"});
+  EXPECT_EQ(readFileBytes(root() + "/Owls (2)/Owls-Schedule.htm"), "the first season's page");
+}
+
+// A team folder the program may rename but not write into: no data file can
+// be removed, so the folder takes its name back, the team stays listed and
+// whole, and the coach is told why. Nothing stays hidden. (Run as an ordinary
+// user: file modes do not stop root.)
+TEST_F(TeamsDialogTest, ADeleteThatCannotRemoveTheFilesKeepsTheTeamAndSaysWhy) {
+  makeTeam("Lions", {});
+  TeamFiles bears;
+  bears.players = {{"Adams", "", "12", 1}};
+  bears.games = {{1}};
+  makeTeam("Bears", bears);
+  openTeamDirectly("Lions");
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", root() + "/Teams.ini");
+  const QByteArray teamsIni = readFileBytes(root() + "/Teams.ini");
+  const QMap<QString, QByteArray> before = filesOf(root() + "/Bears");
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  testing_support::handToOrdinaryUser(root());
+  ASSERT_EQ(::chmod(QFile::encodeName(root() + "/Bears").constData(), 0555), 0);
+  const QString question = "Are you sure you want to delete  Bears";
+  const QString told = "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
+                       std::strerror(EACCES) + "\n\nThe team is as it was.";
+  const std::optional<QString> seen = testing_support::runAsOrdinaryUser([&] {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, question).answer(Answer::Ok, told);
+    d->Command3_Click();
+    return prompts.texts().join("|") + "#" + entries(d).join(",") + "#" + shared().TeamPath;
+  });
+  ::chmod(QFile::encodeName(root() + "/Bears").constData(), 0755);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(*seen, question + "|" + told + "#Bears,Lions#" + root() + "/Lions/");
+  EXPECT_EQ(filesOf(root() + "/Bears"), before);
+  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions", "Teams.ini"}));
+  EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), teamsIni);
+}
+
+// "Teams.ini" that is there but cannot be read is never written (a file made
+// from no lines would hold the new key alone): Select says so and leaves it
+// byte for byte as it was.
+TEST_F(TeamsDialogTest, ApplyWhenTeamsIniCannotBeReadLeavesItAsItWas) {
+  makeTeam("Lions", {});
+  makeTeam("Bears", {});
+  data::WriteIni("TEAMS", "TEAMNAME", "\\Bears\\", root() + "/Teams.ini");
+  data::WriteIni("LOCO", "LASE", "/media/stick/", root() + "/Teams.ini");
+  const QByteArray before = readFileBytes(root() + "/Teams.ini");
+  filefrm* d = openDialog(1);
+  select(d, "Lions");
+  testing_support::handToOrdinaryUser(root());
+  ASSERT_EQ(::chmod(QFile::encodeName(root() + "/Teams.ini").constData(), 0200), 0);
+  const QString told = "The settings file " + root() + "/Teams.ini could not be written:\n" + std::strerror(EACCES) +
+                       "\n\nIt is left as it was. Lions is open now; the next start opens the team the file still "
+                       "names.";
+  const std::optional<QString> seen = testing_support::runAsOrdinaryUser([&] {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, told);
+    d->Command4->click();
+    return prompts.texts().join("|") + "#" + shared().TeamPath;
+  });
+  ::chmod(QFile::encodeName(root() + "/Teams.ini").constData(), 0644);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(*seen, told + "#" + root() + "/Lions/");
+  EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), before);
 }
 
 TEST_F(TeamsDialogTest, ClosesWhenAnotherChildWindowBecomesActive) {

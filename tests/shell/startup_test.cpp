@@ -245,7 +245,9 @@ TEST_F(StartupTest, LegacyNameIsMadeOneSafeFolderName) {
     QString stored;
     QString folder;  // "" : cannot be made safe, the files stay
   };
-  for (const Case& c : {Case{"../Lions", "..-Lions"}, Case{"Red/Blue\\Green", "Red-Blue-Green"},
+  // A name beginning with "." would make a hidden folder, never listed: the
+  // dots go.
+  for (const Case& c : {Case{"../Lions", "-Lions"}, Case{".Hawks", "Hawks"}, Case{"Red/Blue\\Green", "Red-Blue-Green"},
                         Case{QString("Li") + QChar(9) + "ons", "Lions"}, Case{"..", ""}, Case{" . ", ""},
                         Case{QString(3, QChar(1)), ""}, Case{":Lions", ":Lions"}}) {
     SCOPED_TRACE(c.stored.toStdString());
