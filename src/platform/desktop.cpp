@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,10 +27,16 @@ QStringList mailAddressesOnly(const QStringList& addresses) {
   return out;
 }
 
+int& grace() {
+  static int ms = kHandOverGraceMs;
+  return ms;
+}
+
 // Starts `program` with `arguments` and tells `ended` how it ended, from the
-// event loop: true for a normal exit with status 0. False when it could not
-// be started (`ended` is not called then). The process object lives until the
-// program ends, so that its end can still be answered.
+// event loop, read as desktop.h says (a failure after the grace is a program
+// taken). False when it could not be started (`ended` is not called then).
+// The process object lives until the program ends, so that its end can still
+// be answered.
 bool startWatched(const QString& program, const QStringList& arguments, HandOverEnded ended) {
   const QString exe = QStandardPaths::findExecutable(program);
   if (exe.isEmpty()) return false;
@@ -37,11 +44,15 @@ bool startWatched(const QString& program, const QStringList& arguments, HandOver
   process->setProgram(exe);
   process->setArguments(arguments);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, ended](int code, QProcess::ExitStatus status) {
-                     if (ended) ended(status == QProcess::NormalExit && code == 0);
-                     process->deleteLater();
-                   });
+  QElapsedTimer running;
+  running.start();
+  QObject::connect(
+      process, &QProcess::finished, process,
+      [process, ended, running, graceMs = grace()](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (!ended) return;
+        ended((status == QProcess::NormalExit && code == 0) || running.elapsed() >= graceMs);
+      });
   process->start();
   // Only the start is waited for (the program is found and runs), never its end.
   if (!process->waitForStarted(3000)) {
@@ -64,6 +75,8 @@ bool openUrl(const QUrl& url, HandOverEnded ended) {
   if (!started && ended) ended(false);
   return started;
 }
+
+void setHandOverGrace(int ms) { grace() = ms; }
 
 void setUrlOpener(UrlOpener f) { opener() = std::move(f); }
 
