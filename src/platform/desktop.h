@@ -26,6 +26,10 @@ using HandOverEnded = std::function<void(bool taken)>;
 //   in the foreground and end with its status when the coach closes it (a
 //   browser that exits non-zero makes xdg-open end with 4, or 3 after trying
 //   $BROWSER); that is no "no program", and no reason for a fallback.
+// - Once the program is closing (from QCoreApplication::aboutToQuit on, and
+//   while the application is destroyed, when ~QProcess kills a hand-over still
+//   running), the end is not acted on at all: `ended` and `failed` do not run,
+//   so no message is shown and nothing else is started.
 inline constexpr int kHandOverGraceMs = 5000;
 
 // Sets the grace, in milliseconds, for the hand-overs started from now on;
