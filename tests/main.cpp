@@ -4,12 +4,16 @@
 
 #include "platform/windowtimers.h"
 #include "shell/app.h"
+#include "support/childscenario.h"
 
 int main(int argc, char** argv) {
   // InitGoogleTest first: test discovery runs this binary without the CTest
   // environment, so the platform is set here before QApplication exists.
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A child run of this binary plays one scenario, with its own application,
+  // instead of the tests (support/childscenario.h).
+  if (const std::optional<int> code = testing_support::playChildScenario(argc, argv)) return *code;
   QApplication app(argc, argv);
   shell::setupApplication();
   // The windows' delayed steps (the managers' closing of other windows, the

@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,22 +27,37 @@ QStringList mailAddressesOnly(const QStringList& addresses) {
   return out;
 }
 
+int& grace() {
+  static int ms = kHandOverGraceMs;
+  return ms;
+}
+
 // Starts `program` with `arguments` and tells `ended` how it ended, from the
-// event loop: true for a normal exit with status 0. False when it could not
-// be started (`ended` is not called then). The process object lives until the
-// program ends, so that its end can still be answered.
+// event loop, read as desktop.h says (a failure after the grace is a program
+// taken; once the program is closing, nothing is told). False when it could
+// not be started (`ended` is not called then). The process object lives until
+// the program ends, so that its end can still be answered.
 bool startWatched(const QString& program, const QStringList& arguments, HandOverEnded ended) {
   const QString exe = QStandardPaths::findExecutable(program);
   if (exe.isEmpty()) return false;
-  auto* process = new QProcess(QCoreApplication::instance());
+  QCoreApplication* app = QCoreApplication::instance();
+  auto* process = new QProcess(app);
   process->setProgram(exe);
   process->setArguments(arguments);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, ended](int code, QProcess::ExitStatus status) {
-                     if (ended) ended(status == QProcess::NormalExit && code == 0);
-                     process->deleteLater();
-                   });
+  QElapsedTimer running;
+  running.start();
+  const QMetaObject::Connection end = QObject::connect(
+      process, &QProcess::finished, process,
+      [process, ended, running, graceMs = grace()](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        // While the application is destroyed, ~QProcess kills a program still
+        // running and reports its end here.
+        if (QCoreApplication::closingDown() || !ended) return;
+        ended((status == QProcess::NormalExit && code == 0) || running.elapsed() >= graceMs);
+      });
+  // From aboutToQuit on the program is closing: the end is no longer answered.
+  QObject::connect(app, &QCoreApplication::aboutToQuit, process, [end] { QObject::disconnect(end); });
   process->start();
   // Only the start is waited for (the program is found and runs), never its end.
   if (!process->waitForStarted(3000)) {
@@ -64,6 +80,8 @@ bool openUrl(const QUrl& url, HandOverEnded ended) {
   if (!started && ended) ended(false);
   return started;
 }
+
+void setHandOverGrace(int ms) { grace() = ms; }
 
 void setUrlOpener(UrlOpener f) { opener() = std::move(f); }
 

@@ -16,13 +16,33 @@ namespace platform {
 // when none did.
 using HandOverEnded = std::function<void(bool taken)>;
 
+// How the end of a hand-over (xdg-open, xdg-email) is read:
+// - A normal exit with status 0: a program took it.
+// - A failure (another status, or a crash) within the grace from the start:
+//   no program took it. xdg-open and xdg-email that find no program end
+//   within moments.
+// - A failure only after the grace: a program was running, so it took it.
+//   In their generic mode xdg-open and xdg-email run the program they found
+//   in the foreground and end with its status when the coach closes it (a
+//   browser that exits non-zero makes xdg-open end with 4, or 3 after trying
+//   $BROWSER); that is no "no program", and no reason for a fallback.
+// - Once the program is closing (from QCoreApplication::aboutToQuit on, and
+//   while the application is destroyed, when ~QProcess kills a hand-over still
+//   running), the end is not acted on at all: `ended` and `failed` do not run,
+//   so no message is shown and nothing else is started.
+inline constexpr int kHandOverGraceMs = 5000;
+
+// Sets the grace, in milliseconds, for the hand-overs started from now on;
+// tests shorten it and restore kHandOverGraceMs.
+void setHandOverGrace(int ms);
+
 // Hands `url` to the desktop's default program: "xdg-open URL", started with
 // an argument list and watched without blocking. `ended` (when given) learns
 // whether a program took it: at once, with false, when xdg-open is missing or
 // cannot start; otherwise from the event loop when xdg-open ends (it ends
 // when it has handed the address on, or when it found no program; with some
-// programs only once they end). The result is false when nothing could be
-// started (`ended` has then run already).
+// programs only once they end), read as told above. The result is false when
+// nothing could be started (`ended` has then run already).
 bool openUrl(const QUrl& url, HandOverEnded ended = {});
 
 // Tests install a handler that records the address instead of opening it; it
@@ -35,8 +55,9 @@ void setUrlOpener(UrlOpener opener);
 
 // Starts `program` (looked up on the PATH) with `arguments`, each handed over
 // as it is. False when the program is missing or could not be started. When it
-// started but later ends with a failure, `failed` (when given) runs then, on
-// the user-interface thread.
+// started but later ends with a failure within the grace (its end is read as
+// a hand-over's, above), `failed` (when given) runs then, on the
+// user-interface thread.
 bool startProgram(const QString& program, const QStringList& arguments, std::function<void()> failed = {});
 
 // Tests install a handler that records the program and its arguments instead
@@ -81,9 +102,9 @@ struct MailOutcome {
 // Starts a new mail to `addresses` (mail addresses only; others are left
 // out). With an `attachment` (a file that exists) the mail program is started
 // through "xdg-email --attach FILE ADDRESS..."; when xdg-email is missing,
-// cannot start or ends with a failure, the "mailto:" link is handed over
-// instead. Without an attachment the link is handed over. The result tells
-// how the mail was started; `outcome` hears how it went on.
+// cannot start or ends with a failure within the grace, the "mailto:" link is
+// handed over instead. Without an attachment the link is handed over. The
+// result tells how the mail was started; `outcome` hears how it went on.
 MailStart composeMail(const QStringList& addresses, const QString& attachment, const MailOutcome& outcome = {});
 
 }  // namespace platform

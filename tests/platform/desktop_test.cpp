@@ -122,26 +122,31 @@ TEST(StartProgram, AMissingProgramIsNotStarted) {
   EXPECT_FALSE(platform::startProgram("brellix-no-such-program-here", {"x"}));
 }
 
-// The real hand-over, to a stand-in for xdg-open on the PATH: it gets the
-// address as its one argument, and its exit status, watched without waiting
-// for it, tells whether a program took the address.
+// The real hand-over, to stand-ins for xdg-open and xdg-email on the PATH:
+// each writes the arguments it got to a file named after it plus "-given",
+// and its exit status, watched without waiting for it, tells whether a
+// program took the address.
 class OpenUrl : public ::testing::Test {
  protected:
   void SetUp() override {
     path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()));
   }
-  void TearDown() override { qputenv("PATH", path); }
-  void standIn(int status) {
-    QFile f(dir.filePath("xdg-open"));
+  void TearDown() override {
+    qputenv("PATH", path);
+    platform::setHandOverGrace(platform::kHandOverGraceMs);
+  }
+  // A stand-in `name` that exits with `status` after `seconds`.
+  void standIn(int status, const char* seconds = "0", const QString& name = "xdg-open") {
+    QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(dir.filePath("given")) + "'\nexit " +
-            QByteArray::number(status) + "\n");
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(dir.filePath(name + "-given")) +
+            "'\n/bin/sleep " + seconds + "\nexit " + QByteArray::number(status) + "\n");
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  QByteArray given() {
-    QFile f(dir.filePath("given"));
+  QByteArray given(const QString& name = "xdg-open") {
+    QFile f(dir.filePath(name + "-given"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QTemporaryDir dir;
@@ -161,10 +166,54 @@ TEST_F(OpenUrl, XdgOpenGetsTheAddressAndItsExitStatusTellsWhetherAProgramTookIt)
   }
 }
 
+// xdg-open that found a program may run it in the foreground and end with its
+// status once the coach closes it: a failure that late is no "no program".
+TEST_F(OpenUrl, AFailureAfterTheGraceMeansAProgramRanAndTookTheAddress) {
+  platform::setHandOverGrace(300);
+  const QUrl url = QUrl::fromLocalFile(dir.filePath("Lions Schedule.htm"));
+  for (const int status : {3, 4}) {
+    standIn(status, "0.8");
+    std::optional<bool> taken;
+    EXPECT_TRUE(platform::openUrl(url, [&](bool t) { taken = t; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 10000)) << status;
+    EXPECT_TRUE(*taken) << status;
+  }
+}
+
 TEST_F(OpenUrl, WithoutXdgOpenNothingStartsAndTheFailureIsToldAtOnce) {
   std::optional<bool> taken;
   EXPECT_FALSE(platform::openUrl(platform::mailtoUrl({"head@lions.org"}), [&](bool t) { taken = t; }));
   EXPECT_EQ(taken, std::optional<bool>(false));
+}
+
+// The mail program started through xdg-email: a quick failure hands over the
+// "mailto:" link instead; a failure after the grace was a mail program that
+// ran (and was closed), so nothing more starts and nothing is told.
+class MailHandOver : public OpenUrl {};
+
+TEST_F(MailHandOver, OnlyAQuickFailureOfXdgEmailHandsOverTheLink) {
+  const struct {
+    const char* seconds;  // how long xdg-email runs before it fails
+    int grace;
+    bool linkInstead;
+  } cases[] = {{"0", platform::kHandOverGraceMs, true}, {"0.8", 300, false}};
+  for (const auto& c : cases) {
+    QFile::remove(dir.filePath("xdg-open-given"));
+    platform::setHandOverGrace(c.grace);
+    const QString page = dir.filePath("Lions-Schedule.htm");
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    standIn(4, c.seconds, "xdg-email");
+    standIn(0);
+    Told told;
+    EXPECT_EQ(platform::composeMail({"head@lions.org"}, page, told.outcome()), platform::MailStart::Attached);
+    ASSERT_TRUE(QTest::qWaitFor(testing_support::desktopProgramsEnded, 10000)) << c.seconds;
+    EXPECT_EQ(given("xdg-email").toStdString(), "--attach\n" + page.toStdString() + "\nhead@lions.org\n");
+    EXPECT_EQ(given().toStdString(), c.linkInstead ? "mailto:head@lions.org\n" : "") << c.seconds;
+    EXPECT_EQ(told.withoutAttachment, c.linkInstead ? 1 : 0) << c.seconds;
+    EXPECT_EQ(told.noMailProgram, 0) << c.seconds;
+  }
 }
 
 }  // namespace

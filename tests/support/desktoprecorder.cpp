@@ -1,5 +1,7 @@
 #include "support/desktoprecorder.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QUrl>
 
 namespace testing_support {
@@ -22,6 +24,12 @@ DesktopRecorder::DesktopRecorder(bool programStarts, bool urlStarts) {
 DesktopRecorder::~DesktopRecorder() {
   platform::setUrlOpener(nullptr);
   platform::setProgramStarter(nullptr);
+}
+
+bool desktopProgramsEnded() {
+  for (const QProcess* p : QCoreApplication::instance()->findChildren<QProcess*>())
+    if (p->state() != QProcess::NotRunning) return false;
+  return true;
 }
 
 }  // namespace testing_support

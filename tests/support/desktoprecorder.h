@@ -28,4 +28,9 @@ class DesktopRecorder {
   platform::HandOverEnded urlEnded;
 };
 
+// True once every program the desktop layer started for real (no recorder
+// installed) has ended and its end has been answered: the program's processes
+// are children of the application.
+bool desktopProgramsEnded();
+
 }  // namespace testing_support
