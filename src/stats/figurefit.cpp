@@ -1,5 +1,6 @@
 #include "stats/figurefit.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -12,10 +13,15 @@ namespace stats {
 namespace {
 // The font the box was given, kept while it shows a smaller one.
 constexpr const char* kOwnFont = "brellixOwnFont";
-// The line edit's margin between its contents and its line, on each side.
+// QLineEdit draws its text in a line 2 pixels in from each side of its
+// contents rectangle. The style gives the contents rectangle
+// (SE_LineEditContents, below) but not this margin: it is QLineEdit's own
+// fixed constant, the same under every style, and neither the style nor the
+// widget's public interface reports it, so it is written out here.
 constexpr int kLineMargin = 2;
-}  // namespace
 
+// The width of the line a box shows its text in: its contents less the text
+// margins and the line edit's own margins.
 int textLineWidth(const QLineEdit* box) {
   // The style option a line edit paints with.
   QStyleOptionFrame option;
@@ -29,11 +35,14 @@ int textLineWidth(const QLineEdit* box) {
   return contents.marginsRemoved(box->textMargins()).width() - 2 * kLineMargin;
 }
 
+// Whether `text` fits the box's line whole in `font`, as the line edit
+// decides it: it scrolls a text that needs more than its line with the
+// caret's pixel.
 bool fitsLine(const QLineEdit* box, const QString& text, const QFont& font) {
-  // The line edit scrolls a text that needs more than its line with the
-  // caret's pixel.
   return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= textLineWidth(box);
 }
+
+}  // namespace
 
 void fitFontToText(QLineEdit* box) {
   const QString text = box->text();

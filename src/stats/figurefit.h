@@ -5,20 +5,11 @@
 // figure (a total over a long season, a percentage of absurd shots) is seen
 // whole rather than cut at the edge; a text that fits is shown in the box's
 // own font. Call fitFontToText(box) whenever the box's text changes.
-#include <QFont>
-#include <QString>
-
 class QLineEdit;
 
 namespace stats {
 
 inline constexpr double kSmallestFigurePoints = 6.0;
 void fitFontToText(QLineEdit* box);
-
-// The width of the line a box shows its text in (its contents less the text
-// margins and the line edit's own margins), and whether `text` fits it whole
-// in `font`, as the line edit decides it.
-int textLineWidth(const QLineEdit* box);
-bool fitsLine(const QLineEdit* box, const QString& text, const QFont& font);
 
 }  // namespace stats

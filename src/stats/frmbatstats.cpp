@@ -665,7 +665,6 @@ void frmBatStats::pickItem(int index) {
 
   s.LoadingGame = 0;
   s.ChangesMade = 0;
-  grid_.colourTotalsRow();
   state_.endPick();
 }
 
@@ -1033,7 +1032,6 @@ void frmBatStats::ShowFilteredTotals() {
 
   s.ChangesMade = 0;
   s.LoadingGame = 0;
-  grid_.colourTotalsRow();
   s.FillingTotals = 0;
   unsetCursor();
 }

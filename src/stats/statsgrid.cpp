@@ -245,10 +245,6 @@ void StatsGrid::readCells(GameSheet& sheet) const {
   for (int r = 1; r <= playerCount_; ++r) sheet.playedTicks[r] = ChkGame[r]->isChecked();
 }
 
-void StatsGrid::colourTotalsRow() {
-  for (int c = 1; c <= col::Count; ++c) platform::setBackgroundColour(columns_[c][totalsRow()], kCalcCell);
-}
-
 bool StatsGrid::rowAccepts(int row, int column, const QString& candidate, const QString& before) const {
   auto rowWith = [&](const QString& text) {
     RowTexts texts;

@@ -14,7 +14,6 @@
 //   StatsGrid grid;
 //   grid.build(window, {"", "7  Ann  Lee", "12  Bea  Moss"});
 //   grid.setCell(col::FG, 1, "4");
-//   grid.colourTotalsRow();
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -72,10 +71,6 @@ class StatsGrid : public QObject {
   // read back from the grid.
   void showCells(const GameSheet& sheet);
   void readCells(GameSheet& sheet) const;
-
-  // --- colours ---
-  // The TOTALS row shows wholly in the calculated cells' colour.
-  void colourTotalsRow();
 
   // --- the focus ---
   // An arrow key pressed in an input cell: the cell above or below (never

@@ -84,14 +84,31 @@ class FigureWidth : public StatsManagerTest {
   }
 
   // The box shows its whole text, in a font no smaller than the smallest.
-  static void expectWhole(const QLineEdit* box, const QString& what) {
-    EXPECT_TRUE(stats::fitsLine(box, box->text(), box->font()))
-        << what.toStdString() << " \"" << box->text().toStdString() << "\" in " << stats::textLineWidth(box)
-        << " pixels at " << box->font().pointSizeF() << " points";
+  // A line edit scrolls a text wider than its line so that the caret stays
+  // in view, and places the text as it paints; a text shown whole stands in
+  // the same place whichever end of it the caret was at when the box was
+  // painted. So the caret's place at the end of the text (the rectangle the
+  // box gives an input method) is read twice: after a paint (a grab) with
+  // the caret there, and after a paint with the caret at the start, before
+  // anything paints the box again.
+  static void expectWhole(QLineEdit* box, const QString& what) {
+    const auto caretX = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+    const int end = static_cast<int>(box->text().size());
+    box->setCursorPosition(end);
+    box->grab();
+    const int paintedAtEnd = caretX();
+    box->setCursorPosition(0);
+    box->grab();
+    box->setCursorPosition(end);
+    const int paintedAtStart = caretX();
+    EXPECT_EQ(paintedAtStart, paintedAtEnd)
+        << what.toStdString() << " \"" << box->text().toStdString() << "\" scrolls by "
+        << paintedAtStart - paintedAtEnd << " pixels in a box " << box->width() << " pixels wide at "
+        << box->font().pointSizeF() << " points";
     EXPECT_GE(box->font().pointSizeF(), stats::kSmallestFigurePoints) << what.toStdString();
   }
   // The same, in the window's own font (not made smaller).
-  void expectWholeInOwnFont(const QLineEdit* box, double ownPoints) {
+  void expectWholeInOwnFont(QLineEdit* box, double ownPoints) {
     expectWhole(box, box->objectName());
     EXPECT_EQ(box->font().pointSizeF(), ownPoints) << box->text().toStdString();
   }

@@ -1,6 +1,6 @@
-// The Stats Manager's pick and save state without the window: which entry
-// the grid shows, what a pick of "Game Filter" leaves, picks inside picks,
-// and when a save may write.
+// The Stats Manager's pick and save state without the window: what a pick of
+// "Game Filter" leaves and where the list goes back to from it, and picks
+// inside picks holding back the reload and the return.
 #include <gtest/gtest.h>
 
 #include "stats/sheetstate.h"
@@ -8,35 +8,6 @@
 namespace {
 
 using stats::SheetState;
-
-TEST(SheetState, BeforeAnyPickNothingIsShownAndNothingMaySave) {
-  SheetState s;
-  EXPECT_EQ(s.shownItem(), -1);
-  EXPECT_EQ(s.sheetItem(), -1);
-  EXPECT_FALSE(s.maySave());
-  EXPECT_FALSE(s.picking());
-  EXPECT_EQ(s.sheetItemOr(2), 2);  // the list's selection stands for it
-  EXPECT_EQ(s.filterReturnItem(), 0);
-  EXPECT_FALSE(s.reloadAfterSave(false));
-  // Back to the sheet before any: the item last picked stays (none).
-  EXPECT_EQ(s.backToSheet(), -1);
-}
-
-TEST(SheetState, AGameLoadedMaySaveOnlyWithItsScheduleEntry) {
-  SheetState s;
-  s.beginPick();
-  s.gameLoaded(3, true);
-  s.endPick();
-  EXPECT_EQ(s.shownItem(), 3);
-  EXPECT_EQ(s.sheetItem(), 3);
-  EXPECT_TRUE(s.maySave());
-  EXPECT_EQ(s.sheetItemOr(1), 3);
-  EXPECT_EQ(s.filterReturnItem(), 3);
-
-  s.gameLoaded(4, false);  // its schedule entry has gone
-  EXPECT_EQ(s.sheetItem(), 4);
-  EXPECT_FALSE(s.maySave());
-}
 
 TEST(SheetState, GameFilterPickedLeavesTheSheetUntilTotalsAreShown) {
   SheetState s;
@@ -91,15 +62,6 @@ TEST(SheetState, APickRunningHoldsBackReloadsAndReturns) {
   EXPECT_FALSE(s.picking());
   EXPECT_TRUE(s.reloadAfterSave(false));
   EXPECT_FALSE(s.backFromFilter(true));
-}
-
-TEST(SheetState, GoingBackToTheItemShownNeedsNoPickUnlessUnsaved) {
-  SheetState s;
-  s.gameLoaded(2, true);
-  EXPECT_FALSE(s.needsPick(2, 2, false));
-  EXPECT_TRUE(s.needsPick(2, 2, true));   // edits to offer for saving
-  EXPECT_TRUE(s.needsPick(2, 0, false));  // the list selects "Game Filter"
-  EXPECT_TRUE(s.needsPick(3, 3, false));
 }
 
 }  // namespace

@@ -75,8 +75,6 @@ TEST_F(StatsGridTest, RowsCaptionsAndColours) {
   EXPECT_EQ(colourOf(cell(col::Pts, 1)), red);
   EXPECT_EQ(colourOf(cell(col::FGPct, 2)), red);
   for (int c = 1; c <= col::Count; ++c) EXPECT_EQ(colourOf(cell(c, 4)), red) << c;
-  grid.colourTotalsRow();
-  for (int c = 1; c <= col::Count; ++c) EXPECT_EQ(colourOf(cell(c, 4)), red) << c;
 }
 
 // Tab walks the input cells of each player row as a coach reads them (TO
