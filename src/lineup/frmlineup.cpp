@@ -124,7 +124,7 @@ void frmLineup::buildControls() {
   };
 
   // --- game list, date and time ---
-  Combo1 = new platform::ContentsCombo(this);
+  Combo1 = new QComboBox(this);
   named(Combo1, "Combo1");
   Combo1->setMinimumWidth(245);
   platform::nameControl(Combo1, QStringLiteral("Select Game"));
@@ -181,7 +181,7 @@ void frmLineup::buildControls() {
   Command2 = button("Command2", QStringLiteral("Save Lineup"), 109);
   cmdcopy = button("cmdcopy", QStringLiteral("Copy Lineup From Previous Game"), 227);
   Command1 = button("Command1", QStringLiteral("Help"), 109);
-  Combo2 = new platform::ContentsCombo(this);
+  Combo2 = new QComboBox(this);
   named(Combo2, "Combo2");
   platform::nameControl(Combo2, QStringLiteral("Copy Lineup From Previous Game"));
   // As the game list: the box keeps its place in the window and cuts a long

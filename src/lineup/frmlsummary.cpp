@@ -58,7 +58,9 @@ frmLineup* lineupManager() { return qobject_cast<frmLineup*>(shell::findWindow(k
 // The width of a button: the designed one, or wider where the button's
 // caption needs more in its font, with the margins the style sets around a
 // caption (as it sizes a button to its caption, without the least width it
-// prefers for a button).
+// prefers for a button). The button's own sizeHint() includes that least
+// width (80 pixels in Fusion) and would widen "Close" past its design though
+// its caption fits.
 int widthForCaption(const QPushButton* b, int designed) {
   const QStyle* style = b->style();
   const int caption = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
