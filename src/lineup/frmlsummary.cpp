@@ -55,20 +55,6 @@ QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent) {
 
 frmLineup* lineupManager() { return qobject_cast<frmLineup*>(shell::findWindow(kLineupWindowName)); }
 
-// The width of a button: the designed one, or wider where the button's
-// caption needs more in its font, with the margins the style sets around a
-// caption (as it sizes a button to its caption, without the least width it
-// prefers for a button). The button's own sizeHint() includes that least
-// width (80 pixels in Fusion) and would widen "Close" past its design though
-// its caption fits.
-int widthForCaption(const QPushButton* b, int designed) {
-  const QStyle* style = b->style();
-  const int caption = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
-                      style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
-                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-  return std::max(designed, caption);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -152,7 +138,8 @@ void frmLSummary::buildControls() {
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     const QRect designed = platform::twipsRect(x, 6540, w, 375);
-    b->setGeometry(designed.x(), designed.y(), widthForCaption(b, designed.width()), designed.height());
+    // As designed, or as wide as the style wants the button for its caption.
+    b->setGeometry(designed.x(), designed.y(), std::max(designed.width(), b->sizeHint().width()), designed.height());
     return b;
   };
   Command3 = button("Command3", QStringLiteral("Print Player List"), 2790, 1785);

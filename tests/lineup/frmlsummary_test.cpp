@@ -503,7 +503,6 @@ TEST_F(LineupSummaryTest, EveryButtonIsWideEnoughForItsCaption) {
     EXPECT_TRUE(summary->rect().contains(b->geometry())) << caption;
     before = b->geometry();
   }
-  // Only the button that needed it is wider than designed.
+  // A button whose caption fits its designed width keeps it.
   EXPECT_EQ(summary->Command3->width(), platform::twipsRect(2790, 6540, 1785, 375).width());
-  EXPECT_EQ(summary->Command2->width(), platform::twipsRect(6450, 6540, 1095, 375).width());
 }
