@@ -24,7 +24,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
-#include "platform/taborder.h"
+#include "platform/tabchain.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -298,7 +298,14 @@ void frmLineup::buildControls() {
   Timer1->setSingleShot(true);
   Timer1->setInterval(500);
   resize(760, 538);
-  platform::orderTabsByRows(this);
+
+  // Tab: the game list, the player list and its rows in roster order, the
+  // buttons row by row (the copy controls in the places of the copy and help
+  // buttons).
+  std::vector<QWidget*> tabs{Combo1, rowArea};
+  tabs.insert(tabs.end(), chkGame.begin() + 1, chkGame.end());
+  tabs.insert(tabs.end(), {Command4, Command3, Command2, cmdcopy, Combo2, Command1, Cgamcopy});
+  platform::chainTabs(tabs);
 }
 
 void frmLineup::buildRows() {

@@ -28,7 +28,7 @@
 #include "data/textnum.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
-#include "platform/taborder.h"
+#include "platform/tabchain.h"
 #include "platform/windowtimers.h"
 #include "schedule/frmcal.h"
 #include "schedule/scheduleedit.h"
@@ -392,7 +392,17 @@ void frmSchedule::buildControls() {
   root->addLayout(middle, 1);
 
   resize(1000, 640);
-  platform::orderTabsByRows(this);
+
+  // Tab: the entry controls row by row, the list, the buttons (the add mode's
+  // Save and Cancel in the places of the others).
+  platform::chainTabs({
+      txtAScore, Command5,
+      comteam, txtHScore, ctim,
+      homeopt, awayopt, fieldname,
+      gstate[1], gstate[2], gstate[3], gstate[4], cwin, cloose,
+      lstSchedule,
+      Command1, Command7, Cmdadd, ccancel, Command4, Command2, cmdprint, Command3,
+  });
 }
 
 // ---------------------------------------------------------------------------

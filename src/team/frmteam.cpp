@@ -25,7 +25,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
-#include "platform/taborder.h"
+#include "platform/tabchain.h"
 #include "platform/windowtimers.h"
 #include "shell/help.h"
 #include "shell/neighbours.h"
@@ -404,7 +404,26 @@ void frmTeam::buildControls() {
   Timer1->setInterval(500);
 
   resize(1000, 700);
-  platform::orderTabsByRows(this);
+
+  // Tab: the administrative band row by row, the player list, the player band
+  // row by row, the equipment, the buttons (the new player's Save in the
+  // place of the other Save).
+  platform::chainTabs({
+      Textteamname, Textheadcoach, Textheadphone, Textheademail,
+      Texthometown, Textass1, Textass1phone, Textass1email,
+      Texthomefield, Textass2, Textass2phone, Textass2email,
+      Textleague, Txtinnings,
+      lstTeam,
+      Textnamefirst, Textnamelast, Textjerseynum,
+      Textaddress, cmdcal,
+      Textcity, Textzip,
+      Textphone1, textemail,
+      Textconfirst, Textphone2,
+      Textaltcon,
+      Textplayernotes,
+      Chjersey, Chpants, Chcap, Chsocks, Chbat,
+      Command6, cmdsavenew, Command1, Command2, Command4, Command8, Command3, Command7,
+  });
 }
 
 // ---------------------------------------------------------------------------
