@@ -7,7 +7,7 @@
 
 #include "data/fields.h"
 #include "graphs/graphoutput.h"
-#include "platform/contentscombo.h"
+#include "platform/combowidth.h"
 #include "shell/labeltrigger.h"
 #include "shell/mdiform1.h"
 #include "shell/neighbours.h"

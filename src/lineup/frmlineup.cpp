@@ -20,7 +20,7 @@
 #include "data/datetext.h"
 #include "lineup/courtwidgets.h"
 #include "lineup/lineupfile.h"
-#include "platform/contentscombo.h"
+#include "platform/combowidth.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QStyle>
 
-#include "platform/contentscombo.h"
+#include "platform/combowidth.h"
 
 namespace platform {
 namespace {

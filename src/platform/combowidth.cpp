@@ -1,4 +1,4 @@
-#include "platform/contentscombo.h"
+#include "platform/combowidth.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

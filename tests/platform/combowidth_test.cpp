@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "platform/contentscombo.h"
+#include "platform/combowidth.h"
 
 // A combo box placed by hand grows toward the room on its right as far as its
 // widest entry needs, the controls beside it move along, and it never
