@@ -77,6 +77,13 @@ QByteArray fileImage(const QList<QByteArray>& records, int recordLength) {
   return image;
 }
 
+// A write refused before it touched the disk: false, with the system's words
+// for `error` in `reason` when given.
+bool refuse(QString* reason, int error) {
+  if (reason) *reason = systemReason(error);
+  return false;
+}
+
 // Writes `bytes` as the whole new content of dataPath through tempPath: the
 // temporary file is made anew, written, flushed to disk and renamed over the
 // data file. On failure the data file is untouched, and `reason` (when given)
@@ -84,13 +91,9 @@ QByteArray fileImage(const QList<QByteArray>& records, int recordLength) {
 bool replaceFileBytes(const QString& dataPath, const QString& tempPath, const QByteArray& bytes,
                       QString* reason) {
   const QFileInfo dataInfo(dataPath);
-  const auto refuse = [reason](int error) {
-    if (reason) *reason = systemReason(error);
-    return false;
-  };
-  if (dataPath.isEmpty() || tempPath.isEmpty()) return refuse(ENOENT);
-  if (dataInfo.absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath()) return refuse(EINVAL);
-  if (dataInfo.isDir()) return refuse(EISDIR);
+  if (dataPath.isEmpty() || tempPath.isEmpty()) return refuse(reason, ENOENT);
+  if (dataInfo.absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath()) return refuse(reason, EINVAL);
+  if (dataInfo.isDir()) return refuse(reason, EISDIR);
   // A temporary file left by an earlier interrupted rewrite is removed first so
   // that none of its records can reach the data file. Anything else in its
   // place (a folder) makes the rewrite fail.
@@ -224,15 +227,9 @@ namespace {
 // fails half-way (a full disk) can then never leave a torn record behind.
 bool writeSlotsFrom(const QString& path, int firstSlot, const QList<QByteArray>& records, int recordLength,
                     QString* reason) {
-  if (firstSlot < 1 || recordLength <= 0 || path.isEmpty()) {
-    if (reason) *reason = systemReason(EINVAL);
-    return false;
-  }
+  if (firstSlot < 1 || recordLength <= 0 || path.isEmpty()) return refuse(reason, EINVAL);
   const QFileInfo info(path);
-  if (info.isDir()) {
-    if (reason) *reason = systemReason(EISDIR);
-    return false;
-  }
+  if (info.isDir()) return refuse(reason, EISDIR);
   QByteArray image;
   if (info.exists()) {
     QFile f(path);
@@ -264,10 +261,7 @@ bool writeSlotAt(const QString& path, int n, const QByteArray& record, int recor
 
 bool replaceSlots(const QString& dataPath, const QString& tempPath, const QList<QByteArray>& records,
                   int recordLength, const QByteArray& tail, QString* reason) {
-  if (recordLength <= 0) {
-    if (reason) *reason = systemReason(EINVAL);
-    return false;
-  }
+  if (recordLength <= 0) return refuse(reason, EINVAL);
   QByteArray image = fileImage(records, recordLength);
   if (!tail.isEmpty()) {
     image.append(QByteArray(static_cast<qint64>(records.size()) * recordLength - image.size(), '\0'));

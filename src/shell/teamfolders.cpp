@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,15 +95,19 @@ bool anythingAt(const QString& path) {
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
+// The first of the names nameFor(1), nameFor(2) ... up to 999 that nothing
+// under the data root has; empty when none is free.
+QString firstFreeName(const std::function<QString(int k)>& nameFor) {
+  for (int k = 1; k <= 999; ++k)
+    if (!anythingAt(teamFolderOf(nameFor(k)))) return nameFor(k);
+  return {};
+}
+
 // The visible name a folder that was team `name` takes back: `name` when it is
 // free, else "name (2)", "name (3)" ...; empty when none is free.
 QString freeFolderName(const QString& name) {
-  for (int k = 1; k <= 999; ++k) {
-    const QString candidate = k == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(k);
-    if (!isSafeFolderName(candidate)) return {};
-    if (!anythingAt(teamFolderOf(candidate))) return candidate;
-  }
-  return {};
+  if (!isSafeFolderName(name)) return {};
+  return firstFreeName([&name](int k) { return k == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(k); });
 }
 
 // How the rest of a delete ended.
@@ -127,7 +132,6 @@ DeleteEnd finishTeamDelete(const QString& aside, const QString& name) {
   if (fd < 0 && (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)) {
     // A link or a file under the name, or nothing: not the program's, left alone.
     end.hidden = anythingAt(aside);
-    end.reason = data::systemReason(ENOTDIR);
     return end;
   }
   DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
@@ -172,13 +176,12 @@ bool deleteTeamFolder(const QString& name, QString* reason) {
   const QString folder = teamFolderOf(name);
   // A hidden name of this delete's own: whatever an earlier delete of a team
   // of this name left (or anything else under such a name) never stops it.
-  QString aside;
-  for (int k = 1; k <= 999 && aside.isEmpty(); ++k)
-    if (!anythingAt(teamFolderOf(data::deletingName(name, k)))) aside = teamFolderOf(data::deletingName(name, k));
-  if (aside.isEmpty()) {
+  const QString asideName = firstFreeName([&name](int k) { return data::deletingName(name, k); });
+  if (asideName.isEmpty()) {
     if (reason) *reason = data::systemReason(EEXIST);
     return false;
   }
+  const QString aside = teamFolderOf(asideName);
   if (!data::renameOver(folder, aside, reason)) return false;
   data::syncFolder(platform::programFolder());
   const DeleteEnd end = finishTeamDelete(aside, name);

@@ -64,6 +64,15 @@ class TeamsDialogTest : public ShellTest {
     ASSERT_TRUE(e.contains(name)) << name.toStdString();
     d->filelist->setCurrentRow(e.indexOf(name));
   }
+  // Delete of team `name` in the delete-mode dialog `d`, answered OK: the
+  // texts of every prompt it showed.
+  QStringList deleteConfirmed(filefrm* d, const QString& name) {
+    select(d, name);
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  " + name);
+    d->Command3_Click();
+    return prompts.texts();
+  }
   QString storedKey() const { return data::ReadIni(root() + "/Teams.ini", "TEAMS", "TEAMNAME"); }
   QStringList rootFolders() const {
     return QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -543,11 +552,7 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
   const QMap<QString, QByteArray> before = filesOf(elsewhere.path());
   ASSERT_TRUE(QFile::link(elsewhere.path(), root() + "/.Lions.deleting"));
   filefrm* d = openDialog(3);
-  select(d, "Lions");
-  ScriptedPrompts prompts;
-  prompts.answer(Answer::Ok, "Are you sure you want to delete  Lions");
-  d->Command3_Click();
-  EXPECT_EQ(prompts.texts(), QStringList{"Are you sure you want to delete  Lions"});
+  EXPECT_EQ(deleteConfirmed(d, "Lions"), QStringList{"Are you sure you want to delete  Lions"});
   EXPECT_EQ(entries(d), QStringList{"Bears"});
   shell::removeLeftovers();
   EXPECT_EQ(filesOf(elsewhere.path()), before);
@@ -568,11 +573,7 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   writeFileBytes(root() + "/Owls/Owls-Stats.htm", "this season's page");
   makeTeam("Bears", {});
   filefrm* d = openDialog(3);
-  select(d, "Owls");
-  ScriptedPrompts prompts;
-  prompts.answer(Answer::Ok, "Are you sure you want to delete  Owls");
-  d->Command3_Click();
-  EXPECT_EQ(prompts.texts(), QStringList{"Are you sure you want to delete  Owls"});
+  EXPECT_EQ(deleteConfirmed(d, "Owls"), QStringList{"Are you sure you want to delete  Owls"});
   EXPECT_EQ(entries(d), QStringList{"Bears"});
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Owls", "Owls (2)", "Teams.ini"}));
   EXPECT_EQ(everythingIn(root() + "/Owls"), QStringList{"Owls-Stats.htm"});
