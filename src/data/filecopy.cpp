@@ -278,4 +278,25 @@ bool renameOver(const QString& from, const QString& to, QString* reason) {
   return false;
 }
 
+bool renameInFolder(int dirFd, const QString& from, const QString& to, QString* reason) {
+  if (stepFails(WriteStep::Rename)) {
+    setReason(reason, systemReason(EIO));
+    return false;
+  }
+  if (::renameat(dirFd, QFile::encodeName(from).constData(), dirFd, QFile::encodeName(to).constData()) == 0)
+    return true;
+  setReason(reason, systemReason(errno));
+  return false;
+}
+
+bool removeFromFolder(int dirFd, const QString& name, QString* reason) {
+  if (stepFails(WriteStep::Remove)) {
+    setReason(reason, systemReason(EIO));
+    return false;
+  }
+  if (::unlinkat(dirFd, QFile::encodeName(name).constData(), 0) == 0) return true;
+  setReason(reason, systemReason(errno));
+  return false;
+}
+
 }  // namespace data

@@ -66,12 +66,21 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
 // with the system's reason, when the rename fails.
 bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);
 
+// Renames the entry `from` of the open folder `dirFd` to `to` in the same
+// folder (an existing `to` is replaced), and removes the file `name` from it:
+// the folder as it was opened, whatever has meanwhile taken its path. False,
+// with the system's reason, on failure.
+bool renameInFolder(int dirFd, const QString& from, const QString& to, QString* reason = nullptr);
+bool removeFromFolder(int dirFd, const QString& name, QString* reason = nullptr);
+
 // --- a test seam: failing writes ---
 // Every whole-file write of the program (record files rewritten or written in
 // place, lineup copies, backups) goes through writeNewFile and renameOver, in
 // the steps below. The write-fault test makes each step fail in turn and checks
-// that the data file is then either as it was or as intended.
-enum class WriteStep { Open, Write, Flush, Rename };
+// that the data file is then either as it was or as intended. Teams > Delete
+// renames and removes its files in such steps too (renameInFolder,
+// removeFromFolder), so that a delete failing at any step can be tried.
+enum class WriteStep { Open, Write, Flush, Rename, Remove };
 // From this call on, the n-th step (counted from 1) fails as a full or failing
 // disk would: a failing Write puts the first half of its bytes on the disk
 // before it reports the failure. n = 0 turns failures off. Either way the

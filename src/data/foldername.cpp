@@ -1,5 +1,7 @@
 #include "data/foldername.h"
 
+#include <QFile>
+
 #include "data/fields.h"
 
 namespace data {
@@ -25,6 +27,16 @@ QString safeFolderName(const QString& name) {
   out = trimBlanks(out);
   while (out.startsWith(QLatin1Char('.'))) out = trimBlanks(out.mid(1));
   return isSafeFolderName(out) ? out : QString();
+}
+
+QString fittedEntryName(const QString& before, const QString& name, const QString& after) {
+  const qsizetype around = QFile::encodeName(before).size() + QFile::encodeName(after).size();
+  QString kept = name;
+  while (!kept.isEmpty() && QFile::encodeName(kept).size() + around > kLongestEntryName) {
+    kept.chop(1);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);  // never half a character
+  }
+  return before + kept + after;
 }
 
 }  // namespace data

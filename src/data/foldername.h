@@ -16,4 +16,14 @@ bool isSafeFolderName(const QString& name);
 // removed. Empty when nothing is left.
 QString safeFolderName(const QString& name);
 
+// The longest name a folder entry can have, in bytes of the file system's
+// encoding.
+inline constexpr int kLongestEntryName = 255;
+
+// `before` + `name` + `after` as one folder entry name: `name` is cut, a whole
+// character at a time, until the whole fits in kLongestEntryName bytes. A name
+// that fits is kept whole. (A team folder's name may be up to that length; the
+// names derived from it, hidden or numbered, must fit too.)
+QString fittedEntryName(const QString& before, const QString& name, const QString& after);
+
 }  // namespace data

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "data/filecopy.h"
 #include "data/folderread.h"
+#include "data/foldername.h"
 
 namespace data {
 QString hiddenName(const QString& name, QLatin1String suffix) { return QLatin1Char('.') + name + suffix; }
@@ -21,21 +23,38 @@ QString nameBehind(const QString& hidden, QLatin1String suffix) {
 }
 
 QString deletingName(const QString& name, int k) {
-  const QString hidden = hiddenName(name, kDeletingSuffix);
-  return k <= 1 ? hidden : hidden + QString::number(k);
+  const QString suffix = k <= 1 ? QString(kDeletingSuffix) : kDeletingSuffix + QString::number(k);
+  return fittedEntryName(QStringLiteral("."), name, suffix);
 }
 
-QString teamBehindDeleting(const QString& hidden) {
+namespace {
+
+// The team and the number k of a hidden name made by deletingName(); an
+// empty team when `hidden` is no such name.
+std::pair<QString, int> deletingParts(const QString& hidden) {
   QString first = hidden;
   qsizetype digits = 0;
   while (digits < first.size() && first[first.size() - 1 - digits].isDigit()) ++digits;
+  int k = 1;
   if (digits > 0) {
     // ".deleting2" and on: the number is 2 or more, written without leading zeros.
     const QStringView number = QStringView(first).right(digits);
     if (number.front() == QLatin1Char('0') || number == QLatin1String("1")) return {};
+    bool ok = false;
+    k = number.toInt(&ok);
+    if (!ok) return {};
     first.chop(digits);
   }
-  return nameBehind(first, kDeletingSuffix);
+  return {nameBehind(first, kDeletingSuffix), k};
+}
+
+}  // namespace
+
+QString teamBehindDeleting(const QString& hidden) { return deletingParts(hidden).first; }
+
+bool isDeletingNameOf(const QString& hidden, const QString& team) {
+  const auto [behind, k] = deletingParts(hidden);
+  return !behind.isEmpty() && deletingName(team, k) == hidden;
 }
 
 bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* reason) {

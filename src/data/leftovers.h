@@ -32,12 +32,17 @@ QString nameBehind(const QString& hidden, QLatin1String suffix);
 
 // The hidden name under which Teams > Delete keeps team `name` while it
 // removes its files: "." + name + ".deleting" for k = 1, "." + name +
-// ".deleting" + k for k = 2, 3 ...
+// ".deleting" + k for k = 2, 3 ... A name too long for that to be a folder
+// entry is cut to fit (data::fittedEntryName), so every team can be deleted;
+// the name behind such a hidden name is then the cut one.
 QString deletingName(const QString& name, int k);
 // The team a hidden name made by deletingName() was made from; empty when
 // `hidden` is no such name. (A name made with k = 1 ends in ".deleting", one
 // made with k > 1 in digits, so the two never read alike.)
 QString teamBehindDeleting(const QString& hidden);
+// True when `hidden` is one of the hidden names deletingName() makes for team
+// `team` (a name cut to fit included).
+bool isDeletingNameOf(const QString& hidden, const QString& team);
 
 // Where an orphaned lineup file waits while a new game's schedule is written.
 inline const QString kLineupAside = QStringLiteral(".lineup.dap");

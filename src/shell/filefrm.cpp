@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "data/fields.h"
 #include "data/ini.h"
 #include "data/leftovers.h"
@@ -23,6 +25,7 @@
 #include "platform/fieldbox.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/tabchain.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -40,6 +43,34 @@ constexpr int kHeight = 185;
 
 void setCaption(const QString& caption) {
   if (MDIForm1* m = MDIForm1::instance()) m->setCaption(caption);
+}
+
+// Files named in a message, in quotes (a lineup file's name begins with a
+// blank), by name; after ten, the number of the others.
+QString fileList(QStringList files) {
+  files.sort(Qt::CaseInsensitive);
+  constexpr qsizetype kNamed = 10;
+  QStringList named;
+  for (qsizetype i = 0; i < std::min(files.size(), kNamed); ++i) named << QLatin1Char('"') + files[i] + QLatin1Char('"');
+  QString text = named.join(QStringLiteral(", "));
+  if (files.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(files.size() - kNamed);
+  return text;
+}
+
+// What the coach is told of a delete of team `name` that did not go through:
+// that the team is as it was only when every data file is.
+QString notDeletedText(const QString& name, const TeamDelete& result) {
+  const QString folder = QDir::toNativeSeparators(teamFolderOf(name));
+  QString text = result.asItWas ? kNotDeletedText.arg(name, folder, result.reason)
+                                : kPartlyDeletedText.arg(name, folder, result.reason, fileList(result.removed),
+                                                         fileList(result.left));
+  if (result.hiddenAt.isEmpty()) return text;
+  const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
+  if (result.asItWas)
+    text.replace(QStringLiteral("The team is as it was."), QStringLiteral("Its files are as they were."));
+  return text + (result.hiddenIsFolder
+                     ? QStringLiteral("\nThe folder is kept as %1 until the next start finishes the delete.").arg(hidden)
+                     : QStringLiteral("\nWhat stood there is kept as %1.").arg(hidden));
 }
 
 }  // namespace
@@ -97,6 +128,9 @@ filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   connect(Command3, &QPushButton::clicked, this, &filefrm::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &filefrm::Command4_Click);
   connect(Text1, &QLineEdit::returnPressed, this, &filefrm::Command1_Click);
+
+  // Reading order: the list, then the row below it.
+  platform::chainTabs({filelist, Text1, Command1, Command4, Command3});
 }
 
 filefrm* filefrm::instance() { return qobject_cast<filefrm*>(findWindow(kWindowName)); }
@@ -283,18 +317,19 @@ void filefrm::Command3_Click() {
     return;
   }
   platform::beep();
-  if (platform::ask(kDeleteQuestion + name, platform::Buttons::OkCancel, platform::Icon::Question, kDeleteTitle) !=
-      platform::Answer::Ok)
+  // Cancel is the answer Enter gives: a reflexive Enter deletes nothing.
+  if (platform::ask(kDeleteQuestion + name, platform::Buttons::OkCancel, platform::Icon::Question, kDeleteTitle,
+                    platform::Answer::Cancel) != platform::Answer::Ok)
     return;
   if (!CloseManagerWindows()) return;
 
-  // The folder is renamed aside first: when that fails (a read-only disk),
-  // nothing has changed and the team stays as it was, open or not.
-  QString reason;
-  if (!deleteTeamFolder(name, &reason)) {
+  // The folder is looked at again and renamed aside first: when that fails (a
+  // read-only disk, a link put in its place meanwhile), nothing has changed
+  // and the team stays as it was, open or not.
+  const TeamDelete result = deleteTeamFolder(name);
+  if (!result.deleted) {
     platform::beep();
-    platform::message(kNotDeletedText.arg(name, QDir::toNativeSeparators(teamFolderOf(name)), reason), kDeleteTitle,
-                      platform::Icon::Critical);
+    platform::message(notDeletedText(name, result), kDeleteTitle, platform::Icon::Critical);
     ListTeamFolders();
     return;
   }

@@ -82,6 +82,10 @@ inline const QString kDeleteTitle = QStringLiteral("Delete Team");
 // The team, its folder and the system's reason.
 inline const QString kNotDeletedText =
     QStringLiteral("The team %1 was not deleted: its folder %2 could not be removed:\n%3\n\nThe team is as it was.");
+// The same when some of its data files were removed: the team, its folder,
+// the reason, the files removed and the files left.
+inline const QString kPartlyDeletedText = QStringLiteral(
+    "The team %1 was deleted only in part: its folder %2 could not be removed:\n%3\n\nRemoved: %4.\nLeft: %5.");
 inline const QString kAddTitle = QStringLiteral("Brellix...Add a Team");
 inline const QString kBadTeamName =
     QStringLiteral("A team name cannot begin with . or contain / or \\ or control characters.");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <fcntl.h>
@@ -104,103 +105,175 @@ QString firstFreeName(const std::function<QString(int k)>& nameFor) {
 }
 
 // The visible name a folder that was team `name` takes back: `name` when it is
-// free, else "name (2)", "name (3)" ...; empty when none is free.
+// free, else "name (2)", "name (3)" ...; empty when none is free. (The name is
+// put in whole: a "%1" typed in a team name is no place holder.)
 QString freeFolderName(const QString& name) {
   if (!isSafeFolderName(name)) return {};
-  return firstFreeName([&name](int k) { return k == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(k); });
+  return firstFreeName([&name](int k) {
+    return k == 1 ? name : data::fittedEntryName(QString(), name, QStringLiteral(" (%1)").arg(k));
+  });
 }
 
-// How the rest of a delete ended.
-struct DeleteEnd {
-  bool dataFilesGone = false;  // every ".dah" file of the folder is gone
-  bool hidden = false;         // something is still under the hidden name
-  QString reason;              // why a data file could not be removed
-};
+// Why what stands at `path` is not deleted as a team folder: it is a link, or
+// no folder, or nothing (or cannot be looked at, as `error` says); empty for a
+// real folder.
+QString notAFolderReason(const QString& path, int error) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return data::systemReason(errno);
+  if (S_ISLNK(st.st_mode)) return QStringLiteral("It is a link to another place, not a folder.");
+  if (!S_ISDIR(st.st_mode)) return QStringLiteral("It is not a folder.");
+  return error != 0 ? data::systemReason(error) : QString();
+}
 
-// The rest of a delete: the team folder renamed aside to `aside` loses the
-// program's leftovers and its data files ("admin.dah" last: while it is there
-// the folder still reads as a team), then goes. Only a real folder is touched:
-// it is opened without following a link, and its files are removed from the
-// folder as opened. A folder that still holds other files (the coach's
-// own) or a data file that would not go takes a visible name again: `name`
-// when it is free, else "name (2)" ...; with its data files it is the team
-// again, whole when the first removal failed (a folder that cannot be written
-// into). Nothing stays hidden but what could not be renamed.
-DeleteEnd finishTeamDelete(const QString& aside, const QString& name) {
-  DeleteEnd end;
-  const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && (errno == ENOTDIR || errno == ELOOP || errno == ENOENT)) {
-    // A link or a file under the name, or nothing: not the program's, left alone.
-    end.hidden = anythingAt(aside);
-    return end;
-  }
-  DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-  if (!dir) {
-    end.reason = data::systemReason(errno);
-    if (fd >= 0) ::close(fd);
-  } else {
-    QStringList leftovers;
-    QStringList dataFiles;
-    const bool listed = data::readOpenFolder(dir, [&](DIR* d, const dirent* e) {
-      if (data::isFolderEntry(d, e)) return;
-      const QString file = QFile::decodeName(e->d_name);
-      if (data::isTeamFolderLeftover(file))
-        leftovers << file;
-      else if (file.endsWith(QLatin1String(".dah")))
-        dataFiles << file;
-    });
-    end.dataFilesGone = listed;
-    if (!listed) end.reason = data::systemReason(errno != 0 ? errno : EIO);
-    for (const QString& file : leftovers) ::unlinkat(::dirfd(dir), QFile::encodeName(file).constData(), 0);
-    const QString admin = QLatin1String(data::TeamAdminRecord::FileName);
-    if (dataFiles.removeAll(admin) > 0) dataFiles << admin;
-    for (const QString& file : dataFiles) {
-      if (!end.dataFilesGone) break;
-      if (::unlinkat(::dirfd(dir), QFile::encodeName(file).constData(), 0) != 0) {
-        end.dataFilesGone = false;
-        end.reason = data::systemReason(errno);
-      }
-    }
-    ::closedir(dir);
-  }
-  if (end.dataFilesGone && ::rmdir(QFile::encodeName(aside).constData()) == 0) return end;
+// The folder (or whatever stands) at `aside` takes a visible name again; what
+// cannot stays where it is, and `end` says so.
+void giveNameBack(const QString& aside, const QString& name, TeamDelete& end) {
   const QString back = freeFolderName(name);
   // QDir's rename never replaces what meanwhile took the name.
-  end.hidden = back.isEmpty() || !QDir().rename(aside, teamFolderOf(back));
-  return end;
+  if (!back.isEmpty() && QDir().rename(aside, teamFolderOf(back))) return;
+  struct stat st {};
+  end.hiddenAt = aside;
+  end.hiddenIsFolder = ::lstat(QFile::encodeName(aside).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The data files of a team folder, open as `dir`, and those an earlier delete
+// moved aside in it and could not put back.
+struct DataFiles {
+  QStringList files;      // "admin.dah" last
+  QStringList movedAside;
+  QStringList leftovers;  // of a kill, under the program's temporary names
+};
+
+bool listDataFiles(DIR* dir, DataFiles& found) {
+  const bool listed = data::readOpenFolder(dir, [&](DIR* d, const dirent* e) {
+    if (data::isFolderEntry(d, e)) return;
+    const QString file = QFile::decodeName(e->d_name);
+    if (data::isTeamFolderLeftover(file))
+      found.leftovers << file;
+    else if (file.endsWith(QLatin1String(".dah")))
+      found.files << file;
+    else if (data::nameBehind(file, data::kDeletingSuffix).endsWith(QLatin1String(".dah")))
+      found.movedAside << file;
+  });
+  const QString admin = QLatin1String(data::TeamAdminRecord::FileName);
+  if (found.files.removeAll(admin) > 0) found.files << admin;
+  return listed;
+}
+
+// Removes the data files of the folder open as `dirFd`, all or nothing as far
+// as the file system allows (see finishTeamDelete). True when all are gone;
+// else `end` tells what is where.
+bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
+  const auto aside = [](const QString& file) { return data::hiddenName(file, data::kDeletingSuffix); };
+  // Puts the files of `moved` back under their own names; one that cannot be
+  // is left under its name aside. True when all are back.
+  const auto putBack = [&](const QStringList& moved) {
+    bool all = true;
+    for (const QString& file : moved) {
+      const bool back = data::renameInFolder(dirFd, aside(file), file);
+      end.left << (back ? file : aside(file));
+      all = all && back;
+    }
+    return all;
+  };
+  QStringList moved;
+  for (const QString& file : found.files) {
+    if (!data::renameInFolder(dirFd, file, aside(file), &end.reason)) {
+      // Nothing is removed yet: every file goes back to its name.
+      end.asItWas = putBack(moved);
+      end.left += found.files.mid(moved.size());
+      end.left += found.movedAside;
+      return false;
+    }
+    moved << file;
+  }
+  // All went aside: now they go ("admin.dah" last), with those an earlier
+  // delete left aside.
+  QStringList toRemove = found.movedAside;
+  for (const QString& file : moved) toRemove << aside(file);
+  QStringList removed;
+  for (qsizetype i = 0; i < toRemove.size(); ++i) {
+    if (data::removeFromFolder(dirFd, toRemove[i], &end.reason)) {
+      removed << (i < found.movedAside.size() ? toRemove[i] : moved[i - found.movedAside.size()]);
+      continue;
+    }
+    // Rare, since the renames went through: what is left goes back to its name.
+    const qsizetype firstMoved = std::max(i, found.movedAside.size()) - found.movedAside.size();
+    end.left += found.movedAside.mid(i);
+    end.asItWas = putBack(moved.mid(firstMoved)) && removed.isEmpty();
+    end.removed = removed;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-bool deleteTeamFolder(const QString& name, QString* reason) {
+TeamDelete finishTeamDelete(const QString& aside, const QString& name) {
+  TeamDelete end;
+  const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    end.deleted = true;  // nothing is there any more
+    return end;
+  }
+  if (fd < 0) {
+    // A link or a file (never followed), or a folder that cannot be read:
+    // nothing is touched, and it takes its visible name again.
+    end.reason = notAFolderReason(aside, errno);
+    giveNameBack(aside, name, end);
+    return end;
+  }
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    end.reason = data::systemReason(errno);
+    ::close(fd);
+    giveNameBack(aside, name, end);
+    return end;
+  }
+  DataFiles found;
+  if (!listDataFiles(dir, found)) {
+    end.reason = data::systemReason(errno != 0 ? errno : EIO);
+    ::closedir(dir);
+    giveNameBack(aside, name, end);
+    return end;
+  }
+  for (const QString& file : found.leftovers) data::removeFromFolder(::dirfd(dir), file);
+  end.deleted = removeDataFiles(::dirfd(dir), found, end);
+  ::closedir(dir);
+  if (end.deleted && ::rmdir(QFile::encodeName(aside).constData()) == 0) return end;
+  // The coach's own files, or the data files that would not go: visible again.
+  giveNameBack(aside, name, end);
+  return end;
+}
+
+TeamDelete deleteTeamFolder(const QString& name) {
+  TeamDelete end;
   const QString folder = teamFolderOf(name);
+  // What stands at the name right now: only a real folder goes aside (a link
+  // put there while the question waited is left as it is).
+  end.reason = notAFolderReason(folder, 0);
+  if (!end.reason.isEmpty()) return end;
   // A hidden name of this delete's own: whatever an earlier delete of a team
   // of this name left (or anything else under such a name) never stops it.
   const QString asideName = firstFreeName([&name](int k) { return data::deletingName(name, k); });
   if (asideName.isEmpty()) {
-    if (reason) *reason = data::systemReason(EEXIST);
-    return false;
+    end.reason = data::systemReason(EEXIST);
+    return end;
   }
   const QString aside = teamFolderOf(asideName);
-  if (!data::renameOver(folder, aside, reason)) return false;
+  if (!data::renameOver(folder, aside, &end.reason)) return end;
   data::syncFolder(platform::programFolder());
-  const DeleteEnd end = finishTeamDelete(aside, name);
+  end = finishTeamDelete(aside, name);
   // The folders of earlier deletes of this name that stopped part-way are
   // finished with it, so that the coach's files in them show again.
   const QString root = platform::programFolder();
   QStringList earlier;
   data::readFolder(root, [&](DIR* dir, const dirent* e) {
     const QString entry = QFile::decodeName(e->d_name);
-    if (data::teamBehindDeleting(entry) == name && data::isFolderEntry(dir, e)) earlier << entry;
+    if (entry != asideName && data::isDeletingNameOf(entry, name) && data::isFolderEntry(dir, e)) earlier << entry;
   });
   for (const QString& entry : earlier) finishTeamDelete(data::inFolder(root, entry), name);
-  if (end.dataFilesGone) return true;
-  if (reason) {
-    *reason = end.reason;
-    if (end.hidden)
-      *reason += QStringLiteral("\nIt is kept as %1 until the next start.").arg(QDir::toNativeSeparators(aside));
-  }
-  return false;
+  return end;
 }
 
 void removeLeftovers() {

@@ -69,21 +69,43 @@ QString folderForNewTeam(const QString& name);
 // case; "<BACKUP>" is never a team. Names are the real folder names.
 QStringList teamFolderNames();
 
-// Deletes team `name` (a real folder directly under the data root): the
-// folder is first renamed aside to a hidden name of this delete's own
-// (data::deletingName), so that the team is gone at once and a delete that
-// stops part-way leaves no half team under its name; then its ".dah" files go
-// ("admin.dah" last), with what a kill left under the program's temporary
-// names, and the folder with them. Nothing is ever removed through a link. A
-// folder that still holds other files (a page the coach saved there) gets its
-// name back, without its data files: no team any more. The folders earlier
-// deletes of this name left are finished the same way (their coach's files
-// take the name, or the name with a number). False, with the system's reason,
-// when the folder could not be renamed aside (nothing has changed), or when a
-// data file could not be removed: the folder then has its name back and the
-// team is listed again, whole when nothing could be removed (a folder that
-// cannot be written into).
-bool deleteTeamFolder(const QString& name, QString* reason);
+// What a Teams > Delete did.
+struct TeamDelete {
+  bool deleted = false;  // the team's data files are gone, and so is the team
+  // When it was not deleted:
+  QString reason;        // why (the system's reason, or what stood there)
+  bool asItWas = true;   // every data file is where and as it was
+  QStringList removed;   // else the data files removed nonetheless
+  QStringList left;      // and those left, by the names they have now
+  QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
+  bool hiddenIsFolder = false;  // what stays there is a real folder (the next start finishes it)
+};
+
+// Deletes team `name`. Only a real folder directly under the data root is
+// deleted: it is looked at (never through a link) right before it is renamed
+// aside to a hidden name of this delete's own (data::deletingName), so that
+// the team is gone at once and a delete that stops part-way leaves no half
+// team under its name. Then finishTeamDelete() removes its files. The folders
+// earlier deletes of this name left are finished the same way (their coach's
+// files take the name, or the name with a number). Not deleted when the
+// folder could not be renamed aside (nothing has changed), or when its data
+// files could not all be removed (see finishTeamDelete).
+TeamDelete deleteTeamFolder(const QString& name);
+
+// The rest of a delete of team `name`, whose folder waits under the hidden
+// name `aside`: what a kill left there under the program's temporary names
+// goes, then its data files, all or nothing as far as the file system allows:
+// each first goes aside within the folder, and only when all went aside are
+// they removed ("admin.dah" last); when one cannot go aside, those that went
+// are put back. Then the folder goes. Nothing is followed through a link: the
+// folder is opened without following one, and its files are renamed and
+// removed from the folder as opened. Whatever does not go takes a visible name
+// again at once: `name` when it is free, else "name (2)" ...: a folder that
+// still holds the coach's other files (no team any more), a folder whose data
+// files could not go (the team again), or anything under `aside` that is no
+// real folder (a link put there is left as it is, only renamed back). Nothing
+// stays hidden but what could not be renamed.
+TeamDelete finishTeamDelete(const QString& aside, const QString& name);
 
 // Removes what a kill left in the data folder under the program's hidden
 // temporary names (data/leftovers.h): a team folder a restore was building, a

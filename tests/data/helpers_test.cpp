@@ -3,6 +3,7 @@
 // text fields.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -342,4 +343,25 @@ TEST(DeletingName, TheTeamIsReadBackFromEachDeletesOwnName) {
                                QString(".Lions.deleting1"), QString(".Lions.deleting02"), QString(".Lions.copying"),
                                QString(".Lions.deleting~")})
     EXPECT_EQ(data::teamBehindDeleting(other), QString()) << other.toStdString();
+}
+
+// A team folder's name may be as long as the file system allows (255 bytes);
+// its delete's hidden names must fit too, so the name in them is cut (never in
+// the middle of a character), and the team read back is the name as cut.
+TEST(DeletingName, ANameTooLongForItsHiddenNameIsCutToFit) {
+  const QString ascii(250, QChar('x'));
+  const QString accented(127, QChar(0xE9));  // 254 bytes
+  const QString emoji = QString(120, QChar('y')) + QString::fromUtf8("\xF0\x9F\x8F\x80").repeated(33);  // 252 bytes
+  for (const QString& team : {ascii, accented, emoji})
+    for (int k : {1, 2, 10, 999}) {
+      const QString hidden = data::deletingName(team, k);
+      EXPECT_LE(QFile::encodeName(hidden).size(), 255) << k;
+      EXPECT_GE(QFile::encodeName(hidden).size(), 250) << k;
+      const QString behind = data::teamBehindDeleting(hidden);
+      EXPECT_TRUE(team.startsWith(behind)) << k;
+      EXPECT_FALSE(behind.isEmpty() || behind.back().isHighSurrogate()) << k;
+      EXPECT_EQ(QString::fromUtf8(QFile::encodeName(behind)), behind) << k;  // whole characters only
+    }
+  EXPECT_EQ(data::deletingName(ascii, 1), "." + QString(245, QChar('x')) + ".deleting");
+  EXPECT_EQ(data::deletingName(ascii, 12), "." + QString(243, QChar('x')) + ".deleting12");
 }

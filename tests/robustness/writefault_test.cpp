@@ -477,7 +477,8 @@ const std::vector<Rewrite> kRewrites = {
        ASSERT_TRUE(d);
        typeInto(d->Text1, "Bears");
      }},
-    {"DeleteAnotherTeam", {"../Teams.ini", "../Bears/admin.dah"}, addBears, "Save Error|was not deleted",
+    {"DeleteAnotherTeam", {"../Teams.ini", "../Bears/admin.dah"}, addBears,
+     "Save Error|was not deleted|was deleted only in part",
      [](team::frmTeam*, const QString&) { QTest::mouseClick(shell::filefrm::instance()->Command3, Qt::LeftButton); },
      [](team::frmTeam*, const QString&) {
        shell::filefrm* d = teamsDialog(3);

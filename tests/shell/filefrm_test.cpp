@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/filecopy.h"
 #include "data/ini.h"
@@ -44,6 +46,19 @@ using testing_support::writeFileBytes;
 namespace {
 
 const QString kTitle = QStringLiteral("Basketball Brellix Version 4.15 ");
+
+// Every file of a folder by name, with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    files[f] = readFileBytes(folder + "/" + f);
+  return files;
+}
+
+QStringList everythingIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 
 class TeamsDialogTest : public ShellTest {
  protected:
@@ -385,26 +400,36 @@ TEST_F(TeamsDialogTest, AddThatCannotMakeTheFolderOpensNoOtherTeam) {
   EXPECT_FALSE(QFileInfo::exists(root() + "/<BACKUP>"));  // and nothing was made for it
 }
 
-TEST_F(TeamsDialogTest, DeleteAnsweredWithCancelChangesNothing) {
+// Cancel, and Enter (a reflexive key press after a delete, with the focus on
+// Delete), keep the team whole.
+TEST_F(TeamsDialogTest, DeleteAnsweredWithCancelOrEnterChangesNothing) {
   TeamFiles t;
   t.teamName = "Lions";
+  t.players = {{"Adams", "", "12", 1}};
   makeTeam("Lions", t);
   openTeamDirectly("Lions");
   data::WriteIni("TEAMS", "TEAMNAME", "\\Lions\\", root() + "/Teams.ini");
+  const QMap<QString, QByteArray> before = filesOf(root() + "/Lions");
   filefrm* d = openDialog(3);
-  select(d, "Lions");
-  ScriptedPrompts prompts;
-  prompts.answer(Answer::Cancel, "Are you sure you want to delete  Lions");
-  d->Command3->click();
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].title, "Delete Team");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Question);
-  EXPECT_EQ(prompts.shown[0].buttons, Buttons::OkCancel);
-  EXPECT_EQ(prompts.beeps, 1);
-  EXPECT_TRUE(QFileInfo::exists(root() + "/Lions/admin.dah"));
-  EXPECT_EQ(storedKey(), "\\Lions\\");
-  EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
-  EXPECT_EQ(entries(d), QStringList{"Lions"});
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "Enter" : "Cancel");
+    select(d, "Lions");
+    ScriptedPrompts prompts;
+    if (enter)
+      prompts.enter("Are you sure you want to delete  Lions");
+    else
+      prompts.answer(Answer::Cancel, "Are you sure you want to delete  Lions");
+    d->Command3->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Delete Team");
+    EXPECT_EQ(prompts.shown[0].icon, Icon::Question);
+    EXPECT_EQ(prompts.shown[0].buttons, Buttons::OkCancel);
+    EXPECT_EQ(prompts.beeps, 1);
+    EXPECT_EQ(filesOf(root() + "/Lions"), before);
+    EXPECT_EQ(storedKey(), "\\Lions\\");
+    EXPECT_EQ(shared().TeamPath, root() + "/Lions/");
+    EXPECT_EQ(entries(d), QStringList{"Lions"});
+  }
 }
 
 TEST_F(TeamsDialogTest, DeletingAnotherTeamStillLeavesNoTeamOpen) {
@@ -527,18 +552,6 @@ TEST_F(TeamsDialogTest, LinkedFolderIsNotDeletedThrough) {
   EXPECT_EQ(shared().NeedTeamSelect, 0);
 }
 
-// Every file of a folder by name, with its bytes.
-QMap<QString, QByteArray> filesOf(const QString& folder) {
-  QMap<QString, QByteArray> files;
-  for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-    files[f] = readFileBytes(folder + "/" + f);
-  return files;
-}
-
-QStringList everythingIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Something under the hidden name a delete uses that is not a real folder (a
 // link to another folder with data files) is never followed, never touched
 // and never stops the delete; nor does the start's clearing touch it.
@@ -563,21 +576,185 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
 // What an earlier delete left under the hidden name (a folder holding the
 // coach's page) never stops a later delete of a team of that name, and the
 // coach's files come back under visible names: the team's own name when it
-// is free, else the name with a number.
+// is free, else the name with a number. A "%1" in a team name is the coach's
+// text, nothing to fill in. A team folder whose name is as long as the file
+// system allows (made on another computer, or by hand) is deleted as any
+// other: the hidden and numbered names made from it are cut to fit.
 TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
-  QDir().mkpath(root() + "/.Owls.deleting");
-  writeFileBytes(root() + "/.Owls.deleting/Owls-Schedule.htm", "the first season's page");
-  TeamFiles owls;
-  owls.players = {{"Adams", "", "12", 1}};
-  makeTeam("Owls", owls);
-  writeFileBytes(root() + "/Owls/Owls-Stats.htm", "this season's page");
+  const QChar e(0xE9);  // two bytes in a file name
+  struct Case {
+    QString name, earlierDelete, second;
+  };
+  const Case cases[] = {
+      {"Owls", ".Owls.deleting", "Owls (2)"},
+      {"A%1", ".A%1.deleting", "A%1 (2)"},
+      {QString(250, 'x'), "." + QString(245, 'x') + ".deleting", QString(250, 'x') + " (2)"},
+      {QString(127, e), "." + QString(122, e) + ".deleting", QString(125, e) + " (2)"},
+  };
   makeTeam("Bears", {});
   filefrm* d = openDialog(3);
-  EXPECT_EQ(deleteConfirmed(d, "Owls"), QStringList{"Are you sure you want to delete  Owls"});
-  EXPECT_EQ(entries(d), QStringList{"Bears"});
-  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Owls", "Owls (2)", "Teams.ini"}));
-  EXPECT_EQ(everythingIn(root() + "/Owls"), QStringList{"Owls-Stats.htm"});
-  EXPECT_EQ(readFileBytes(root() + "/Owls (2)/Owls-Schedule.htm"), "the first season's page");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    ASSERT_TRUE(QDir().mkpath(root() + "/" + c.earlierDelete));
+    writeFileBytes(root() + "/" + c.earlierDelete + "/Schedule.htm", "the first season's page");
+    TeamFiles team;
+    team.players = {{"Adams", "", "12", 1}};
+    makeTeam(c.name, team);
+    writeFileBytes(root() + "/" + c.name + "/Stats.htm", "this season's page");
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, c.name), QStringList{"Are you sure you want to delete  " + c.name});
+    EXPECT_EQ(entries(d), QStringList{"Bears"});
+    QStringList expected{"Bears", c.name, c.second, "Teams.ini"};
+    expected.sort();
+    EXPECT_EQ(everythingIn(root()), expected);
+    EXPECT_EQ(everythingIn(root() + "/" + c.name), QStringList{"Stats.htm"});
+    EXPECT_EQ(readFileBytes(root() + "/" + c.second + "/Schedule.htm"), "the first season's page");
+    QDir(root() + "/" + c.name).removeRecursively();
+    QDir(root() + "/" + c.second).removeRecursively();
+  }
+}
+
+// Every data file goes aside within the folder before any is removed, so a
+// delete that fails at any step keeps every file, and says so; only when a
+// removal fails after others went (rare: the renames went through) are some
+// gone, and the coach is told which, and which are left. The coach's own
+// file stays in every case, and nothing stays hidden.
+TEST_F(TeamsDialogTest, ADeleteThatFailsAtAnyStepTellsWhatItDid) {
+  makeTeam("Lions", {});
+  const QString folder = root() + "/Bears";
+  const QString couldNot = "its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n";
+  const QString asItWas = "The team Bears was not deleted: " + couldNot + "The team is as it was.";
+  const QStringList both{"admin.dah", "notes.txt", "stats.dah"};
+  struct Case {
+    int failingStep;  // the folder's rename, each file's going aside, each removal; 0: none fails
+    QString told;
+    QStringList left;
+  };
+  const Case cases[] = {
+      {1, asItWas, both},
+      {2, asItWas, both},  // stats.dah aside
+      {3, asItWas, both},  // admin.dah aside
+      {4, asItWas, both},  // stats.dah removed
+      {5, "The team Bears was deleted only in part: " + couldNot + "Removed: \"stats.dah\".\nLeft: \"admin.dah\".",
+       {"admin.dah", "notes.txt"}},
+      {0, "", {"notes.txt"}},
+  };
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failingStep);
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
+    writeFileBytes(folder + "/notes.txt", "the coach's notes");
+    const QMap<QString, QByteArray> before = filesOf(folder);
+    d->ListTeamFolders();
+    select(d, "Bears");
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears");
+    if (!c.told.isEmpty()) prompts.answer(Answer::Ok, c.told);
+    data::failWriteStep(c.failingStep);
+    d->Command3_Click();
+    data::failWriteStep(0);
+    QMap<QString, QByteArray> left;
+    for (const QString& f : c.left) left[f] = before[f];
+    EXPECT_EQ(filesOf(folder), left);
+    EXPECT_EQ(everythingIn(root()).filter(QRegularExpression("^\\.")), QStringList{});
+    EXPECT_EQ(entries(d), c.left.contains("admin.dah") ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
+    QDir(folder).removeRecursively();
+  }
+}
+
+// A shared team folder (mode 1777) whose "admin.dah" belongs to another user:
+// the coach may remove the other data files but not that one, so none goes,
+// and the coach is told the team is as it was, which is true. (Run as an
+// ordinary user; giving the file to another user needs root.)
+TEST_F(TeamsDialogTest, ADataFileThatWillNotGoKeepsEveryOther) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving admin.dah to another user needs root";
+  makeTeam("Lions", {});
+  TeamFiles bears;
+  bears.teamName = "Bears";
+  bears.players = {{"Adams", "", "12", 1}};
+  bears.games = {{1}};
+  makeTeam("Bears", bears);
+  writeFileBytes(root() + "/Bears/ 1.dah", QByteArray(3447, 0));
+  const QMap<QString, QByteArray> before = filesOf(root() + "/Bears");
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  testing_support::handToOrdinaryUser(root());
+  const QByteArray bearsPath = QFile::encodeName(root() + "/Bears");
+  ASSERT_EQ(::chown(bearsPath.constData(), 0, 0), 0);
+  ASSERT_EQ(::chmod(bearsPath.constData(), 01777), 0);
+  ASSERT_EQ(::chown((bearsPath + "/admin.dah").constData(), 0, 0), 0);
+  const QString question = "Are you sure you want to delete  Bears";
+  const QString told = "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
+                       std::strerror(EPERM) + "\n\nThe team is as it was.";
+  const std::optional<QString> seen = testing_support::runAsOrdinaryUser([&] {
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, question).answer(Answer::Ok, told);
+    d->Command3_Click();
+    return prompts.texts().join("|") + "#" + entries(d).join(",");
+  });
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(*seen, question + "|" + told + "#Bears,Lions");
+  EXPECT_EQ(filesOf(root() + "/Bears"), before);
+  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
+}
+
+// A link put in the team folder's place while the delete question waits is
+// left as it is, under its name, and the folder it points to untouched; the
+// coach is told why nothing was deleted. Nothing is hidden, now or after the
+// next start.
+TEST_F(TeamsDialogTest, ALinkPutInTheTeamsPlaceWhileTheQuestionWaitsIsLeftAsItIs) {
+  makeTeam("Lions", {});
+  TeamFiles bears;
+  bears.players = {{"Adams", "", "12", 1}};
+  makeTeam("Bears", bears);
+  QTemporaryDir elsewhere;
+  const QString moved = elsewhere.path() + "/Bears";
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  ScriptedPrompts prompts;
+  prompts.whileOpen = [&] {
+    if (QFileInfo::exists(moved)) return;
+    ASSERT_TRUE(QDir().rename(root() + "/Bears", moved));
+    ASSERT_TRUE(QFile::link(moved, root() + "/Bears"));
+  };
+  prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
+      .answer(Answer::Ok, "The team Bears was not deleted: its folder " + root() +
+                              "/Bears could not be removed:\nIt is a link to another place, not a folder.\n\n"
+                              "The team is as it was.");
+  const auto before = [&] {
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(root() + "/Bears").entryList(QDir::Files)) files[f] = readFileBytes(root() + "/Bears/" + f);
+    return files;
+  }();
+  d->Command3_Click();
+  EXPECT_EQ(filesOf(moved), before);
+  EXPECT_EQ(QFileInfo(root() + "/Bears").symLinkTarget(), moved);
+  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
+  shell::removeLeftovers();
+  EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
+  EXPECT_EQ(filesOf(moved), before);
+}
+
+// The rest of a delete never goes through a link: a link that stands under
+// the delete's hidden name when it comes to remove the files (put there in
+// the moment after the folder was renamed aside) is left as it is and takes
+// the team's visible name again; the folder it points to is untouched.
+TEST_F(TeamsDialogTest, TheRestOfADeleteNeverFollowsALink) {
+  QTemporaryDir elsewhere;
+  writeFileBytes(elsewhere.path() + "/admin.dah", QByteArray(810, 'a'));
+  writeFileBytes(elsewhere.path() + "/stats.dah", QByteArray(4142, 's'));
+  writeFileBytes(elsewhere.path() + "/notes.txt", "the coach's notes");
+  const QMap<QString, QByteArray> before = filesOf(elsewhere.path());
+  ASSERT_TRUE(QFile::link(elsewhere.path(), root() + "/.Bears.deleting"));
+  const shell::TeamDelete end = shell::finishTeamDelete(root() + "/.Bears.deleting", "Bears");
+  EXPECT_FALSE(end.deleted);
+  EXPECT_EQ(end.reason, "It is a link to another place, not a folder.");
+  EXPECT_TRUE(end.asItWas);
+  EXPECT_EQ(end.hiddenAt, "");
+  EXPECT_EQ(filesOf(elsewhere.path()), before);
+  EXPECT_EQ(everythingIn(root()), QStringList{"Bears"});
+  EXPECT_EQ(QFileInfo(root() + "/Bears").symLinkTarget(), elsewhere.path());
 }
 
 // A team folder the program may rename but not write into: no data file can
