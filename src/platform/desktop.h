@@ -20,17 +20,21 @@ using HandOverEnded = std::function<void(bool taken)>;
 // - A normal exit with status 0: a program took it.
 // - A failure (another status, or a crash) within the grace from the start:
 //   no program took it. xdg-open and xdg-email that find no program end
-//   within moments.
+//   once their search is done: moments on a quick machine, a few seconds on
+//   a busy one (4.4 s seen with both processors loaded), more on a slow
+//   laptop; the grace leaves that search ample time.
 // - A failure only after the grace: a program was running, so it took it.
 //   In their generic mode xdg-open and xdg-email run the program they found
 //   in the foreground and end with its status when the coach closes it (a
 //   browser that exits non-zero makes xdg-open end with 4, or 3 after trying
-//   $BROWSER); that is no "no program", and no reason for a fallback.
+//   $BROWSER); that is no "no program", and no reason for a fallback. Their
+//   exit status is the same either way, so only the time tells the two
+//   apart: a viewer closed with an error within the grace is taken for none.
 // - Once the program is closing (from QCoreApplication::aboutToQuit on, and
 //   while the application is destroyed, when ~QProcess kills a hand-over still
 //   running), the end is not acted on at all: `ended` and `failed` do not run,
 //   so no message is shown and nothing else is started.
-inline constexpr int kHandOverGraceMs = 5000;
+inline constexpr int kHandOverGraceMs = 30000;
 
 // Sets the grace, in milliseconds, for the hand-overs started from now on;
 // tests shorten it and restore kHandOverGraceMs.

@@ -180,6 +180,16 @@ TEST_F(OpenUrl, AFailureAfterTheGraceMeansAProgramRanAndTookTheAddress) {
   }
 }
 
+// xdg-open's own search for a program can take seconds on a slow or busy
+// machine before it fails: that is still no program, as a quick failure is.
+TEST_F(OpenUrl, ASlowFailureIsStillNoProgram) {
+  standIn(3, "12");
+  std::optional<bool> taken;
+  EXPECT_TRUE(platform::openUrl(QUrl::fromLocalFile(dir.filePath("Lions Schedule.htm")), [&](bool t) { taken = t; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return taken.has_value(); }, 20000));
+  EXPECT_FALSE(*taken);
+}
+
 TEST_F(OpenUrl, WithoutXdgOpenNothingStartsAndTheFailureIsToldAtOnce) {
   std::optional<bool> taken;
   EXPECT_FALSE(platform::openUrl(platform::mailtoUrl({"head@lions.org"}), [&](bool t) { taken = t; }));
