@@ -93,9 +93,13 @@ filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   platform::fitToField(Text1, data::TeamAdminRecord().TeamName.Width);
   platform::nameControl(Text1, QStringLiteral("Team Name"));
   platform::nameControl(filelist, QStringLiteral("Teams"));
+  filelist->setObjectName(QStringLiteral("filelist"));
   Command1 = new QPushButton(QStringLiteral("Add"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
   Command4 = new QPushButton(QStringLiteral("Apply"), this);
+  Command4->setObjectName(QStringLiteral("Command4"));
   Command3 = new QPushButton(QStringLiteral("Delete"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
   Command2 = new QPushButton(this);
   lblfile = new QLabel(this);
   txtdir = new QLineEdit(this);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "shell/shellprocs.h"
 #include "support/ordinaryuser.h"
 #include "support/scriptedprompts.h"
+#include "support/tabwalk.h"
 
 using namespace shell_testing;
 using platform::Answer;
@@ -818,6 +820,25 @@ TEST_F(TeamsDialogTest, ApplyWhenTeamsIniCannotBeReadLeavesItAsItWas) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(*seen, told + "#" + root() + "/Lions/");
   EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), before);
+}
+
+// Tab goes in reading order: the list, then the row below it, and back with
+// Shift+Tab.
+TEST_F(TeamsDialogTest, TabGoesFromTheListToTheRowBelowIt) {
+  makeTeam("Lions", {});
+  const struct {
+    qint16 mode;
+    QStringList order;
+  } cases[] = {{1, {"filelist", "Command4"}}, {2, {"filelist", "Text1", "Command1"}}, {3, {"filelist", "Command3"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    filefrm* d = openDialog(c.mode);
+    EXPECT_EQ(testing_support::tabWalk(d->filelist, c.order.size() - 1), c.order);
+    QStringList backwards = c.order;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(testing_support::tabWalk(d->findChild<QWidget*>(backwards.front()), c.order.size() - 1, true),
+              backwards);
+  }
 }
 
 TEST_F(TeamsDialogTest, ClosesWhenAnotherChildWindowBecomesActive) {
