@@ -3,7 +3,7 @@
 // name) and a folder name found in a backup or import folder (UTF-8, when a
 // team is restored). Checked: a name made safe, and any name taken as safe, is
 // one path component directly under the data root, and making its team folder
-// makes exactly that folder there; a restore folder is refused with a reason
+// makes exactly that folder there, which Teams > Delete then removes; a restore folder is refused with a reason
 // or lies directly under the data root.
 #include <cstdint>
 
@@ -13,6 +13,7 @@
 #include "backup/teamcopy.h"
 #include "data/codepage.h"
 #include "data/foldername.h"
+#include "data/leftovers.h"
 #include "fuzzsupport.h"
 #include "platform/paths.h"
 #include "shell/teamfolders.h"
@@ -42,7 +43,16 @@ void checkOneComponent(const QString& name) {
   const QStringList made =
       QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   FUZZ_CHECK(made.size() == 1 && made.first() == name);
-  FUZZ_CHECK(QDir().rmdir(folder));
+  // Every team folder can be deleted: its delete's hidden names fit, are
+  // hidden, and are known as this team's; the delete leaves nothing behind.
+  for (int k : {1, 2, 999}) {
+    const QString hidden = data::deletingName(name, k);
+    FUZZ_CHECK(QFile::encodeName(hidden).size() <= kNameMax);
+    FUZZ_CHECK(hidden.startsWith(QLatin1Char('.')) && !hidden.contains(QLatin1Char('/')));
+    FUZZ_CHECK(data::isDeletingNameOf(hidden, name));
+  }
+  FUZZ_CHECK(shell::deleteTeamFolder(name).deleted);
+  FUZZ_CHECK(QDir(root()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 void checkName(const QString& text) {
