@@ -1,5 +1,9 @@
-// The shell: the start-up work and the Teams dialog's Apply.
+// The shell: the start-up work and the Teams dialog's Apply and Delete.
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+
+#include <unistd.h>
 
 #include "benchenv.h"
 #include "shell/filefrm.h"
@@ -56,5 +60,49 @@ void BM_TeamsSelectApply(benchmark::State& state) {
   }
 }
 BRELLIX_BENCHMARK(BM_TeamsSelectApply, 50.0, "Teams > Select > Apply on the largest team");
+
+// Teams > Delete of a copy of the largest team ("Doomed": 306 files, 300 of
+// them lineups), answered OK: the folder renamed aside, every data file
+// renamed aside in it and then removed, the folder removed, the list made
+// again and "Teams.ini" written. What making the copy left to be written is
+// written out before the run.
+void BM_TeamsDelete(benchmark::State& state) {
+  benchenv::restoreTeam();
+  benchenv::startProgram();
+  benchenv::closeEverything();
+  const QString doomed = benchenv::dataRoot() + QStringLiteral("/Doomed/");
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchenv::startProgram();
+    QDir(doomed).removeRecursively();
+    largeteam::writeFolder(doomed, benchenv::team());
+    shell::MDIForm1::instance()->mnudt_Click();
+    shell::MDIForm1::instance()->Timer2();
+    benchenv::settle();
+    shell::filefrm* dialog = shell::filefrm::instance();
+    const QList<QListWidgetItem*> items =
+        dialog ? dialog->filelist->findItems(QStringLiteral("Doomed"), Qt::MatchExactly) : QList<QListWidgetItem*>();
+    if (items.isEmpty()) {
+      state.SkipWithError("the Teams dialog does not list the team to delete");
+      break;
+    }
+    dialog->filelist->setCurrentItem(items.first());
+    ::sync();
+    state.ResumeTiming();
+
+    dialog->Command3_Click();
+    benchenv::settle();
+
+    state.PauseTiming();
+    const bool gone = !QFileInfo::exists(doomed);
+    benchenv::closeEverything();
+    if (!gone) {
+      state.SkipWithError("the team was not deleted");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BRELLIX_BENCHMARK(BM_TeamsDelete, 50.0, "Teams > Delete of a copy of the largest team");
 
 }  // namespace
