@@ -42,7 +42,9 @@ void focusMainWindow() {
 copydat::copydat(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::Write, parent) {
   setWindowTitle(kBackupCaption);
   Dir2 = folders();
+  Dir2->setObjectName(QStringLiteral("Dir2"));
   Command1 = new QPushButton(QStringLiteral("Backup"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
   Label2 = new QLabel(QStringLiteral("Select Destination then click Backup"), this);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);

@@ -23,7 +23,9 @@ const QString kWindowName = QStringLiteral("restore");
 restore::restore(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::Read, parent) {
   setWindowTitle(kRestoreCaption);
   Dir1 = folders();
+  Dir1->setObjectName(QStringLiteral("Dir1"));
   Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
   Label2 = new QLabel(QStringLiteral("Select Folder to Restore/Import from"), this);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);

@@ -171,7 +171,9 @@ void frmFilter::buildControls() {
   const int lefts[12] = {60, 525, 1005, 1485, 1980, 2460, 60, 525, 1005, 1485, 1965, 2445};
   Command1.assign(12, nullptr);
   for (int i = 0; i < 12; ++i) {
-    QPushButton* b = button(this, "Command1", QLatin1String(kMonths[i]), twips(lefts[i], i < 6 ? 3915 : 4245, 430, 300));
+    // Named by index, as the other control arrays are ("Command1_0" is January).
+    const QByteArray name = "Command1_" + QByteArray::number(i);
+    QPushButton* b = button(this, name.constData(), QLatin1String(kMonths[i]), twips(lefts[i], i < 6 ? 3915 : 4245, 430, 300));
     if (i == 2) b->setFont(platform::designFont(QStringLiteral("Arial"), 8.25));
     platform::nameControl(b, data::monthName(i + 1));
     b->setEnabled(false);
