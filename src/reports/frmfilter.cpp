@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
+#include "platform/tabchain.h"
 #include "platform/prompts.h"
 #include "reports/gamecount.h"
 #include "shell/artwork.h"
@@ -140,6 +142,9 @@ void frmFilter::buildControls() {
   Combo1->setMaxVisibleItems(15);
   platform::setBackgroundColour(Combo1, Qt::white);
   platform::nameControl(Combo1, QStringLiteral("Opponent list"));
+  // The coach sees one box: the focus goes to the condition over the list's
+  // text, where the opponent is typed, and the list opens from there.
+  Combo1->setFocusPolicy(Qt::NoFocus);
   // The condition box lies over the list's own text, leaving its arrow free.
   pnlall = new QLineEdit(this);
   pnlall->setObjectName(QStringLiteral("pnlall"));
@@ -196,6 +201,17 @@ void frmFilter::buildControls() {
   Combo1->raise();
   pnlall->raise();
   Command3d1->raise();
+
+  // Tab, row by row and left to right: From and To, the opponent box and All
+  // Teams, then the year box (while it shows) and the kinds, Year and the
+  // months as their rows run beside the kinds, the count, Apply and Cancel.
+  std::vector<QWidget*> tabs{Command3d2, Command3d3, pnlall, Command3d1,
+                             txtyear, cmdAllrounds, Command3, cmdyear, cmdtournamen};
+  tabs.insert(tabs.end(), Command1.begin(), Command1.begin() + 6);  // January to June
+  tabs.push_back(Command4);
+  tabs.insert(tabs.end(), Command1.begin() + 6, Command1.end());  // July to December
+  tabs.insert(tabs.end(), {pnltotround, cmdApply, Command2});
+  platform::chainTabs(tabs);
 }
 
 void frmFilter::connectHandlers() {
@@ -220,6 +236,7 @@ void frmFilter::connectHandlers() {
   connect(pnlto, &platform::CaptionLabel::captionChanged, this, &frmFilter::calendarPicked);
   pnlfrom->installEventFilter(this);
   pnlto->installEventFilter(this);
+  pnlall->installEventFilter(this);
   txtyear->installEventFilter(this);
 }
 
@@ -233,6 +250,16 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* e) {
     // A click on a date only makes Apply the next thing to press.
     cmdApply->setFocus(Qt::MouseFocusReason);
     return true;
+  }
+  if (watched == pnlall && e->type() == QEvent::KeyPress) {
+    // The keys that open a combo box's list open the opponent list under
+    // the box: F4, Alt+Down, Alt+Up.
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+      Combo1->showPopup();
+      return true;
+    }
   }
   if (watched == txtyear && e->type() == QEvent::FocusOut) txtyear_Take();
   return false;
