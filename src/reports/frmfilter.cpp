@@ -17,8 +17,8 @@
 #include "data/textnum.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
-#include "platform/tabchain.h"
 #include "platform/prompts.h"
+#include "platform/tabchain.h"
 #include "reports/gamecount.h"
 #include "shell/artwork.h"
 #include "shell/graphgames.h"
@@ -202,9 +202,11 @@ void frmFilter::buildControls() {
   pnlall->raise();
   Command3d1->raise();
 
-  // Tab, row by row and left to right: From and To, the opponent box and All
-  // Teams, then the year box (while it shows) and the kinds, Year and the
-  // months as their rows run beside the kinds, the count, Apply and Cancel.
+  // Tab, row by row and left to right: From and To; the opponent box (the
+  // list under it opens from there) and All Teams; the year box (while it
+  // shows) beside All Games/Reset; Regular Games, Year (a little lower) and
+  // Tournament Games; January to June beside Playoff Games; July to
+  // December; the count, Apply and Cancel.
   std::vector<QWidget*> tabs{Command3d2, Command3d3, pnlall, Command3d1,
                              txtyear, cmdAllrounds, Command3, cmdyear, cmdtournamen};
   tabs.insert(tabs.end(), Command1.begin(), Command1.begin() + 6);  // January to June
