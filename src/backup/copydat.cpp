@@ -10,6 +10,7 @@
 #include "backup/teamcopy.h"
 #include "data/fields.h"
 #include "data/filecopy.h"
+#include "platform/tabchain.h"
 #include "shell/mdiform1.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
@@ -42,7 +43,9 @@ void focusMainWindow() {
 copydat::copydat(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::Write, parent) {
   setWindowTitle(kBackupCaption);
   Dir2 = folders();
+  Dir2->setObjectName(QStringLiteral("Dir2"));
   Command1 = new QPushButton(QStringLiteral("Backup"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
   Label2 = new QLabel(QStringLiteral("Select Destination then click Backup"), this);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);
@@ -67,12 +70,10 @@ copydat::copydat(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::
   placeTwips(Drive1, 3480, 1560, 2175, 345);
   placeTwips(Dir2, 3480, 1950, 2175, 3015);
   placeTwips(Command3, 4050, 5070, 1215, 315);
-  setTabOrder(filelist, Command4);
-  setTabOrder(Command4, Command5);
-  setTabOrder(Command5, Drive1);
-  setTabOrder(Drive1, Dir2);
-  setTabOrder(Dir2, Command1);
-  setTabOrder(Command1, Command3);
+  // Tab, row by row and left to right: Select All, Deselect All and Backup
+  // along the top, the list of teams and the drive beside it, the folders
+  // below the drive, Exit.
+  platform::chainTabs({Command4, Command5, Command1, filelist, Drive1, Dir2, Command3});
 
   connect(Command1, &QPushButton::clicked, this, &copydat::Command1_Click);
 }

@@ -35,6 +35,7 @@ CopyWindow::CopyWindow(const QString& windowName, platform::DriveUse use, QWidge
   setAttribute(Qt::WA_DeleteOnClose);
 
   l13 = new QLineEdit(this);
+  l13->setObjectName(QStringLiteral("l13"));
   l13->setReadOnly(true);
   l13->setFrame(false);
   l13->setFocusPolicy(Qt::NoFocus);
@@ -43,9 +44,11 @@ CopyWindow::CopyWindow(const QString& windowName, platform::DriveUse use, QWidge
   status.setColor(QPalette::Base, status.color(QPalette::Button));
   l13->setPalette(status);
   l12 = new QLabel(this);
+  l12->setObjectName(QStringLiteral("l12"));
   l12->setFrameStyle(QFrame::Box | QFrame::Plain);
   l12->hide();
   l11 = new QLabel(this);
+  l11->setObjectName(QStringLiteral("l11"));
   l11->setAutoFillBackground(true);
   QPalette bar = l11->palette();
   bar.setColor(QPalette::Window, QColor(0, 0, 192));
@@ -54,11 +57,16 @@ CopyWindow::CopyWindow(const QString& windowName, platform::DriveUse use, QWidge
   l11->hide();
 
   Command4 = new QPushButton(QStringLiteral("Select All"), this);
+  Command4->setObjectName(QStringLiteral("Command4"));
   Command5 = new QPushButton(QStringLiteral("Deselect All"), this);
+  Command5->setObjectName(QStringLiteral("Command5"));
   Command3 = new QPushButton(QStringLiteral("E&xit"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
   filelist = new QListWidget(this);
+  filelist->setObjectName(QStringLiteral("filelist"));
   filelist->setSelectionMode(QAbstractItemView::MultiSelection);
   Drive1 = new platform::DriveList(use, this);
+  Drive1->setObjectName(QStringLiteral("Drive1"));
   folders_ = new platform::FolderList(this);
 
   connect(Command4, &QPushButton::clicked, this, &CopyWindow::Command4_Click);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "data/fields.h"
+#include "platform/tabchain.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -23,7 +24,9 @@ const QString kWindowName = QStringLiteral("restore");
 restore::restore(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::Read, parent) {
   setWindowTitle(kRestoreCaption);
   Dir1 = folders();
+  Dir1->setObjectName(QStringLiteral("Dir1"));
   Command2 = new QPushButton(QStringLiteral("Restore/Import"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
   Label2 = new QLabel(QStringLiteral("Select Folder to Restore/Import from"), this);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setWordWrap(true);
@@ -50,12 +53,10 @@ restore::restore(QWidget* parent) : CopyWindow(kWindowName, platform::DriveUse::
   placeTwips(Dir1, 90, 2190, 2175, 3015);
   placeTwips(filelist, 2430, 2190, 3135, 2985);
   placeTwips(Command3, 3600, 5250, 1215, 315);
-  setTabOrder(Drive1, Dir1);
-  setTabOrder(Dir1, filelist);
-  setTabOrder(filelist, Command4);
-  setTabOrder(Command4, Command5);
-  setTabOrder(Command5, Command2);
-  setTabOrder(Command2, Command3);
+  // Tab, row by row and left to right: Restore/Import at the top, the drive
+  // with Select All and Deselect All, the folders with the teams found
+  // there, Exit.
+  platform::chainTabs({Command2, Drive1, Command4, Command5, Dir1, filelist, Command3});
 
   connect(Command2, &QPushButton::clicked, this, &restore::Command2_Click);
   connect(Dir1, &platform::FolderList::pathChanged, this, &restore::ListImportTeams);

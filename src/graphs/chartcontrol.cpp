@@ -383,6 +383,10 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   // partial repaint left marks of the statistic drawn before on the screen.
   view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   layout->addWidget(view_);
+  // The chart is one control to the keyboard: the focus, given to it or
+  // reached by Tab, is in its view.
+  setFocusPolicy(view_->focusPolicy());
+  setFocusProxy(view_);
   auto* chart = new QChart;
   view_->setChart(chart);  // the view owns it
   items_ = std::make_unique<ChartItems>(*chart);

@@ -8,6 +8,7 @@
 #include "data/fields.h"
 #include "graphs/graphoutput.h"
 #include "platform/combowidth.h"
+#include "platform/tabchain.h"
 #include "shell/labeltrigger.h"
 #include "shell/mdiform1.h"
 #include "shell/neighbours.h"
@@ -58,6 +59,14 @@ void frmGDif::buildControls() {
   lck = new shell::LabelTrigger(this, QStringLiteral("0"));
   lck->setObjectName(QStringLiteral("lck"));
   lck->hide();
+
+  // Tab: the chart with the bar order button over its lower right corner,
+  // the stat buttons left to right, then the bottom row from Save Graph on
+  // its left.
+  std::vector<QWidget*> tabs{grfDif, Command1};
+  tabs.insert(tabs.end(), statRow().begin(), statRow().end());
+  tabs.insert(tabs.end(), {Command5, Command2, cmdPrint, cmdcancel, Command4, cb1});
+  platform::chainTabs(tabs);
 
   connect(Command1, &QPushButton::clicked, this, &frmGDif::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &frmGDif::Command2_Click);

@@ -107,6 +107,7 @@ void GraphWindow::makeStatButtons(std::span<const StatButton> buttons, QWidget* 
     const qint16 code = s.code;
     connect(b, &QPushButton::clicked, this, [this, code] { statClicked(code); });
     c1[code] = b;
+    statRow_.push_back(b);
   }
 }
 

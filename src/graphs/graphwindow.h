@@ -70,6 +70,8 @@ class GraphWindow : public QWidget {
   // Makes the stat buttons of `buttons` in `parent` at top 150 with `width`
   // twips; each runs statClicked(code).
   void makeStatButtons(std::span<const StatButton> buttons, QWidget* parent, int width);
+  // The stat buttons from left to right, as the Tab order takes them.
+  const std::vector<QWidget*>& statRow() const { return statRow_; }
   virtual void statClicked(qint16 code) = 0;
   // Shows the window in front.
   void present();
@@ -83,6 +85,7 @@ class GraphWindow : public QWidget {
 
  private:
   QPointer<QWidget> stats_;
+  std::vector<QWidget*> statRow_;
   int running_ = 0;
   bool closeRequested_ = false;
   bool closed_ = false;

@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "data/textnum.h"
 #include "graphs/graphoutput.h"
+#include "platform/tabchain.h"
 #include "shell/graphgames.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
@@ -107,6 +108,31 @@ void playergraph::buildControls() {
   connect(Command2, &QPushButton::clicked, this, &playergraph::Command2_Click);
 }
 
+void playergraph::makePlayerOptions(int players) {
+  const shell::SharedState& s = shell::shared();
+  for (int i = 1; i <= players; ++i) {
+    auto* option = new QRadioButton(playerOptionCaption(s.PlayerRecs[i]), Frame1);
+    option->setObjectName(QStringLiteral("o1_%1").arg(i));
+    option->setToolTip(option->text());  // a long name is cut by the column
+    placeTwips(option, 120, OptionTop(i, players), 2085, kOptionHeight);
+    connect(option, &QRadioButton::clicked, this, [this, i] { o1_Click(i); });
+    o1.push_back(option);
+    auto* id = new QLabel(QString::number(s.PlayerRecs[i].PlayerId), this);
+    id->hide();
+    l1.push_back(id);
+  }
+
+  // Tab: the player list at the top left (one stop, as option buttons are:
+  // the arrows move within it), the chart with the bars and line buttons
+  // over its lower right corner, the stat buttons left to right, then the
+  // bottom row from Save Graph on its left.
+  std::vector<QWidget*> tabs(o1.begin() + 1, o1.end());
+  tabs.insert(tabs.end(), {grfDif, Command4, Command5});
+  tabs.insert(tabs.end(), statRow().begin(), statRow().end());
+  tabs.insert(tabs.end(), {Command2, Command1, cmdPrint, cmdcancel});
+  platform::chainTabs(tabs);
+}
+
 // --- opening -----------------------------------------------------------------
 
 playergraph* playergraph::instance() { return qobject_cast<playergraph*>(shell::findWindow(kWindowName)); }
@@ -133,17 +159,7 @@ void playergraph::Form_Load() {
   shell::BuildGraphGames();
 
   const int players = std::clamp<int>(s.PlayerCount, 0, static_cast<int>(s.PlayerRecs.size()) - 1);
-  for (int i = 1; i <= players; ++i) {
-    auto* option = new QRadioButton(playerOptionCaption(s.PlayerRecs[i]), Frame1);
-    option->setObjectName(QStringLiteral("o1_%1").arg(i));
-    option->setToolTip(option->text());  // a long name is cut by the column
-    placeTwips(option, 120, OptionTop(i, players), 2085, kOptionHeight);
-    connect(option, &QRadioButton::clicked, this, [this, i] { o1_Click(i); });
-    o1.push_back(option);
-    auto* id = new QLabel(QString::number(s.PlayerRecs[i].PlayerId), this);
-    id->hide();
-    l1.push_back(id);
-  }
+  makePlayerOptions(players);
   grfDif->redraw();
 
   if (players == 0) return;

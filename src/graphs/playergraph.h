@@ -67,6 +67,9 @@ class playergraph : public GraphWindow {
  private:
   playergraph();
   void buildControls();
+  // The player options, one per roster player (made at the opening), and
+  // the window's Tab order, which starts with them.
+  void makePlayerOptions(int players);
   void Form_Load();
 };
 

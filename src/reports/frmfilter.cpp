@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
+#include "platform/tabchain.h"
 #include "reports/gamecount.h"
 #include "shell/artwork.h"
 #include "shell/graphgames.h"
@@ -140,6 +142,9 @@ void frmFilter::buildControls() {
   Combo1->setMaxVisibleItems(15);
   platform::setBackgroundColour(Combo1, Qt::white);
   platform::nameControl(Combo1, QStringLiteral("Opponent list"));
+  // The coach sees one box: the focus goes to the condition over the list's
+  // text, where the opponent is typed, and the list opens from there.
+  Combo1->setFocusPolicy(Qt::NoFocus);
   // The condition box lies over the list's own text, leaving its arrow free.
   pnlall = new QLineEdit(this);
   pnlall->setObjectName(QStringLiteral("pnlall"));
@@ -171,7 +176,9 @@ void frmFilter::buildControls() {
   const int lefts[12] = {60, 525, 1005, 1485, 1980, 2460, 60, 525, 1005, 1485, 1965, 2445};
   Command1.assign(12, nullptr);
   for (int i = 0; i < 12; ++i) {
-    QPushButton* b = button(this, "Command1", QLatin1String(kMonths[i]), twips(lefts[i], i < 6 ? 3915 : 4245, 430, 300));
+    // Named by index, as the other control arrays are ("Command1_0" is January).
+    const QByteArray name = "Command1_" + QByteArray::number(i);
+    QPushButton* b = button(this, name.constData(), QLatin1String(kMonths[i]), twips(lefts[i], i < 6 ? 3915 : 4245, 430, 300));
     if (i == 2) b->setFont(platform::designFont(QStringLiteral("Arial"), 8.25));
     platform::nameControl(b, data::monthName(i + 1));
     b->setEnabled(false);
@@ -194,6 +201,19 @@ void frmFilter::buildControls() {
   Combo1->raise();
   pnlall->raise();
   Command3d1->raise();
+
+  // Tab, row by row and left to right: From and To; the opponent box (the
+  // list under it opens from there) and All Teams; the year box (while it
+  // shows) beside All Games/Reset; Regular Games, Year (a little lower) and
+  // Tournament Games; January to June beside Playoff Games; July to
+  // December; the count, Apply and Cancel.
+  std::vector<QWidget*> tabs{Command3d2, Command3d3, pnlall, Command3d1,
+                             txtyear, cmdAllrounds, Command3, cmdyear, cmdtournamen};
+  tabs.insert(tabs.end(), Command1.begin(), Command1.begin() + 6);  // January to June
+  tabs.push_back(Command4);
+  tabs.insert(tabs.end(), Command1.begin() + 6, Command1.end());  // July to December
+  tabs.insert(tabs.end(), {pnltotround, cmdApply, Command2});
+  platform::chainTabs(tabs);
 }
 
 void frmFilter::connectHandlers() {
@@ -218,6 +238,7 @@ void frmFilter::connectHandlers() {
   connect(pnlto, &platform::CaptionLabel::captionChanged, this, &frmFilter::calendarPicked);
   pnlfrom->installEventFilter(this);
   pnlto->installEventFilter(this);
+  pnlall->installEventFilter(this);
   txtyear->installEventFilter(this);
 }
 
@@ -231,6 +252,16 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* e) {
     // A click on a date only makes Apply the next thing to press.
     cmdApply->setFocus(Qt::MouseFocusReason);
     return true;
+  }
+  if (watched == pnlall && e->type() == QEvent::KeyPress) {
+    // The keys that open a combo box's list open the opponent list under
+    // the box: F4, Alt+Down, Alt+Up.
+    const auto* key = static_cast<QKeyEvent*>(e);
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    if (key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+      Combo1->showPopup();
+      return true;
+    }
   }
   if (watched == txtyear && e->type() == QEvent::FocusOut) txtyear_Take();
   return false;

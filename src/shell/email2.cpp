@@ -11,6 +11,7 @@
 #include "data/fields.h"
 #include "platform/desktop.h"
 #include "platform/prompts.h"
+#include "platform/tabchain.h"
 #include "shell/artwork.h"
 #include "shell/mdiform1.h"
 #include "shell/reportfiles.h"
@@ -128,6 +129,12 @@ void email2::Form_Load() {
   for (const EmailRow& row : EmailRows(s.TeamAdmin, s.PlayerRecs, s.PlayerCount)) addRow(row);
   Loading = 0;
   layoutRows();
+
+  // Tab: down the rows, their column reached at its top (so the dialog opens
+  // on the first person), then the buttons beside it from the top.
+  std::vector<QWidget*> tabs(c1.begin() + 1, c1.end());
+  tabs.insert(tabs.end(), {Command1, Command2, cmdPrint, Command3});
+  platform::chainTabs(tabs);
 }
 
 void email2::addRow(const EmailRow& row) {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "backup/backupfixture.h"
 #include "backup/copydat.h"
 #include "backup/restore.h"
@@ -17,6 +19,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
+#include "support/tabwalk.h"
 
 using backup::copydat;
 using platform::Answer;
@@ -342,6 +345,25 @@ TEST_F(BackupWindow, TheMainWindowsBackupCommandOpensIt) {
   settle();
   EXPECT_EQ(copydat::instance(), nullptr);
   EXPECT_NE(backup::restore::instance(), nullptr);
+}
+
+// The window opens at its top and Tab goes through it row by row and left to
+// right: Select All, Deselect All and Backup along the top, the list of teams
+// and the drive beside it, the folders below the drive, Exit. Shift+Tab
+// walks back.
+TEST_F(BackupWindow, TabFollowsTheWindowRowByRow) {
+  ScriptedPrompts prompts;
+  ASSERT_TRUE(open());
+  const QStringList order{
+      "Command4", "Command5", "Command1",  // Select All, Deselect All, Backup: one row
+      "filelist", "Drive1",                // the teams, the drive beside them
+      "Dir2",                              // the folders below the drive
+      "Command3",
+  };
+  EXPECT_EQ(testing_support::tabWalk(w, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(w->Command3, order.size() - 1, true), backwards);
 }
 
 }  // namespace

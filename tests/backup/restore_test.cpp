@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "backup/backupfixture.h"
 #include "backup/restore.h"
 #include "backup/teamcopy.h"
@@ -17,6 +19,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
+#include "support/tabwalk.h"
 
 using backup::restore;
 using platform::Answer;
@@ -269,6 +272,24 @@ TEST_F(RestoreWindow, DoesNotCloseWhileItsQuestionIsUp) {
   };
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(storedLastNames("Lions"), QStringList({"BackedLions", "Brown"}));
+}
+
+// The window opens at its top and Tab goes through it row by row and left to
+// right: Restore/Import at the top, the drive with Select All and Deselect
+// All, the folders with the teams found there, Exit. Shift+Tab walks back.
+TEST_F(RestoreWindow, TabFollowsTheWindowRowByRow) {
+  ScriptedPrompts prompts;
+  ASSERT_TRUE(open());
+  const QStringList order{
+      "Command2",                        // Restore/Import, at the top
+      "Drive1", "Command4", "Command5",  // the drive, Select All, Deselect All
+      "Dir1", "filelist",                // the folders, the teams found in them
+      "Command3",
+  };
+  EXPECT_EQ(testing_support::tabWalk(w, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(w->Command3, order.size() - 1, true), backwards);
 }
 
 }  // namespace

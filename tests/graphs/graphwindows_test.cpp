@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "graphs/frmgdif.h"
@@ -26,6 +27,7 @@
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
 #include "stats/statsfixture.h"
+#include "support/tabwalk.h"
 
 using namespace stats_testing;
 using graphs::BarOrder;
@@ -486,6 +488,48 @@ TEST_F(GraphWindows, NoClosingWhileItsOwnHandlerWaitsInAPrompt) {
   settle();
   EXPECT_FALSE(g);
   EXPECT_EQ(shared().TeamGraphOpen, 0);
+}
+
+// Each graph window opens at its top and Tab goes through it as it stands:
+// what lies in a frame comes where the frame stands (the player list at the
+// top left, then the chart with the buttons over its lower right corner),
+// then the stat buttons left to right, then the bottom row from Save Graph
+// on the left. Shift+Tab walks the same way back.
+TEST_F(GraphWindows, TabFollowsEachGraphWindowAsItStands) {
+  openTeam();
+  pick(1);
+  struct Case {
+    const char* window;
+    std::function<QWidget*()> open;
+    QStringList order;
+  };
+  const std::vector<Case> cases = {
+      {"team graph", [this]() -> QWidget* { return teamGraph(); },
+       {"grfDif", "Command1",  // the chart, "Alphabetical" over it
+        "c1_0", "c1_15", "c1_1", "c1_2", "c1_17", "c1_4", "c1_18", "c1_6",  // Pts PPG Min FG FG% 3m 3% FT
+        "c1_19", "c1_8", "c1_9", "c1_14", "c1_10", "c1_11", "c1_12",        // FT% A ORB TO DRB BS ST
+        "Command5", "Command2", "cmdPrint", "cmdcancel", "Command4", "cb1"}},
+      {"player graph", [this]() -> QWidget* { return playerGraph(); },
+       {"o1_1",                            // the players, one stop as option buttons are
+        "grfDif", "Command4", "Command5",  // the chart, bars, line
+        "c1_0", "c1_1", "c1_2", "c1_17", "c1_4", "c1_18", "c1_6",    // Pts Min FG FG% 3m 3% FT
+        "c1_19", "c1_8", "c1_9", "c1_14", "c1_10", "c1_11", "c1_12",  // FT% A ORB TO DRB BS ST
+        "Command2", "Command1", "cmdPrint", "cmdcancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    QWidget* g = c.open();
+    ASSERT_TRUE(g);
+    const QStringList& order = c.order;
+    auto* last = g->findChild<QWidget*>(order.last());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(testing_support::tabWalk(g, order.size() - 1), order);
+    QStringList backwards = order;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(testing_support::tabWalk(last, order.size() - 1, true), backwards);
+    shell::closeWindow(g);
+    settle();
+  }
 }
 
 // The windows opened from Game Stats, and the graph picture viewer, have

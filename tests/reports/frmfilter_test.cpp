@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/statsfixture.h"
+#include "support/tabwalk.h"
 
 using namespace stats_testing;
 using platform::Answer;
@@ -589,6 +592,69 @@ TEST_F(GameFilter, ASaveOfTheStatsManagerClosesTheFilterWhichThenCountsTheNewFig
   ASSERT_TRUE(f);
   click(f->cmdApply);
   EXPECT_EQ(shell::statsView()->cellText(1, col::A), "47");
+}
+
+// Tab goes through the window as it stands, row by row and left to right:
+// the dates, the opponent box (one stop for the box and the list under it),
+// All Teams, then the kinds, Year and the months as their rows run, Apply
+// and Cancel. Shift+Tab walks the same way back.
+TEST_F(GameFilter, TabFollowsTheWindowRowByRow) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  // A month button takes the focus when a game of the year lies in its month.
+  struct Case {
+    const char* year;
+    QStringList order;
+  };
+  const std::vector<Case> cases = {
+      {"2027",  // January and March, left of Playoff Games
+       {"Command3d2", "Command3d3", "pnlall", "Command3d1",
+        "cmdAllrounds", "Command3", "cmdyear", "cmdtournamen",
+        "Command1_0", "Command1_2", "Command4",
+        "cmdApply", "Command2"}},
+      {"2026",  // September to December, in the row below Playoff Games
+       {"Command3d2", "Command3d3", "pnlall", "Command3d1",
+        "cmdAllrounds", "Command3", "cmdyear", "cmdtournamen",
+        "Command4", "Command1_8", "Command1_9", "Command1_10", "Command1_11",
+        "cmdApply", "Command2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    enterYear(c.year);
+    EXPECT_EQ(testing_support::tabWalk(f->Command3d2, c.order.size() - 1), c.order);
+    QStringList backwards = c.order;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(testing_support::tabWalk(f->Command2, c.order.size() - 1, true), backwards);
+  }
+}
+
+// The opponent is typed into the box Tab reaches, or picked from the list
+// that F4 or Alt+Down opens there.
+TEST_F(GameFilter, TheOpponentIsTypedOrPickedByKeyboard) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  ASSERT_EQ(testing_support::tabWalk(f->Command3d3, 1), (QStringList{"Command3d3", "pnlall"}));
+  QTest::keyClicks(f->pnlall, "Hawks");  // Tab selected " ALL TEAMS": typing replaces it
+  EXPECT_EQ(f->pnlall->text(), "Hawks");
+  EXPECT_EQ(count(), "3");
+
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {{Qt::Key_F4, Qt::NoModifier},
+                                                               {Qt::Key_Down, Qt::AltModifier}};
+  for (const auto& [key, modifiers] : openers) {
+    SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    f->pnlall->setFocus();
+    QTest::keyClick(f->pnlall, key, modifiers);
+    ASSERT_TRUE(f->Combo1->view()->isVisible());
+    // Bears, Hawks, Owls, Wolves: the list opens on the first.
+    QTest::keyClick(f->Combo1->view(), Qt::Key_Down);
+    QTest::keyClick(f->Combo1->view(), Qt::Key_Down);
+    QTest::keyClick(f->Combo1->view(), Qt::Key_Return);
+    EXPECT_FALSE(f->Combo1->view()->isVisible());
+    EXPECT_EQ(f->pnlall->text(), QStringLiteral("Owls").leftJustified(40, ' '));
+    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdApply);
+    click(f->Command3d1);  // All Teams
+  }
 }
 
 }  // namespace

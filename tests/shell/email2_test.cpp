@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "data/recordfile.h"
 #include "shell/email2.h"
 #include "shell/mdiform1.h"
@@ -16,6 +18,7 @@
 #include "shell/teamopen.h"
 #include "support/desktoprecorder.h"
 #include "support/scriptedprompts.h"
+#include "support/tabwalk.h"
 #include "team/frmteam.h"
 
 using shell::email2;
@@ -336,6 +339,26 @@ TEST_F(Email2Test, TeamManagerSendEmailAfterARefusedStatsCommandComposesInTeamMo
   EXPECT_EQ(shared().ActiveReport, 1);
   EXPECT_EQ(d->cmdPrint->text(), "&Compose email");
   EXPECT_FALSE(d->Command3->isVisible());
+}
+
+// The dialog opens on the first person, and Tab goes down the people, their
+// column reached at its top, then the buttons beside it from the top; a
+// person without an address is passed over. Shift+Tab walks the same way
+// back.
+TEST_F(Email2Test, TabGoesDownThePeopleThenTheButtons) {
+  openTeam({{"Pat", "head@lions.org"}, {"Sam", ""}, {"Kim", "kim@lions.org"}},
+           {{"Ann", "Lee", "ann@mail.com"}, {"Bob", "Zed", "bob@mail.com"}});
+  shared().ReportFile = writePage();
+  email2* d = open(2);  // the Schedule Manager's: Preview shows
+  d->Command1->click();  // Compose takes the focus only once someone is ticked
+  const QStringList order{
+      "c1_1", "c1_3", "c1_4", "c1_5",  // Pat, Kim, Ann, Bob (Sam has no address)
+      "Command1", "Command2", "cmdPrint", "Command3",
+  };
+  EXPECT_EQ(testing_support::tabWalk(d, order.size() - 1), order);
+  QStringList backwards = order;
+  std::reverse(backwards.begin(), backwards.end());
+  EXPECT_EQ(testing_support::tabWalk(d->Command3, order.size() - 1, true), backwards);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ QString focusName() {
 
 QStringList tabWalk(QWidget* from, int presses, bool back) {
   QApplication::setActiveWindow(from->window());
-  from->setFocus(Qt::OtherFocusReason);
+  if (!from->isWindow()) from->setFocus(Qt::OtherFocusReason);
   QStringList out{focusName()};
   for (int i = 0; i < presses; ++i) {
     QWidget* focus = QApplication::focusWidget();
