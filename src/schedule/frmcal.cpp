@@ -1,5 +1,6 @@
 #include "schedule/frmcal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "data/datetext.h"
 #include "platform/deactivation.h"
 #include "platform/fieldbox.h"
+#include "platform/tabchain.h"
 #include "schedule/frmschedule.h"
 #include "schedule/scheduleedit.h"
 #include "schedule/scheduleprint.h"
@@ -75,6 +77,31 @@ void setCaptionOn(const QString& windowName, const char* name, const QString& te
     label->setText(text);
 }
 
+// The month scroll bar: reached with Tab, its arrow keys step a month and
+// Page Up/Down a year. The style draws no focus on a scroll bar, so the bar
+// draws the focus frame itself while it has the focus.
+class MonthBar : public QScrollBar {
+ public:
+  explicit MonthBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    // Tab reaches it, and so does a click, for the arrow keys after it.
+    setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's keys run backwards by default (made for vertical bars,
+    // where Up goes back): Right and Page Up go forward, as the thumb does.
+    setInvertedControls(false);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -131,6 +158,7 @@ frmCal* frmCal::instance() { return qobject_cast<frmCal*>(shell::findWindow(kWin
 frmCal* frmCal::open() {
   frmCal* cal = instance();
   if (!cal) cal = new frmCal(shell::findWindow(shell::kMainWindowName));
+  cal->rememberOpener();
   cal->Form_Load();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     cal->move(screen->availableGeometry().center() - cal->rect().center());
@@ -175,7 +203,7 @@ void frmCal::buildControls() {
   }
 
   // Right of cells 35 and 36, which begin the sixth row.
-  hscrDate = new QScrollBar(Qt::Horizontal, this);
+  hscrDate = new MonthBar(this);
   hscrDate->setObjectName(QStringLiteral("hscrDate"));
   hscrDate->setRange(0, kLastMonthIndex);
   hscrDate->setSingleStep(1);
@@ -196,6 +224,12 @@ void frmCal::buildControls() {
   cmdprint->setObjectName(QStringLiteral("cmdprint"));
   cmdprint->setGeometry(2, 184, kWidth - 4, 20);
   for (QPushButton* b : {cmdtoday, Command3d1, cmdprint}) b->setAutoDefault(false);
+
+  // Row by row: the day cells, the month bar right of cells 35 and 36, then
+  // the buttons.
+  std::vector<QWidget*> order(pnlday.begin(), pnlday.end());
+  order.insert(order.end(), {hscrDate, cmdtoday, Command3d1, cmdprint});
+  platform::chainTabs(order);
 
   setFixedSize(kWidth, kHeight);
 }
@@ -329,7 +363,10 @@ void frmCal::cmdprint_Click() {
   runHandler([this] { PrintCalendar(*this); });
 }
 
-void frmCal::Command3d1_Click() { shell::closeWindow(this); }
+void frmCal::Command3d1_Click() {
+  backToOpener_ = true;
+  shell::closeWindow(this);
+}
 
 // ---------------------------------------------------------------------------
 // Closing
@@ -363,6 +400,36 @@ void frmCal::closeEvent(QCloseEvent* event) {
     s.SavedMode = 0;
   }
   event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Back to the opener
+
+void frmCal::rememberOpener() {
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* window = focus ? focus->window() : QApplication::activeWindow();
+  if (window == this) return;  // opened again from inside: the opener stays
+  backToOpener_ = false;
+  opener_ = focus;
+  openerWindow_ = window;
+}
+
+void frmCal::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (closed_ && backToOpener_) {
+    backToOpener_ = false;
+    returnToOpener();
+  }
+}
+
+// Hidden, the calendar leaves the activation to its parent, the main window,
+// or to no window at all; the opener may be another window (the Game Filter)
+// or another control. Called once the window is hidden, so nothing takes the
+// activation from the opener afterwards.
+void frmCal::returnToOpener() {
+  if (!openerWindow_ || !openerWindow_->isVisible()) return;
+  openerWindow_->activateWindow();
+  if (opener_ && opener_->isVisible() && opener_->window() == openerWindow_) opener_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace schedule

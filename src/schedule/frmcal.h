@@ -23,9 +23,15 @@
 // window of the program, but never while one of its own handlers waits in a
 // message box or dialog: such a deactivation is looked at again once the
 // handler has returned (shell::closeOnDeactivation).
+//
+// Closed by a pick or by Cancel, it gives the activation back to the window
+// that opened it and the focus to the control that had it then (the button
+// that opened the calendar), where both are still shown. Closed because the
+// coach went to another window, it leaves the activation there.
 #include <QAbstractButton>
 #include <QColor>
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -99,6 +105,7 @@ class frmCal : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   explicit frmCal(QWidget* parent = nullptr);
@@ -109,12 +116,26 @@ class frmCal : public QWidget {
   // Runs a handler with the window kept open while it waits in a prompt, and
   // closes it afterwards when the handler asked for that.
   void runHandler(const std::function<void()>& handler);
-  void closeWhenDone() { closeAfter_ = true; }
+  // A pick is done: the window closes once the handler has returned, back to
+  // its opener.
+  void closeWhenDone() {
+    closeAfter_ = true;
+    backToOpener_ = true;
+  }
+  // Remembers the control with the focus and its window as the opener,
+  // unless the focus is in the calendar itself.
+  void rememberOpener();
+  // Once the window is hidden after a pick or Cancel: the opener gets the
+  // activation and the focus back.
+  void returnToOpener();
 
   MonthCells month_;
   int busy_ = 0;
   bool closeAfter_ = false;
   bool closed_ = false;
+  bool backToOpener_ = false;
+  QPointer<QWidget> opener_;
+  QPointer<QWidget> openerWindow_;
 };
 
 }  // namespace schedule

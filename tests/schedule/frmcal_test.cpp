@@ -1,7 +1,10 @@
 // The month calendar: months shown, marks, Today, and where a picked day goes
-// for each caller; closing, also while a handler waits in a message box.
+// for each caller; the keyboard's way through it; closing, also while a
+// handler waits in a message box, and the way back to the window that opened
+// it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +13,15 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "data/datetext.h"
 #include "platform/fieldbox.h"
+#include "reports/frmfilter.h"
 #include "schedule/frmcal.h"
 #include "schedule/schedulefixture.h"
 #include "shell/neighbours.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
+#include "stats/statsfixture.h"
 #include "support/recordingprinter.h"
 #include "support/scriptedprompts.h"
 #include "team/frmteam.h"
@@ -322,4 +328,216 @@ TEST_F(Calendar, PrintScheduleMenuOpensItWithoutATeam) {
   EXPECT_EQ(cal->size(), QSize(144, 207));
   shell::closeWindow(cal);
   EXPECT_EQ(shared().ScreenMode, 1);
+}
+
+// The controls Tab visits from the one with the focus on, until it comes back
+// to it, by their names.
+static QStringList tabCycle() {
+  QWidget* first = QApplication::focusWidget();
+  QStringList names;
+  for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+    names << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+  }
+  return names;
+}
+
+TEST_F(Calendar, TabReachesTheMonthBarWhoseKeysChangeTheMonth) {
+  makeTeam(kSeason);
+  for (qint16 mode : {3, 99}) {
+    openAt(mode, QDate(2026, 12, 20));
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), cal.data());
+    // Row by row: the days (December 2026 fills cells 2..32), the month bar
+    // right of the last row, the buttons below.
+    QStringList expected;
+    for (int k = 2; k <= 32; ++k) expected << QStringLiteral("pnlday(%1)").arg(k);
+    expected << "hscrDate" << "cmdtoday" << "Command3d1";
+    if (mode == 99) expected << "cmdprint";
+    EXPECT_EQ(tabCycle(), expected) << mode;
+
+    for (int i = 0; i < 40 && QApplication::focusWidget() != cal->hscrDate; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cal->hscrDate);
+    // The arrows step a month, the pages a year.
+    struct Step {
+      Qt::Key key;
+      const char* caption;
+    } const steps[] = {{Qt::Key_Right, "January 2027"},
+                       {Qt::Key_PageUp, "January 2028"},
+                       {Qt::Key_Left, "December 2027"},
+                       {Qt::Key_PageDown, "December 2026"}};
+    for (const Step& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.key);
+      EXPECT_EQ(cal->panel3d2->text().toStdString(), step.caption);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), cal->hscrDate);
+    // The bar shows that it has the focus.
+    const QImage focused = cal->hscrDate->grab().toImage();
+    QTest::keyClick(cal->hscrDate, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cal->cmdtoday);
+    EXPECT_TRUE(cal->hscrDate->grab().toImage() != focused) << "the bar looks the same with the focus and without";
+    QTest::mouseClick(cal->Command3d1, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(cal);
+  }
+}
+
+// The calendar opened from each of its callers and closed by a day picked
+// with the keys or by Cancel: the caller's window is the active one again,
+// with the focus on the control that opened the calendar.
+class CalendarOpener : public stats_testing::StatsManagerTest {
+ protected:
+  void SetUp() override {
+    StatsManagerTest::SetUp();
+    // Played games far apart: a day of the month the calendar opens at (the
+    // current one) makes a range with either end.
+    writeTeamFiles({{"Ann", "Lee", "7", 11}, {"Bea", "Moss", "12", 12}, {"Cy", "Nash", "", 13}},
+                   {{1, QDate(2020, 3, 7), "Hawks"}, {2, QDate(2040, 1, 14), "Bears"}},
+                   {stats_testing::fieldGoalGame(1, 1, 2, 3), stats_testing::fieldGoalGame(2, 1, 2, 3)});
+    startProgram();
+    ASSERT_TRUE(main);
+    QApplication::setActiveWindow(main);
+    settle();
+  }
+  void TearDown() override {
+    shared().ChangesMade = 0;  // a picked date is an edit nobody is asked to save here
+    StatsManagerTest::TearDown();
+  }
+  // The Stats Manager's Filter button: the Game Filter, active.
+  reports::frmFilter* openFilter() {
+    openStats();
+    if (!w) return nullptr;
+    w->Timer1_Timer();
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    settle();
+    return reports::frmFilter::instance();
+  }
+  // Presses `button` with the mouse as the coach does; the calendar opens.
+  frmCal* pressOpener(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    return frmCal::instance();
+  }
+  // Tab from the first day to the second, then Space picks it.
+  QDate pickSecondDayWithTheKeys(frmCal* cal) {
+    EXPECT_EQ(QApplication::activeWindow(), cal);
+    press(Qt::Key_Tab);
+    QDate picked;
+    for (int k = 0; k < schedule::kCells; ++k)
+      if (cal->pnlday[k] == QApplication::focusWidget()) picked = cal->shownMonth().dateOfCell(k);
+    EXPECT_EQ(picked.day(), 2);
+    press(Qt::Key_Space);
+    settle();
+    return picked;
+  }
+};
+
+TEST_F(CalendarOpener, AGameFilterDatePickedWithTheKeysGivesTheGameFilterBackItsFocus) {
+  QPointer<reports::frmFilter> f = openFilter();
+  ASSERT_TRUE(f);
+  ASSERT_EQ(QApplication::activeWindow(), f.data());
+  frmCal* cal = pressOpener(f->Command3d3);
+  ASSERT_TRUE(cal);
+  const QDate picked = pickSecondDayWithTheKeys(cal);
+  EXPECT_FALSE(frmCal::instance());
+  EXPECT_EQ(f->pnlto->text(), data::entryDateText(picked));
+  EXPECT_EQ(QApplication::activeWindow(), f.data());
+  EXPECT_EQ(QApplication::focusWidget(), f->Command3d3);
+
+  // Space on To opens the calendar again; the coach goes to the main window,
+  // which closes it and keeps the activation.
+  press(Qt::Key_Space);
+  settle();
+  ASSERT_TRUE(frmCal::instance());
+  QApplication::setActiveWindow(main);
+  settle();
+  EXPECT_FALSE(frmCal::instance());
+  EXPECT_EQ(QApplication::activeWindow(), main.data());
+  EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(CalendarOpener, EveryCallerGetsTheActivationAndTheFocusBack) {
+  enum Caller { BirthDate, EntryDate, ScheduleView, FilterFrom, FilterTo, PrintSchedule };
+  struct Case {
+    Caller caller;
+    bool pick;  // else Cancel
+    const char* name;
+  } const cases[] = {
+      {BirthDate, true, "Team Manager ---"},     {BirthDate, false, "Team Manager ---, Cancel"},
+      {EntryDate, true, "Schedule Manager :::"}, {ScheduleView, true, "View Calendar"},
+      {FilterFrom, true, "Game Filter From"},    {FilterTo, false, "Game Filter To, Cancel"},
+      {PrintSchedule, false, "Print Schedule, Cancel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<QWidget> opener;
+    bool focusOnOpener = true;  // else anywhere in the opener's window
+    frmCal* cal = nullptr;
+    switch (c.caller) {
+      case BirthDate: {
+        main->mnuteam_Click();
+        auto* team = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"));
+        ASSERT_TRUE(team);
+        opener = team->cmdcal;
+        cal = pressOpener(team->cmdcal);
+        break;
+      }
+      case EntryDate:
+      case ScheduleView: {
+        main->mnuSchedule_Click();
+        schedule::frmSchedule* schedule = schedule::frmSchedule::instance();
+        ASSERT_TRUE(schedule);
+        if (c.caller == EntryDate) QTest::mouseClick(schedule->Cmdadd, Qt::LeftButton);
+        opener = c.caller == EntryDate ? schedule->Command5 : schedule->Command2;
+        cal = pressOpener(qobject_cast<QPushButton*>(opener.data()));
+        break;
+      }
+      case FilterFrom:
+      case FilterTo: {
+        reports::frmFilter* f = openFilter();
+        ASSERT_TRUE(f);
+        opener = c.caller == FilterFrom ? f->Command3d2 : f->Command3d3;
+        cal = pressOpener(qobject_cast<QPushButton*>(opener.data()));
+        // Active again after Cancel, the Game Filter recounts, as From and To
+        // armed it to, and its count puts the focus where it wants it (a pick
+        // has had it count before the calendar closed).
+        focusOnOpener = c.pick;
+        break;
+      }
+      case PrintSchedule: {
+        main->mnuSchedule_Click();
+        schedule::frmSchedule* schedule = schedule::frmSchedule::instance();
+        ASSERT_TRUE(schedule);
+        schedule->lstSchedule->setFocus();
+        settle();
+        opener = QApplication::focusWidget();
+        ASSERT_EQ(opener.data(), schedule->lstSchedule);
+        main->mnupsche->trigger();
+        settle();
+        cal = frmCal::instance();
+        break;
+      }
+    }
+    ASSERT_TRUE(cal);
+    ASSERT_TRUE(opener);
+    if (c.pick)
+      pickSecondDayWithTheKeys(cal);
+    else {
+      QTest::mouseClick(cal->Command3d1, Qt::LeftButton);
+      settle();
+    }
+    EXPECT_FALSE(frmCal::instance());
+    EXPECT_EQ(QApplication::activeWindow(), opener->window());
+    if (focusOnOpener)
+      EXPECT_EQ(QApplication::focusWidget(), opener.data());
+    else
+      EXPECT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == opener->window());
+    shared().ChangesMade = 0;
+    for (QWidget* window : shell::openWindows())
+      if (window->objectName() != shell::kMainWindowName) shell::closeWindow(window);
+    QApplication::setActiveWindow(main);
+    settle();
+  }
 }
