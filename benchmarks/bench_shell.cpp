@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include "benchenv.h"
+#include "data/ini.h"
 #include "shell/filefrm.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
+#include "shell/teamfolders.h"
 
 namespace {
 
@@ -96,6 +98,9 @@ void BM_TeamsDelete(benchmark::State& state) {
     state.PauseTiming();
     const bool gone = !QFileInfo::exists(doomed);
     benchenv::closeEverything();
+    // A delete leaves no team open: the next start opens the largest again.
+    data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), QStringLiteral("\\Largest\\"),
+                   shell::teamsIniFile());
     if (!gone) {
       state.SkipWithError("the team was not deleted");
       break;
