@@ -12,6 +12,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "data/datetext.h"
 #include "data/textnum.h"
@@ -150,8 +152,14 @@ void frmFilter::buildControls() {
   pnlall->setObjectName(QStringLiteral("pnlall"));
   pnlall->setFont(sansFont());
   pnlall->setFrame(false);
-  pnlall->setGeometry(Combo1->x() + 2, Combo1->y() + 2,
-                      std::min(platform::twipsToPixels(2265), Combo1->width() - 24), Combo1->height() - 4);
+  // It covers the list's whole text field, as the style lays it out, so that
+  // none of the list's own text shows beside it.
+  QStyleOptionComboBox field;
+  field.initFrom(Combo1);
+  field.rect = QRect(QPoint(), Combo1->size());
+  field.editable = false;
+  const QRect text = Combo1->style()->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, Combo1);
+  pnlall->setGeometry(text.translated(Combo1->pos()));
   platform::nameControl(pnlall, QStringLiteral("Opponent"));
   Command3d1 = button(this, "Command3d1", QStringLiteral("All Teams"), twips(3060, 1680, 1725, 405));
 
@@ -412,6 +420,7 @@ void frmFilter::Combo1_Click(int index) {
   HighlightGameType(s.GameTypeFilter);
   const QString picked = Combo1->itemText(index);
   pnlall->setText(data::trimBlanks(picked).isEmpty() ? kAllTeams : picked);
+  pnlall->setCursorPosition(0);  // the name from its first character, not its trailing blanks
   cmdApply->setFocus();
   s.KeepTeamList = 1;
   recount();

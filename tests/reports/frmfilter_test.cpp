@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -655,6 +657,44 @@ TEST_F(GameFilter, TheOpponentIsTypedOrPickedByKeyboard) {
     EXPECT_EQ(QApplication::focusWidget(), f->cmdApply);
     click(f->Command3d1);  // All Teams
   }
+}
+
+// The opponent box covers the list's whole text field, so that none of the
+// list's own text shows beside it; a long opponent picked from the list shows
+// from its first letter, not scrolled to the blanks that fill its field.
+TEST_F(GameFilter, TheOpponentBoxShowsItsOwnTextFromItsStart) {
+  // A long opponent, whose field's blanks run past the box.
+  std::vector<data::GameStatsRecord> records;
+  for (qint16 id : {1, 2}) {
+    records.push_back(statsRecord(id, {11, 12}));
+    records.back().Minutes[0] = 2;
+    records.back().Played[0] = 1;
+  }
+  writeTeamFiles({{"Ann", "Lee", "7", 11}, {"Bea", "Moss", "12", 12}},
+                 {{1, QDate(2026, 9, 12), "Harbor City Central Mariners Academy", 1, kRegular},
+                  {2, QDate(2026, 10, 3), "Bears", 0, kRegular}},
+                 records);
+  startProgram();
+  ASSERT_TRUE(openStats());
+  w->Timer1_Timer();
+  ASSERT_TRUE(pressFilter());
+  click(f->Command3d1);  // All Teams: the list of opponents is made
+  pickOpponent("Harbor City Central Mariners Academy");
+  // The caret at the box's left edge: its start is what shows.
+  EXPECT_LT(f->pnlall->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+            f->pnlall->fontMetrics().averageCharWidth());
+  // Between the box and the list's arrow: no ink of the list's text.
+  QStyleOptionComboBox o;
+  o.initFrom(f->Combo1);
+  const QRect arrow = f->Combo1->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, f->Combo1)
+                          .translated(f->Combo1->pos());
+  const QImage shot = f->grab().toImage();
+  const QRect box = f->pnlall->geometry();
+  int ink = 0;
+  for (int x = box.right() + 1; x < arrow.left(); ++x)
+    for (int y = box.top(); y <= box.bottom(); ++y) ink += qGray(shot.pixel(x, y)) < 160;
+  EXPECT_EQ(ink, 0);
 }
 
 }  // namespace
