@@ -30,6 +30,22 @@ void BM_StartUp(benchmark::State& state) {
 }
 BRELLIX_BENCHMARK(BM_StartUp, 150.0, "Start-up work, without the splash's fixed wait");
 
+// The program started, the Teams dialog opened by the Teams menu's `command`
+// (when its timer fires) and the team `name` chosen in its list, as a click
+// on it; nullptr when the dialog does not list that team.
+shell::filefrm* teamsDialogAt(void (shell::MDIForm1::*command)(), const QString& name) {
+  benchenv::startProgram();
+  (shell::MDIForm1::instance()->*command)();
+  shell::MDIForm1::instance()->Timer2();
+  benchenv::settle();
+  shell::filefrm* dialog = shell::filefrm::instance();
+  const QList<QListWidgetItem*> items =
+      dialog ? dialog->filelist->findItems(name, Qt::MatchExactly) : QList<QListWidgetItem*>();
+  if (items.isEmpty()) return nullptr;
+  dialog->filelist->setCurrentItem(items.first());
+  return dialog;
+}
+
 // Teams > Select Team, the largest team picked, Apply: the team read again,
 // the Team Manager built and shown on it, the dialog closed.
 void BM_TeamsSelectApply(benchmark::State& state) {
@@ -38,19 +54,11 @@ void BM_TeamsSelectApply(benchmark::State& state) {
   benchenv::closeEverything();
   for (auto _ : state) {
     state.PauseTiming();
-    benchenv::startProgram();
-    shell::MDIForm1::instance()->mnuts_Click();
-    shell::MDIForm1::instance()->Timer2();  // the dialog opens when the timer fires
-    benchenv::settle();
-    shell::filefrm* dialog = shell::filefrm::instance();
-    const QList<QListWidgetItem*> items =
-        dialog ? dialog->filelist->findItems(QStringLiteral("Largest"), Qt::MatchExactly) : QList<QListWidgetItem*>();
-    if (items.isEmpty()) {
+    shell::filefrm* dialog = teamsDialogAt(&shell::MDIForm1::mnuts_Click, QStringLiteral("Largest"));
+    if (!dialog) {
       state.SkipWithError("the Teams dialog does not list the largest team");
       break;
     }
-    dialog->filelist->setCurrentItem(items.first());
-    dialog->filelist_Click();
     state.ResumeTiming();
 
     dialog->Command4_Click();
@@ -75,20 +83,13 @@ void BM_TeamsDelete(benchmark::State& state) {
   const QString doomed = benchenv::dataRoot() + QStringLiteral("/Doomed/");
   for (auto _ : state) {
     state.PauseTiming();
-    benchenv::startProgram();
     QDir(doomed).removeRecursively();
     largeteam::writeFolder(doomed, benchenv::team());
-    shell::MDIForm1::instance()->mnudt_Click();
-    shell::MDIForm1::instance()->Timer2();
-    benchenv::settle();
-    shell::filefrm* dialog = shell::filefrm::instance();
-    const QList<QListWidgetItem*> items =
-        dialog ? dialog->filelist->findItems(QStringLiteral("Doomed"), Qt::MatchExactly) : QList<QListWidgetItem*>();
-    if (items.isEmpty()) {
+    shell::filefrm* dialog = teamsDialogAt(&shell::MDIForm1::mnudt_Click, QStringLiteral("Doomed"));
+    if (!dialog) {
       state.SkipWithError("the Teams dialog does not list the team to delete");
       break;
     }
-    dialog->filelist->setCurrentItem(items.first());
     ::sync();
     state.ResumeTiming();
 

@@ -60,17 +60,22 @@ QString fileList(QStringList files) {
 // What the coach is told of a delete of team `name` that did not go through:
 // that the team is as it was only when every data file is.
 QString notDeletedText(const QString& name, const TeamDelete& result) {
-  const QString folder = QDir::toNativeSeparators(teamFolderOf(name));
-  QString text = result.asItWas ? kNotDeletedText.arg(name, folder, result.reason)
-                                : kPartlyDeletedText.arg(name, folder, result.reason, fileList(result.removed),
-                                                         fileList(result.left));
-  if (result.hiddenAt.isEmpty()) return text;
-  const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
-  if (result.asItWas)
-    text.replace(QStringLiteral("The team is as it was."), QStringLiteral("Its files are as they were."));
-  return text + (result.hiddenIsFolder
-                     ? QStringLiteral("\nThe folder is kept as %1 until the next start finishes the delete.").arg(hidden)
-                     : QStringLiteral("\nWhat stood there is kept as %1.").arg(hidden));
+  QString where;
+  if (!result.asItWas)
+    where = QStringLiteral("Removed: %1.\nLeft: %2.").arg(fileList(result.removed), fileList(result.left));
+  else if (result.hiddenAt.isEmpty())
+    where = QStringLiteral("The team is as it was.");
+  else
+    where = QStringLiteral("Its files are as they were.");
+  if (!result.hiddenAt.isEmpty()) {
+    const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
+    where += result.hiddenIsFolder
+                 ? QStringLiteral("\nThe folder is kept as %1 until the next start finishes the delete.").arg(hidden)
+                 : QStringLiteral("\nWhat stood there is kept as %1.").arg(hidden);
+  }
+  return kNotDeletedText.arg(name,
+                             result.asItWas ? QStringLiteral("was not deleted") : QStringLiteral("was deleted only in part"),
+                             QDir::toNativeSeparators(teamFolderOf(name)), result.reason, where);
 }
 
 }  // namespace

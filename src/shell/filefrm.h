@@ -79,13 +79,11 @@ inline const QString kDeleteText = QStringLiteral("Select Team to Remove then Cl
 inline const QString kGetStartedText = QStringLiteral("NOTE: Type in Team Name then click 'Add' to get started");
 inline const QString kDeleteQuestion = QStringLiteral("Are you sure you want to delete  ");
 inline const QString kDeleteTitle = QStringLiteral("Delete Team");
-// The team, its folder and the system's reason.
+// A delete that did not go through: the team, what became of it ("was not
+// deleted", "was deleted only in part"), its folder, the system's reason and
+// where its files are.
 inline const QString kNotDeletedText =
-    QStringLiteral("The team %1 was not deleted: its folder %2 could not be removed:\n%3\n\nThe team is as it was.");
-// The same when some of its data files were removed: the team, its folder,
-// the reason, the files removed and the files left.
-inline const QString kPartlyDeletedText = QStringLiteral(
-    "The team %1 was deleted only in part: its folder %2 could not be removed:\n%3\n\nRemoved: %4.\nLeft: %5.");
+    QStringLiteral("The team %1 %2: its folder %3 could not be removed:\n%4\n\n%5");
 inline const QString kAddTitle = QStringLiteral("Brellix...Add a Team");
 inline const QString kBadTeamName =
     QStringLiteral("A team name cannot begin with . or contain / or \\ or control characters.");

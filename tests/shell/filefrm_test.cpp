@@ -90,6 +90,22 @@ class TeamsDialogTest : public ShellTest {
     d->Command3_Click();
     return prompts.texts();
   }
+  // What a delete of Bears that changed nothing says, with the system's reason.
+  QString bearsNotDeleted(const QString& reason) const {
+    return "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" + reason +
+           "\n\nThe team is as it was.";
+  }
+  // Delete of Bears, selected in `d`, run by the ordinary user, who answers
+  // OK and is told `told`: the texts shown, the list and the open team after
+  // it, as "texts#entries#TeamPath"; nothing when the child did not end well.
+  std::optional<QString> deleteBearsAsOrdinaryUser(filefrm* d, const QString& told) {
+    return testing_support::runAsOrdinaryUser([&] {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears").answer(Answer::Ok, told);
+      d->Command3_Click();
+      return prompts.texts().join("|") + "#" + entries(d).join(",") + "#" + shared().TeamPath;
+    });
+  }
   QString storedKey() const { return data::ReadIni(root() + "/Teams.ini", "TEAMS", "TEAMNAME"); }
   QStringList rootFolders() const {
     return QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -483,20 +499,13 @@ TEST_F(TeamsDialogTest, DeleteThatCannotTouchTheFolderChangesNothingAndSaysWhy) 
   openTeamDirectly("Lions");
   mainWindow()->setCaption(kTitle + "\\Lions\\");
   const QByteArray teamsIni = readFileBytes(root() + "/Teams.ini");
-  const auto filesOfBears = [this] {
-    QMap<QString, QByteArray> files;
-    for (const QString& f : QDir(root() + "/Bears").entryList(QDir::Files))
-      files[f] = readFileBytes(root() + "/Bears/" + f);
-    return files;
-  };
-  const QMap<QString, QByteArray> bears = filesOfBears();
+  const QMap<QString, QByteArray> bears = filesOf(root() + "/Bears");
   filefrm* d = openDialog(3);
   select(d, "Bears");
   {
     ScriptedPrompts prompts;
     prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
-        .answer(Answer::Ok, "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
-                                std::strerror(EIO) + "\n\nThe team is as it was.");
+        .answer(Answer::Ok, bearsNotDeleted(std::strerror(EIO)));
     data::failWriteStep(1);  // the rename
     d->Command3_Click();
     data::failWriteStep(0);
@@ -505,7 +514,7 @@ TEST_F(TeamsDialogTest, DeleteThatCannotTouchTheFolderChangesNothingAndSaysWhy) 
     EXPECT_EQ(prompts.shown[1].icon, Icon::Critical);
     EXPECT_EQ(prompts.beeps, 2);
   }
-  EXPECT_EQ(filesOfBears(), bears);
+  EXPECT_EQ(filesOf(root() + "/Bears"), bears);
   EXPECT_EQ(QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{"Bears", "Lions", "Teams.ini"}));
   EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
@@ -686,17 +695,10 @@ TEST_F(TeamsDialogTest, ADataFileThatWillNotGoKeepsEveryOther) {
   ASSERT_EQ(::chown(bearsPath.constData(), 0, 0), 0);
   ASSERT_EQ(::chmod(bearsPath.constData(), 01777), 0);
   ASSERT_EQ(::chown((bearsPath + "/admin.dah").constData(), 0, 0), 0);
-  const QString question = "Are you sure you want to delete  Bears";
-  const QString told = "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
-                       std::strerror(EPERM) + "\n\nThe team is as it was.";
-  const std::optional<QString> seen = testing_support::runAsOrdinaryUser([&] {
-    ScriptedPrompts prompts;
-    prompts.answer(Answer::Ok, question).answer(Answer::Ok, told);
-    d->Command3_Click();
-    return prompts.texts().join("|") + "#" + entries(d).join(",");
-  });
+  const QString told = bearsNotDeleted(std::strerror(EPERM));
+  const std::optional<QString> seen = deleteBearsAsOrdinaryUser(d, told);
   ASSERT_TRUE(seen);
-  EXPECT_EQ(*seen, question + "|" + told + "#Bears,Lions");
+  EXPECT_EQ(*seen, "Are you sure you want to delete  Bears|" + told + "#Bears,Lions#");
   EXPECT_EQ(filesOf(root() + "/Bears"), before);
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
 }
@@ -721,14 +723,8 @@ TEST_F(TeamsDialogTest, ALinkPutInTheTeamsPlaceWhileTheQuestionWaitsIsLeftAsItIs
     ASSERT_TRUE(QFile::link(moved, root() + "/Bears"));
   };
   prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
-      .answer(Answer::Ok, "The team Bears was not deleted: its folder " + root() +
-                              "/Bears could not be removed:\nIt is a link to another place, not a folder.\n\n"
-                              "The team is as it was.");
-  const auto before = [&] {
-    QMap<QString, QByteArray> files;
-    for (const QString& f : QDir(root() + "/Bears").entryList(QDir::Files)) files[f] = readFileBytes(root() + "/Bears/" + f);
-    return files;
-  }();
+      .answer(Answer::Ok, bearsNotDeleted("It is a link to another place, not a folder."));
+  const QMap<QString, QByteArray> before = filesOf(root() + "/Bears");
   d->Command3_Click();
   EXPECT_EQ(filesOf(moved), before);
   EXPECT_EQ(QFileInfo(root() + "/Bears").symLinkTarget(), moved);
@@ -777,18 +773,11 @@ TEST_F(TeamsDialogTest, ADeleteThatCannotRemoveTheFilesKeepsTheTeamAndSaysWhy) {
   select(d, "Bears");
   testing_support::handToOrdinaryUser(root());
   ASSERT_EQ(::chmod(QFile::encodeName(root() + "/Bears").constData(), 0555), 0);
-  const QString question = "Are you sure you want to delete  Bears";
-  const QString told = "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" +
-                       std::strerror(EACCES) + "\n\nThe team is as it was.";
-  const std::optional<QString> seen = testing_support::runAsOrdinaryUser([&] {
-    ScriptedPrompts prompts;
-    prompts.answer(Answer::Ok, question).answer(Answer::Ok, told);
-    d->Command3_Click();
-    return prompts.texts().join("|") + "#" + entries(d).join(",") + "#" + shared().TeamPath;
-  });
+  const QString told = bearsNotDeleted(std::strerror(EACCES));
+  const std::optional<QString> seen = deleteBearsAsOrdinaryUser(d, told);
   ::chmod(QFile::encodeName(root() + "/Bears").constData(), 0755);
   ASSERT_TRUE(seen);
-  EXPECT_EQ(*seen, question + "|" + told + "#Bears,Lions#" + root() + "/Lions/");
+  EXPECT_EQ(*seen, "Are you sure you want to delete  Bears|" + told + "#Bears,Lions#" + root() + "/Lions/");
   EXPECT_EQ(filesOf(root() + "/Bears"), before);
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions", "Teams.ini"}));
   EXPECT_EQ(readFileBytes(root() + "/Teams.ini"), teamsIni);
