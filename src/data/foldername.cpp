@@ -1,5 +1,6 @@
 #include "data/foldername.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "data/fields.h"
@@ -29,14 +30,35 @@ QString safeFolderName(const QString& name) {
   return isSafeFolderName(out) ? out : QString();
 }
 
-QString fittedEntryName(const QString& before, const QString& name, const QString& after) {
-  const qsizetype around = QFile::encodeName(before).size() + QFile::encodeName(after).size();
+namespace {
+
+// `name` cut at its end, a whole character at a time, until it takes no more
+// than `room` bytes of the file system's encoding.
+QString cutToFit(const QString& name, qsizetype room) {
   QString kept = name;
-  while (!kept.isEmpty() && QFile::encodeName(kept).size() + around > kLongestEntryName) {
+  while (!kept.isEmpty() && QFile::encodeName(kept).size() > room) {
     kept.chop(1);
     if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);  // never half a character
   }
-  return before + kept + after;
+  return kept;
+}
+
+qsizetype bytesOf(const QString& text) { return QFile::encodeName(text).size(); }
+
+}  // namespace
+
+QString fittedEntryName(const QString& before, const QString& name, const QString& after) {
+  return before + cutToFit(name, kLongestEntryName - bytesOf(before) - bytesOf(after)) + after;
+}
+
+QString fittedOwnEntryName(const QString& before, const QString& name, const QString& after) {
+  const qsizetype room = kLongestEntryName - bytesOf(before) - bytesOf(after);
+  if (bytesOf(name) <= room) return before + name + after;
+  const QString digest = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name),
+                                                                                          QCryptographicHash::Sha1)
+                                                                    .toHex()
+                                                                    .left(8));
+  return before + cutToFit(name, room - digest.size()) + digest + after;
 }
 
 }  // namespace data

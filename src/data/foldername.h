@@ -26,4 +26,12 @@ inline constexpr int kLongestEntryName = 255;
 // names derived from it, hidden or numbered, must fit too.)
 QString fittedEntryName(const QString& before, const QString& name, const QString& after);
 
+// `before` + `name` + `after` as one folder entry name that belongs to `name`
+// alone: a name that fits is kept whole; one that does not is cut, a whole
+// character at a time, and followed by "~" and eight hexadecimal digits of a
+// digest of the whole name, so that two long names that differ only past the
+// cut still make two names. (The hidden names the program builds from a team
+// or file name are such names.)
+QString fittedOwnEntryName(const QString& before, const QString& name, const QString& after);
+
 }  // namespace data

@@ -14,7 +14,9 @@
 #include "data/foldername.h"
 
 namespace data {
-QString hiddenName(const QString& name, QLatin1String suffix) { return QLatin1Char('.') + name + suffix; }
+QString hiddenName(const QString& name, QLatin1String suffix) {
+  return fittedOwnEntryName(QStringLiteral("."), name, suffix);
+}
 
 QString nameBehind(const QString& hidden, QLatin1String suffix) {
   if (hidden.size() < suffix.size() + 2 || !hidden.startsWith(QLatin1Char('.')) || !hidden.endsWith(suffix))
@@ -24,7 +26,7 @@ QString nameBehind(const QString& hidden, QLatin1String suffix) {
 
 QString deletingName(const QString& name, int k) {
   const QString suffix = k <= 1 ? QString(kDeletingSuffix) : kDeletingSuffix + QString::number(k);
-  return fittedEntryName(QStringLiteral("."), name, suffix);
+  return fittedOwnEntryName(QStringLiteral("."), name, suffix);
 }
 
 namespace {

@@ -24,7 +24,10 @@ inline constexpr QLatin1String kCopyingSuffix(".copying");
 inline constexpr QLatin1String kPartSuffix(".part");
 inline constexpr QLatin1String kDeletingSuffix(".deleting");
 
-// The hidden temporary name of `name` with `suffix`: "." + name + suffix.
+// The hidden temporary name of `name` with `suffix`: "." + name + suffix; a
+// name too long for that to be a folder entry is cut to fit and marked with a
+// digest of the whole name (data::fittedOwnEntryName), so the hidden name of a
+// name as long as the disk allows fits and is that name's alone.
 QString hiddenName(const QString& name, QLatin1String suffix);
 // The name a hidden temporary name `hidden` was made from with `suffix`;
 // empty when `hidden` is not such a name (of a name of one character or more).
@@ -33,8 +36,10 @@ QString nameBehind(const QString& hidden, QLatin1String suffix);
 // The hidden name under which Teams > Delete keeps team `name` while it
 // removes its files: "." + name + ".deleting" for k = 1, "." + name +
 // ".deleting" + k for k = 2, 3 ... A name too long for that to be a folder
-// entry is cut to fit (data::fittedEntryName), so every team can be deleted;
-// the name behind such a hidden name is then the cut one.
+// entry is cut to fit and marked with a digest of the whole name
+// (data::fittedOwnEntryName), so every team can be deleted and two long names
+// cut alike keep hidden names of their own; the name behind such a hidden
+// name is then the cut one with its mark.
 QString deletingName(const QString& name, int k);
 // The team a hidden name made by deletingName() was made from; empty when
 // `hidden` is no such name. (A name made with k = 1 ends in ".deleting", one
