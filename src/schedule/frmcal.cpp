@@ -77,20 +77,34 @@ void setCaptionOn(const QString& windowName, const char* name, const QString& te
     label->setText(text);
 }
 
-// The month scroll bar: reached with Tab, its arrow keys step a month and
-// Page Up/Down a year. The style draws no focus on a scroll bar, so the bar
-// draws the focus frame itself while it has the focus.
+// The month scroll bar: reached with Tab (and a click), it takes the keys and
+// the wheel as horizontal scroll bars on the desktop do: Right, Down and the wheel
+// turned down step a month later, Left, Up and the wheel up a month earlier;
+// Page Down goes a year later, Page Up a year earlier. The style draws no
+// focus on a scroll bar, so the bar draws the focus frame itself while it has
+// the focus.
 class MonthBar : public QScrollBar {
  public:
   explicit MonthBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     // Tab reaches it, and so does a click, for the arrow keys after it.
     setFocusPolicy(Qt::StrongFocus);
-    // A scroll bar's keys run backwards by default (made for vertical bars,
-    // where Up goes back): Right and Page Up go forward, as the thumb does.
-    setInvertedControls(false);
   }
 
  protected:
+  // Qt's own scroll bar takes Up, Down, the pages and the wheel as wanted,
+  // but with those the right way round it runs Left and Right backwards:
+  // the two arrows are taken here.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+      if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+      }
+    }
+    QScrollBar::keyPressEvent(event);
+  }
+
   void paintEvent(QPaintEvent* event) override {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;

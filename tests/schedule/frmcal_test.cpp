@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "data/datetext.h"
 #include "platform/fieldbox.h"
@@ -360,19 +361,32 @@ TEST_F(Calendar, TabReachesTheMonthBarWhoseKeysChangeTheMonth) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != cal->hscrDate; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), cal->hscrDate);
-    // The arrows step a month, the pages a year.
+    // As on every horizontal scroll bar: the arrows step a month (Right and
+    // Down later, Left and Up earlier), the pages a year (Page Down later).
     struct Step {
       Qt::Key key;
       const char* caption;
-    } const steps[] = {{Qt::Key_Right, "January 2027"},
-                       {Qt::Key_PageUp, "January 2028"},
-                       {Qt::Key_Left, "December 2027"},
-                       {Qt::Key_PageDown, "December 2026"}};
+    } const steps[] = {{Qt::Key_Right, "January 2027"}, {Qt::Key_PageDown, "January 2028"},
+                       {Qt::Key_Down, "February 2028"}, {Qt::Key_Up, "January 2028"},
+                       {Qt::Key_Left, "December 2027"}, {Qt::Key_PageUp, "December 2026"}};
     for (const Step& step : steps) {
       QTest::keyClick(QApplication::focusWidget(), step.key);
-      EXPECT_EQ(cal->panel3d2->text().toStdString(), step.caption);
+      EXPECT_EQ(cal->panel3d2->text().toStdString(), step.caption) << QKeySequence(step.key).toString().toStdString();
     }
     EXPECT_EQ(QApplication::focusWidget(), cal->hscrDate);
+    // The wheel over the bar: turned down (towards the coach) a later month,
+    // up an earlier one, three months a notch as the desktop's scroll bars go.
+    const auto wheel = [this](int notches) {
+      const QPointF at = QRectF(cal->hscrDate->rect()).center();
+      QWheelEvent e(at, cal->hscrDate->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(cal->hscrDate, &e);
+      return cal->panel3d2->text().toStdString();
+    };
+    EXPECT_EQ(wheel(-1), "March 2027");
+    EXPECT_EQ(wheel(1), "December 2026");
+    EXPECT_EQ(wheel(1), "September 2026");
+    EXPECT_EQ(wheel(-1), "December 2026");
     // The bar shows that it has the focus.
     const QImage focused = cal->hscrDate->grab().toImage();
     QTest::keyClick(cal->hscrDate, Qt::Key_Tab);
