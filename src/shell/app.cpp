@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QThreadPool>
 
+#include "platform/buttonkeys.h"
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/artwork.h"
@@ -49,6 +50,8 @@ void setupApplication() {
   // start a thread for each processor.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(programIcon());
+  // Return and Enter press the focused button in every window, as Space does.
+  platform::pressFocusedButtonsOnEnter();
 }
 
 int runProgram(QApplication& app) {

@@ -22,11 +22,42 @@ struct Entry {
   QString name;
   bool closed = false;
   bool closePutOff = false;  // asked to close while a handler waited
+  // When the window was registered and when it was last shown, in the order
+  // of such events (see UnloadAllBut).
+  quint64 openedAt = 0;
+  quint64 shownAt = 0;
+  quint64 activatedAt = 0;  // last made the active window (a window of its own)
 };
 
 QList<Entry>& registry() {
   static QList<Entry> r;
   return r;
+}
+
+// The count of windows registered and shown so far: the order in which the
+// windows were opened and shown again.
+quint64 nextMoment() {
+  static quint64 moment = 0;
+  return ++moment;
+}
+
+// Notes when each registered window is shown (a window loaded hidden and shown
+// again is as new as one opened then) and when a window of its own becomes
+// the active one (the window to go back to when one is closed).
+class ShowWatch : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool shown = event->type() == QEvent::Show;
+    if (!shown && event->type() != QEvent::WindowActivate) return false;
+    for (Entry& e : registry())
+      if (e.widget == watched) (shown ? e.shownAt : e.activatedAt) = nextMoment();
+    return false;
+  }
+};
+
+ShowWatch* showWatch() {
+  static auto* watch = new ShowWatch;
+  return watch;
 }
 
 void prune() {
@@ -43,7 +74,9 @@ void markClosed(QWidget* w) {
 void registerWindow(QWidget* w, const QString& name) {
   prune();
   w->setObjectName(name);
-  registry().append({w, name, false});
+  const quint64 now = nextMoment();
+  registry().append({w, name, false, false, now, now});
+  w->installEventFilter(showWatch());
   QObject::connect(w, &QObject::destroyed, [] { prune(); });
 }
 
@@ -132,6 +165,42 @@ void putOffClose(QWidget* w) {
 
 }  // namespace
 
+namespace {
+
+// After the active window `closed` was closed: unless another shown window is
+// active already, the one of the program's shown windows that was active last
+// (the one `closed` was opened from, as a rule) becomes active again, and the
+// focus goes to a control in it, so the keys never go to a window nobody sees.
+void activateAnotherWindow(const QWidget* closed) {
+  if (QWidget* active = QApplication::activeWindow(); active && active != closed && active->isVisible()) return;
+  QWidget* next = nullptr;
+  quint64 latest = 0;
+  for (const Entry& e : registry()) {
+    QWidget* w = e.widget;
+    if (!w || e.closed || w == closed || !w->isWindow() || !w->isVisible() || e.activatedAt < latest) continue;
+    next = w;
+    latest = e.activatedAt;
+  }
+  if (!next) next = MDIForm1::instance();
+  if (!next || !next->isVisible()) return;
+  next->activateWindow();
+  const QWidget* focus = next->focusWidget();
+  if (!focus || !focus->isVisible() || !focus->isEnabled()) {
+    // The control that had the focus there is gone: the first one Tab
+    // reaches in the active child window (or in the window itself).
+    QWidget* within = next;
+    if (auto* main = qobject_cast<MDIForm1*>(next); main && main->mdiArea())
+      if (QMdiSubWindow* sub = main->mdiArea()->activeSubWindow(); sub && sub->widget()) within = sub->widget();
+    for (QWidget* c = within->nextInFocusChain(); c && c != within; c = c->nextInFocusChain())
+      if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && within->isAncestorOf(c)) {
+        c->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+  }
+}
+
+}  // namespace
+
 bool closeWindow(QWidget* w) {
   if (!w) return false;
   if (platform::handlerWaiting()) {
@@ -139,12 +208,14 @@ bool closeWindow(QWidget* w) {
     return false;
   }
   QPointer<QWidget> guard(w);
+  const bool wasActive = w->isWindow() && QApplication::activeWindow() == w;
   bool closed = false;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
     closed = sub->close();
   else
     closed = w->close();
   if (closed && guard) markClosed(guard);
+  if (closed && wasActive) activateAnotherWindow(w);
   return closed;
 }
 
@@ -159,10 +230,17 @@ void closeOnDeactivation(QWidget* w) {
 }
 
 bool UnloadAllBut(const QString& keep) {
+  // Only the windows there were when `keep` opened go: one opened (or shown
+  // again) since, from `keep` itself, stays.
+  prune();
+  quint64 keptOpenedAt = 0;
+  for (const Entry& e : registry())
+    if (e.name == keep && e.name != kMainWindowName && e.widget && !e.closed) keptOpenedAt = e.openedAt;
   // A window's close may close or destroy others, so each is checked again
   // just before it is closed.
   QList<QPointer<QWidget>> windows;
-  for (QWidget* w : openWindows()) windows.append(w);
+  for (const Entry& e : registry())
+    if (e.widget && !e.closed && (keptOpenedAt == 0 || e.shownAt < keptOpenedAt)) windows.append(e.widget);
   bool all = true;
   for (const QPointer<QWidget>& w : windows) {
     if (!w || !openWindows().contains(w.data())) continue;

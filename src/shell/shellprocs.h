@@ -70,9 +70,13 @@ bool closeWindow(QWidget* w);
 // (platform::whenInactive).
 void closeOnDeactivation(QWidget* w);
 
-// Closes every open window whose name is neither "MDIForm1" nor `keep`.
-// False when a window refused to close (a manager whose save failed keeps
-// its figures on the screen); the caller then does not go on.
+// Closes every open window whose name is neither "MDIForm1" nor `keep`, of
+// those there were when the window `keep` opened: a window opened or shown
+// again since (one the coach opened from `keep` in the moments before a
+// manager's delayed sweep) stays. With `keep` "MDIForm1", or no window of
+// that name open, every other window closes. False when a window refused to
+// close (a manager whose save failed keeps its figures on the screen); the
+// caller then does not go on.
 bool UnloadAllBut(const QString& keep);
 
 // When ChangesMade is 1, closes every open window except the main window

@@ -108,18 +108,25 @@ TEST_F(LineupTest, TheGameListOpensWideEnoughForEveryGame) {
   w->Combo1->hidePopup();
 }
 
+// The windows of the screen before close; the Lineup Summary opened from the
+// manager at once stays.
 TEST_F(LineupTest, TheTimerClosesTheOtherWindowsOnce) {
   makeTeam(numberedPlayers(2), threeGames());
-  openLineup();
   QPointer<QWidget> other = new QWidget;
   shell::registerWindow(other, "frmBatStats");
   other->setAttribute(Qt::WA_DeleteOnClose);
   other->show();
+  openLineup();
+  QPointer<QWidget> summary = new QWidget;
+  shell::registerWindow(summary, "frmLSummary");
+  summary->show();
   w->Timer1_Timer();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(other.isNull());
   EXPECT_EQ(shell::findWindow("frmLineup"), w.data());
+  EXPECT_EQ(shell::findWindow("frmLSummary"), summary.data());
   EXPECT_FALSE(w->Timer1->isActive());
+  delete summary;
 }
 
 TEST_F(LineupTest, AGameWithoutALineupShowsAnEmptyCourtAndLeavesNoFile) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -51,12 +52,21 @@ TEST(SetPrompts, PromptsItselfPutBackStandsForQtsDialogs) {
 }
 
 // Enter in Qt's message box presses its default button: Qt's own (Yes) unless
-// the question names one.
+// the question names one. The box opens with the focus on that button, so
+// Return on the focused button (pressed as any focused button is) gives the
+// same answer: Cancel at the delete question, No at the restore question.
 TEST(QtPrompts, EnterPressesTheDefaultButtonTheQuestionNames) {
   struct Case {
+    platform::Buttons buttons;
     std::optional<platform::Answer> defaultButton;
+    bool toFocusedButton;  // else to the box
     platform::Answer enter;
-  } cases[] = {{std::nullopt, platform::Answer::Yes}, {platform::Answer::No, platform::Answer::No}};
+  } cases[] = {
+      {platform::Buttons::YesNo, std::nullopt, false, platform::Answer::Yes},
+      {platform::Buttons::YesNo, platform::Answer::No, false, platform::Answer::No},
+      {platform::Buttons::YesNo, platform::Answer::No, true, platform::Answer::No},
+      {platform::Buttons::OkCancel, platform::Answer::Cancel, true, platform::Answer::Cancel},
+  };
   for (const Case& c : cases) {
     int boxes = 0;
     // Once the box is up, Enter; should it still be up a while later, it is
@@ -66,7 +76,10 @@ TEST(QtPrompts, EnterPressesTheDefaultButtonTheQuestionNames) {
     QObject::connect(&enter, &QTimer::timeout, [&] {
       if (QWidget* box = QApplication::activeModalWidget()) {
         ++boxes;
-        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::setActiveWindow(box);
+        QWidget* to = c.toFocusedButton ? QApplication::focusWidget() : box;
+        if (c.toFocusedButton) EXPECT_TRUE(qobject_cast<QPushButton*>(to));
+        if (to) QTest::keyClick(to, Qt::Key_Return);
       }
     });
     QTimer rescue;
@@ -77,9 +90,9 @@ TEST(QtPrompts, EnterPressesTheDefaultButtonTheQuestionNames) {
     enter.start(0);
     rescue.start(3000);
     const platform::Answer a =
-        c.defaultButton ? platform::ask("Copy?", platform::Buttons::YesNo, platform::Icon::Critical, "Title",
-                                        *c.defaultButton)
-                        : platform::ask("Copy?", platform::Buttons::YesNo, platform::Icon::Critical, "Title");
+        c.defaultButton
+            ? platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title", *c.defaultButton)
+            : platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title");
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(a, c.enter);
   }

@@ -457,7 +457,7 @@ TEST_F(PrintStats, AClosingThatComesWhilePrintWaitsHappensAfterIt) {
   ASSERT_TRUE(d);
   bool openAfterClosing = false;
   prompts.whileOpen = [&] {
-    shell::UnloadAllBut(QStringLiteral("frmBatStats"));
+    shell::closeWindow(d);
     settle();
     openAfterClosing = bool(d);
   };

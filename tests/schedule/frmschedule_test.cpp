@@ -762,15 +762,21 @@ TEST_F(ScheduleManager, ClosingWithoutADateStoresNothing) {
   EXPECT_EQ(storedIds(), (std::vector<qint16>{1, 2, 3, 4}));
 }
 
+// The sweep closes the windows of the screen before, open when the manager
+// opened; one opened from the manager since (the calendar, at once) stays.
 TEST_F(ScheduleManager, TimerClosesTheOtherWindows) {
-  open(kSeason);
   auto* other = new QWidget;
   shell::registerWindow(other, "frmTeam");
+  open(kSeason);
+  auto* since = new QWidget;
+  shell::registerWindow(since, "frmCal");
   w->Timer1_Timer();
   EXPECT_FALSE(shell::findWindow("frmTeam"));
   EXPECT_TRUE(shell::findWindow("frmSchedule"));
+  EXPECT_EQ(shell::findWindow("frmCal"), since);
   EXPECT_FALSE(w->Timer1->isActive());
   delete other;
+  delete since;
 }
 
 // Tab goes through the entry controls as they stand, row by row and left to

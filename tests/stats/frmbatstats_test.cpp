@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "reports/frmfilter.h"
 #include "shell/graphgames.h"
 #include "shell/help.h"
 #include "shell/labeltrigger.h"
@@ -608,6 +609,37 @@ TEST_F(StatsWindow, GameFilterPickAndCancelThenTwoSavesLeaveTheOtherGameAlone) {
   QTest::mouseClick(w->Command4, Qt::LeftButton);
   EXPECT_EQ(storedStats()[1], a);
   EXPECT_EQ(storedStats()[2].Steals[0], 56);
+}
+
+// Return and the keypad's Enter press the focused button, as Space does: on
+// Filter the Game Filter opens, on its Cancel it closes. In a grid cell they
+// press no button.
+TEST_F(StatsWindow, ReturnAndEnterPressTheFocusedButton) {
+  ASSERT_TRUE(openSmallTeam());
+  pick(1);
+  for (const Qt::KeyboardModifier modifier : {Qt::KeypadModifier, Qt::NoModifier}) {
+    const Qt::Key key = modifier == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter;
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    w->T8[1]->setFocus();
+    QTest::keyClick(w->T8[1], key, modifier);
+    settle();
+    EXPECT_FALSE(reports::frmFilter::instance());
+    EXPECT_EQ(shared().FilterView, 0);
+
+    w->Command6->setFocus();
+    ASSERT_TRUE(w->Command6->hasFocus());
+    QTest::keyClick(w->Command6, key, modifier);
+    settle();
+    reports::frmFilter* f = reports::frmFilter::instance();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    f->Command2->setFocus();
+    ASSERT_TRUE(f->Command2->hasFocus());
+    QTest::keyClick(f->Command2, key, modifier);
+    settle();
+    EXPECT_FALSE(reports::frmFilter::instance());
+    EXPECT_EQ(w->Ldate->text(), "Dec. 04, 2026");
+  }
 }
 
 TEST_F(StatsWindow, PickingGameFilterWithEditsAsksFirst) {

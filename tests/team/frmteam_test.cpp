@@ -205,19 +205,34 @@ TEST_F(TeamManager, PlayerListScrollsSidewaysToItsLongestLineWhole) {
   EXPECT_TRUE(listLines(list).contains("  Fiffi  Av")) << listLines(list).join('|').toStdString();
 }
 
+// The sweep half a second after the opening closes the windows there were
+// then, once. A window loaded hidden before and shown again since, from the
+// new manager, is as new as one opened since: both stay.
 TEST_F(TeamManager, TimerClosesEveryOtherWindowOnce) {
-  openTeam("Lions");
-  QPointer<QWidget> other = new QWidget;
-  other->setAttribute(Qt::WA_DeleteOnClose);
-  shell::registerWindow(other, "frmSchedule");
+  const auto window = [](const char* name) {
+    QPointer<QWidget> other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    shell::registerWindow(other, name);
+    return other;
+  };
+  QPointer<QWidget> other = window("frmSchedule");
   other->show();
+  QPointer<QWidget> hidden = window("frmFilter");
+  openTeam("Lions");
+  QPointer<QWidget> since = window("frmPrint");
+  since->show();
+  hidden->show();
   EXPECT_TRUE(w->Timer1->isActive());
   EXPECT_EQ(w->Timer1->interval(), 500);
   w->Timer1_Timer();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(other);
   EXPECT_TRUE(w);
+  EXPECT_TRUE(since && since->isVisible());
+  EXPECT_TRUE(hidden && hidden->isVisible());
   EXPECT_FALSE(w->Timer1->isActive());
+  delete since;
+  delete hidden;
 }
 
 // ---------------------------------------------------------------------------

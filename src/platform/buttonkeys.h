@@ -1,0 +1,19 @@
+#pragma once
+// The keys of a focused push button, as the coach's desktop has them: Space,
+// Return and the keypad's Enter each press the button that has the focus, in
+// every window. Qt presses a focused button on Return only in a dialog, and
+// only when the button is one of the dialog's default buttons; the program's
+// manager windows are no dialogs, so there Return did nothing.
+//
+// Nothing else changes: Return in a text box, a list or a grid cell goes
+// where it went, and no button becomes one that Return presses from another
+// control. A message box opens with the focus on its default answer, so
+// Return there still gives that answer.
+
+namespace platform {
+
+// Installs the rule for the whole application (once; a second call does
+// nothing). Call it after the QApplication exists.
+void pressFocusedButtonsOnEnter();
+
+}  // namespace platform
