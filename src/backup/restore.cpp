@@ -77,7 +77,10 @@ void restore::ListImportTeams() {
 
 void restore::Command2_Click() {
   const QString source = shownFolder();
-  const QString refusal = restoreRefusal(source);
+  QStringList chosen;
+  for (int i = 0; i < filelist->count() && i < teams_.size(); ++i)
+    if (filelist->item(i)->isSelected()) chosen << teams_[i].name;
+  const QString refusal = restoreRefusal(source, chosen);
   if (!refusal.isEmpty()) {
     platform::beep();
     platform::message(refusal, kRestoreTitle, platform::Icon::Exclamation);

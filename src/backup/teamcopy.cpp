@@ -97,6 +97,36 @@ QStringList visibleFileNames(const QString& folder) {
 // built at the destination) beside its target.
 QString copyingName(const QString& name) { return data::hiddenName(name, data::kCopyingSuffix); }
 
+// The teams whose copy into a folder of their own in `parent` needs a longer
+// name than the disk of `parent` takes, each given as its name and the name
+// of its folder there: a folder that is not there yet needs its own name and
+// the hidden name it is built under, which may be longer. One line each,
+// "    NAME: needs N bytes" (the bytes of the name when the disk does not take
+// it, else of the hidden name); `longest` gets the disk's limit. None when
+// the system does not say.
+QStringList namesTooLong(const QString& parent, const QList<std::pair<QString, QString>>& teams, int* longest) {
+  QStringList lines;
+  *longest = platform::longestNameIn(parent);
+  if (*longest < 0) return lines;
+  for (const auto& [team, folderName] : teams) {
+    if (QFileInfo(data::inFolder(parent, folderName)).isDir()) continue;
+    // The name itself, or, when the disk takes that, the hidden name.
+    qsizetype needed = QFile::encodeName(folderName).size();
+    if (needed <= *longest) needed = QFile::encodeName(copyingName(folderName)).size();
+    if (needed > *longest) lines << QStringLiteral("    %1: needs %2 bytes").arg(team, QString::number(needed));
+  }
+  return lines;
+}
+
+// What the refusals of teams whose names the disk cannot hold say of it and
+// of them (`lines` from namesTooLong).
+QString tooLongNamesText(int longest, const QStringList& lines) {
+  return QStringLiteral(
+             "takes names of up to %1 bytes, too few for these teams (a team's copy is made under a hidden name a "
+             "little longer than the team's own, until all its files are in):\n\n%2")
+      .arg(QString::number(longest), lines.join(QLatin1Char('\n')));
+}
+
 // Every entry of `folder` (hidden ones, links, folders and all), by
 // listedName(), into `names`; false when it cannot be listed.
 bool listEntries(const QString& folder, QSet<QString>* names) {
@@ -202,22 +232,41 @@ bool isDataRootOrTeamFolder(const QString& folder) {
 QString backupRefusal(const QString& base, const QStringList& teams) {
   bool refused = isDataRootOrTeamFolder(base);
   for (const QString& team : teams) refused = refused || isDataRootOrTeamFolder(data::inFolder(base, team));
-  if (!refused) return QString();
-  return QStringLiteral(
-             "A backup cannot go into %1: it is Brellix's own data folder, or one of its team folders, and "
-             "the copies would overwrite the very files they are made from.\n\n"
-             "Choose another folder (a memory stick, a folder in your home folder, or the folder BACKUP in "
-             "Brellix's data folder). Nothing was copied.")
-      .arg(QDir::toNativeSeparators(base));
+  if (refused)
+    return QStringLiteral(
+               "A backup cannot go into %1: it is Brellix's own data folder, or one of its team folders, and "
+               "the copies would overwrite the very files they are made from.\n\n"
+               "Choose another folder (a memory stick, a folder in your home folder, or the folder BACKUP in "
+               "Brellix's data folder). Nothing was copied.")
+        .arg(QDir::toNativeSeparators(base));
+  QList<std::pair<QString, QString>> copies;
+  for (const QString& team : teams) copies.append({team, team});
+  int longest = 0;
+  const QStringList tooLong = namesTooLong(base, copies, &longest);
+  if (tooLong.isEmpty()) return QString();
+  return QStringLiteral("A backup cannot go into %1: the disk there %2\n\n"
+                        "Choose a folder on another disk, or leave these teams out. Nothing was copied.")
+      .arg(QDir::toNativeSeparators(base), tooLongNamesText(longest, tooLong));
 }
 
-QString restoreRefusal(const QString& folder) {
-  if (!isDataRootOrTeamFolder(folder)) return QString();
-  return QStringLiteral(
-             "Teams cannot be restored from %1: it is Brellix's own data folder, or one of its team folders, "
-             "and the copies would overwrite the very files they are made from.\n\n"
-             "Choose the folder that holds the backup. Nothing was copied.")
-      .arg(QDir::toNativeSeparators(folder));
+QString restoreRefusal(const QString& folder, const QStringList& teams) {
+  if (isDataRootOrTeamFolder(folder))
+    return QStringLiteral(
+               "Teams cannot be restored from %1: it is Brellix's own data folder, or one of its team folders, "
+               "and the copies would overwrite the very files they are made from.\n\n"
+               "Choose the folder that holds the backup. Nothing was copied.")
+        .arg(QDir::toNativeSeparators(folder));
+  QList<std::pair<QString, QString>> copies;
+  for (const QString& team : teams) {
+    const QString target = restoreFolderFor(team);
+    if (!target.isEmpty()) copies.append({team, QFileInfo(target).fileName()});
+  }
+  int longest = 0;
+  const QStringList tooLong = namesTooLong(platform::programFolder(), copies, &longest);
+  if (tooLong.isEmpty()) return QString();
+  return QStringLiteral("Teams cannot be restored from %1: Brellix's data folder is on a disk that %2\n\n"
+                        "Leave these teams out, or give their folders in %1 shorter names. Nothing was copied.")
+      .arg(QDir::toNativeSeparators(folder), tooLongNamesText(longest, tooLong));
 }
 
 // --- copying one team -----------------------------------------------------

@@ -60,12 +60,18 @@ bool isDataRootOrTeamFolder(const QString& folder);
 // The message that refuses a backup of `teams` into `base`, or an empty text
 // when it may go there. Refused: a base, or a team's destination in it, that
 // is the data root, a team's folder or lies in one (the copies would land on
-// the files they are made from, or inside a team).
+// the files they are made from, or inside a team); and teams whose copy needs
+// a longer name than the disk of `base` takes: a team folder that is not
+// there yet needs its own name and the hidden name it is built under
+// (data/leftovers.h), which may be longer.
 QString backupRefusal(const QString& base, const QStringList& teams);
 
-// The message that refuses a restore from `folder`, or an empty text.
-// Refused: the data root, a team's folder and any folder in a team's folder.
-QString restoreRefusal(const QString& folder);
+// The message that refuses a restore of `teams` (as importTeams names them)
+// from `folder`, or an empty text. Refused: the data root, a team's folder and
+// any folder in a team's folder; and teams whose copy needs a longer name than
+// the disk of the data root takes (as for a backup). Teams that get no folder
+// there (restoreFolderFor) are left to the copy, which says why.
+QString restoreRefusal(const QString& folder, const QStringList& teams = {});
 
 // --- copying one team -----------------------------------------------------
 

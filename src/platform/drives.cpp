@@ -1,16 +1,23 @@
 #include "platform/drives.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 std::function<QList<Drive>()>& driveSource() {
   static std::function<QList<Drive>()> source;
+  return source;
+}
+
+std::function<int(const QString&)>& longestNameSource() {
+  static std::function<int(const QString&)> source;
   return source;
 }
 
@@ -147,8 +154,18 @@ QString volumeNameOfPath(const QString& folder) {
 
 QString homeFolder() { return homeOverride().isEmpty() ? QDir::homePath() : clean(homeOverride()); }
 
+int longestNameIn(const QString& folder) {
+  if (longestNameSource()) return longestNameSource()(folder);
+  const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  return longest > 0 && longest < 1 << 30 ? int(longest) : -1;
+}
+
 void setDriveSource(std::function<QList<Drive>()> source) { driveSource() = std::move(source); }
 
 void setHomeFolder(const QString& folder) { homeOverride() = folder; }
+
+void setLongestNameSource(std::function<int(const QString& folder)> source) {
+  longestNameSource() = std::move(source);
+}
 
 }  // namespace platform

@@ -65,10 +65,19 @@ QString volumeNameOfPath(const QString& folder);
 // The home folder (the user's, unless a test set another).
 QString homeFolder();
 
+// The longest name, in bytes of the file system's encoding, that the file
+// system holding `folder` takes for a file or folder in it (a memory stick's
+// or a network drive's may take fewer than the home disk's); -1 when the
+// system does not say.
+int longestNameIn(const QString& folder);
+
 // Tests replace the drives mounted now (the read-only ones are left out for
 // DriveUse::Write) and the home folder; an empty source and an empty folder
 // restore the system's.
 void setDriveSource(std::function<QList<Drive>()> source);
 void setHomeFolder(const QString& folder);
+// Tests replace the longest names the file systems take; an empty source
+// restores the system's.
+void setLongestNameSource(std::function<int(const QString& folder)> source);
 
 }  // namespace platform

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "platform/handlerwait.h"
 #include "platform/savefiledialog.h"
@@ -31,6 +34,42 @@ QMessageBox::StandardButton standardButton(Answer a) {
   return QMessageBox::NoButton;
 }
 
+// `text` as a message box of `box`'s font shows it: a run of characters
+// without a blank or line end that is wider than half the screen (a long team
+// name, a path holding one) gets a zero-width space between each two of its
+// characters, so that the box wraps it at its width. Qt's box takes such a run
+// whole: it cuts it off on the right, or wraps it without room for the lines
+// it wraps into. Other text stays as it is.
+QString wrappableText(const QString& text, const QWidget& box) {
+  const QScreen* screen = box.screen();
+  const int widest = (screen ? screen->availableGeometry().width() : 800) / 2;
+  const QFontMetrics metrics(box.font());
+  QString out;
+  out.reserve(text.size());
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QString run = text.mid(start, end - start);
+    if (metrics.horizontalAdvance(run) <= widest) {
+      out += run;
+    } else {
+      // Between characters as the reader sees them: never inside a pair of
+      // surrogates or before a combining accent.
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+      qsizetype from = 0;
+      for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+        if (from > 0) out += QChar(0x200B);
+        out += run.mid(from, to - from);
+        from = to;
+      }
+    }
+    if (end < text.size()) out += text[end];
+    start = end + 1;
+  }
+  return out;
+}
+
 class QtPrompts : public Prompts {
  public:
   Answer ask(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
@@ -46,7 +85,7 @@ class QtPrompts : public Prompts {
               QMessageBox::StandardButton defaultButton) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
-    box.setText(text);
+    box.setText(wrappableText(text, box));
     switch (icon) {
       case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
       case Icon::Question: box.setIcon(QMessageBox::Question); break;

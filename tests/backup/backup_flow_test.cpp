@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "backup/backupfixture.h"
 #include "backup/copydat.h"
 #include "backup/restore.h"
+#include "backup/teamcopy.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
 #include "platform/paths.h"
@@ -40,6 +42,32 @@ class BackupFlow : public backup_testing::BackupTest {
     for (int i = 0; i < list->count(); ++i)
       if (names.contains(list->item(i)->text()))
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+  }
+  // What a copy of team `name` from `from` into the missing folder `to`
+  // leaves when the program is killed while it copies the second file: the
+  // copy is stopped there, and what it had built by then beside `to` (the
+  // first file, under a hidden name) is put back after the copy has cleared
+  // it away. Returns that hidden name.
+  QString killedCopy(const QString& name, const QString& from, const QString& to, backup::Take take) {
+    const QString parent = QFileInfo(to).path();
+    const QString kept = top() + "/kept";
+    const QStringList before = entriesOf(parent);
+    QString hidden;
+    backup::setCopyFault([&](const QString&, int n) {
+      if (n != 2) return QString();
+      for (const QString& entry : entriesOf(parent)) {
+        if (before.contains(entry)) continue;
+        hidden = entry;
+        copyFiles(parent + "/" + entry, kept);
+      }
+      return QStringLiteral("Killed");
+    });
+    EXPECT_FALSE(backup::copyTeam(name, from, to, take).copied);
+    backup::setCopyFault({});
+    EXPECT_TRUE(hidden.startsWith('.')) << hidden.toStdString();
+    EXPECT_TRUE(QDir().rename(kept, parent + "/" + hidden));
+    EXPECT_EQ(entriesOf(parent), QStringList(before) << hidden);
+    return hidden;
   }
   QString storedPhone(const QString& team) {
     const auto players = data::readTable<data::PlayerRecord>(root() + "/" + team + "/teammem.dah", 25);
@@ -142,6 +170,80 @@ TEST_F(BackupFlow, BackUpChangeRestoreAndImportIntoAFreshDataFolder) {
   QStringList listed;
   for (int i = 0; i < teams->filelist->count(); ++i) listed << teams->filelist->item(i)->text();
   EXPECT_EQ(listed, QStringList({"Bears", "Lions"}));
+}
+
+// Team names as long as a folder's name can be: 250 bytes of letters, and of
+// letters of two bytes each.
+const QStringList kLongNames = {QString(250, 'L'), QString(125, QChar(0xE9))};
+
+// A team whose name is as long as a folder's name can be is backed up like
+// any other. What a kill left beside its copy on the stick is cleared the next
+// time a backup writes there.
+TEST_F(BackupFlow, ATeamWithTheLongestNameIsBackedUp) {
+  const QString backups = stick() + "/Backups";
+  QDir().mkpath(backups);
+  makeFullTeam("Lions");
+  for (const QString& name : kLongNames) {
+    makeTeamWithLineup(name);
+    killedCopy(name, root() + "/" + name, backups + "/" + name, backup::Take::VisibleFiles);
+  }
+  ScriptedPrompts prompts;
+  startProgram();
+  main->mnubt_Click();
+  settle();
+  backup::copydat* b = backup::copydat::instance();
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->entries(), QStringList({"Lions", kLongNames[0], kLongNames[1]}));
+  chooseDrive(b->Drive1, "STICK");
+  b->Dir2->setPath(backups);
+  click(b->Command4);
+  click(b->Command1);
+  settle();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text, "Backup finished. The files are written to the disk in " + backups +
+                                       ":\n\nCopied:\n    Lions\n    " + kLongNames[0] + "\n    " + kLongNames[1]);
+  EXPECT_EQ(entriesOf(backups), QStringList({kLongNames[0], "Lions", kLongNames[1]}));  // by code, capitals first
+  for (const QString& name : kLongNames) {
+    EXPECT_EQ(filesOf(backups + "/" + name), filesOf(root() + "/" + name));
+    EXPECT_EQ(entriesOf(backups + "/" + name), QStringList({" 1.dah", "admin.dah", "fields.dah", "playercnt.dah",
+                                                            "schedule.dah", "stats.dah", "teammem.dah"}));
+  }
+}
+
+// A team whose name is as long as a folder's name can be is restored like any
+// other. What a kill left in the data folder while it was restored there is
+// cleared at the next start.
+TEST_F(BackupFlow, ATeamWithTheLongestNameIsRestored) {
+  const QString backups = stick() + "/Backups";
+  QDir().mkpath(backups);
+  for (const QString& name : kLongNames) {
+    // The backup: the team's files in a folder of its name.
+    makeTeamWithLineup(name, "Backed");
+    copyFiles(root() + "/" + name, backups + "/" + name);
+    QDir(root() + "/" + name).removeRecursively();
+    killedCopy(name, backups + "/" + name, root() + "/" + name, backup::Take::RecordFiles);
+  }
+  setLase(backups + "/");
+  ScriptedPrompts prompts;
+  startProgram();
+  EXPECT_EQ(entriesOf(root()).filter(QRegularExpression("^\\.")), QStringList());  // the kill's leftovers are gone
+  main->mnuit_Click();
+  settle();
+  backup::restore* r = backup::restore::instance();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->entries(), QStringList({kLongNames[0], kLongNames[1]}));
+  click(r->Command4);
+  prompts.answer(Answer::Yes, "Are you sure you want to restore from " + backups);
+  click(r->Command2);
+  settle();
+  EXPECT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(shell::teamFolderNames(), QStringList({kLongNames[0], kLongNames[1]}));
+  for (const QString& name : kLongNames) {
+    EXPECT_EQ(filesOf(root() + "/" + name), filesOf(backups + "/" + name));
+    const auto players = data::readTable<data::PlayerRecord>(root() + "/" + name + "/teammem.dah", 25);
+    ASSERT_GT(players.size(), 1u);
+    EXPECT_EQ(players[1].LastName.text(), "Backed");
+  }
 }
 
 // A backup made before a game was added: restoring it brings back the older

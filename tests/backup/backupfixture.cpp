@@ -26,6 +26,7 @@ void BackupTest::TearDown() {
   ShellTest::TearDown();
   platform::setDriveSource({});
   platform::setHomeFolder(QString());
+  platform::setLongestNameSource({});
   backup::setCopyFault({});
 }
 
@@ -39,6 +40,13 @@ void BackupTest::pullStick() {
 }
 
 QString BackupTest::makeFullTeam(const QString& name, const QString& firstPlayer) {
+  const QString folder = makeTeamWithLineup(name, firstPlayer);
+  testing_support::writeFileBytes(folder + "/" + name + "-Schedule.htm", "<html></html>");
+  testing_support::writeFileBytes(folder + "/.hidden", "not for the backup");
+  return folder;
+}
+
+QString BackupTest::makeTeamWithLineup(const QString& name, const QString& firstPlayer) {
   shell_testing::TeamFiles team;
   team.teamName = name;
   team.players = {{firstPlayer, "", "", 1}, {"Brown", "", "", 2}};
@@ -49,8 +57,6 @@ QString BackupTest::makeFullTeam(const QString& name, const QString& firstPlayer
   const QString path = makeTeam(name, team);
   data::LineupRecord lineup;
   data::writeRecord(data::lineupFileName(path, 1), 1, lineup);
-  testing_support::writeFileBytes(path + name + "-Schedule.htm", "<html></html>");
-  testing_support::writeFileBytes(path + ".hidden", "not for the backup");
   return root() + "/" + name;
 }
 
@@ -64,6 +70,12 @@ QMap<QString, QByteArray> BackupTest::filesOf(const QString& folder) {
   for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
     out[name] = testing_support::readFileBytes(folder + "/" + name);
   return out;
+}
+
+void BackupTest::copyFiles(const QString& from, const QString& to) {
+  QDir().mkpath(to);
+  const auto files = filesOf(from);
+  for (auto f = files.cbegin(); f != files.cend(); ++f) testing_support::writeFileBytes(to + "/" + f.key(), f.value());
 }
 
 void BackupTest::chooseDrive(platform::DriveList* list, const QString& name) {

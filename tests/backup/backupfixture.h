@@ -39,11 +39,17 @@ class BackupTest : public shell_testing::ShellTest {
   // A team folder under the data root with two players, two games, a lineup
   // file " 1.dah" and an HTML page, and a hidden file; returns its folder.
   QString makeFullTeam(const QString& name, const QString& firstPlayer = QStringLiteral("Adams"));
+  // The same without the page and the hidden file, whose names hold no team
+  // name: for a name as long as a folder's name can be.
+  QString makeTeamWithLineup(const QString& name, const QString& firstPlayer = QStringLiteral("Adams"));
 
   // Every entry of a folder (hidden ones too), sorted.
   static QStringList entriesOf(const QString& folder);
   // The bytes of every file of a folder by name.
   static QMap<QString, QByteArray> filesOf(const QString& folder);
+  // Writes the files of `from` into `to`, made when missing (plainly, as a
+  // coach's file manager would).
+  static void copyFiles(const QString& from, const QString& to);
 
   // Chooses the drive of that name in a drive list, as a coach does.
   static void chooseDrive(platform::DriveList* list, const QString& name);

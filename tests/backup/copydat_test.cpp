@@ -15,6 +15,7 @@
 #include "backup/copydat.h"
 #include "backup/restore.h"
 #include "backup/teamcopy.h"
+#include "platform/drives.h"
 #include "shell/filefrm.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -179,6 +180,40 @@ TEST_F(BackupWindow, ABackupIntoTheDataRootOrATeamFolderIsRefused) {
     shell::closeWindow(w);
     settle();
   }
+}
+
+// A backup to a disk that cannot hold a chosen team's name is refused before
+// anything is copied, for the other teams too; the message says why, and the
+// window stays open for another folder.
+TEST_F(BackupWindow, ATeamNameTheDiskCannotHoldIsRefusedBeforeAnythingIsCopied) {
+  const QString name(250, 'L');
+  makeTeamWithLineup(name);
+  platform::setLongestNameSource([this](const QString& folder) {
+    return platform::isAtOrBelow(folder, stick()) ? 143 : -1;  // the stick takes shorter names
+  });
+  ScriptedPrompts prompts;
+  open();
+  goTo(driveIndex(stick()), stick() + "/Backups");
+  select({"Lions", name});
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text,
+            "A backup cannot go into " + stick() +
+                "/Backups: the disk there takes names of up to 143 bytes, too few for these teams (a team's copy "
+                "is made under a hidden name a little longer than the team's own, until all its files are in):\n\n"
+                "    " + name + ": needs 250 bytes\n\n"
+                "Choose a folder on another disk, or leave these teams out. Nothing was copied.");
+  EXPECT_EQ(prompts.shown[0].icon, Icon::Exclamation);
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_TRUE(entriesOf(stick() + "/Backups").isEmpty());
+  EXPECT_TRUE(isOpen());
+  EXPECT_TRUE(w->Command1->isVisibleTo(w));
+  // Without it, the others go.
+  select({name});
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_TRUE(prompts.shown[1].text.startsWith("Backup finished.")) << prompts.shown[1].text.toStdString();
+  EXPECT_EQ(entriesOf(stick() + "/Backups"), QStringList({"Lions"}));
 }
 
 // Folders of the data root that are not teams ("BACKUP", where coaches keep

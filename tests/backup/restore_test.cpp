@@ -15,6 +15,7 @@
 #include "backup/restore.h"
 #include "backup/teamcopy.h"
 #include "data/recordfile.h"
+#include "platform/drives.h"
 #include "shell/filefrm.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
@@ -245,6 +246,36 @@ TEST_F(RestoreWindow, AFailureOnTheSecondFileLeavesThatTeamAsItWas) {
                                        root() + "/Lions/" + failed + ": Input/output error");
   EXPECT_EQ(prompts.shown[1].icon, Icon::None);
   EXPECT_TRUE(prompts.shown[1].title.isEmpty());
+}
+
+// A restore of a team whose name the data folder's disk cannot hold (a
+// folder named on a memory stick, whose names may be longer) is refused before
+// the question and before anything is copied; the message says why.
+TEST_F(RestoreWindow, ATeamNameTheDataFolderCannotHoldIsRefusedBeforeAnythingIsCopied) {
+  const QString name(125, QChar(0xE9));
+  copyFiles(backupFolder + "/Lions", backupFolder + "/" + name);
+  platform::setLongestNameSource([this](const QString& folder) {
+    return platform::isAtOrBelow(folder, root()) ? 200 : -1;  // the data folder's disk takes shorter names
+  });
+  ScriptedPrompts prompts;
+  open();
+  select({"Bears", name});
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text,
+            "Teams cannot be restored from " + backupFolder +
+                ": Brellix's data folder is on a disk that takes names of up to 200 bytes, too few for these teams "
+                "(a team's copy is made under a hidden name a little longer than the team's own, until all its "
+                "files are in):\n\n"
+                "    " + name + ": needs 250 bytes\n\n"
+                "Leave these teams out, or give their folders in " + backupFolder +
+                " shorter names. Nothing was copied.");
+  EXPECT_EQ(prompts.shown[0].icon, Icon::Exclamation);
+  EXPECT_EQ(prompts.beeps, 1);
+  EXPECT_TRUE(shell::teamFolderNames().isEmpty());
+  EXPECT_EQ(entriesOf(root()), QStringList({"Teams.ini"}));
+  EXPECT_TRUE(isOpen());
+  EXPECT_EQ(shell::shared().NeedTeamSelect, 0);
 }
 
 TEST_F(RestoreWindow, ATeamFolderThatIsALinkIsNotWritten) {

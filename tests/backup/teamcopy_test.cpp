@@ -11,6 +11,7 @@
 #include "backup/teamcopy.h"
 #include "data/filecopy.h"
 #include "data/leftovers.h"
+#include "platform/drives.h"
 #include "support/testenv.h"
 
 using backup::Take;
@@ -145,6 +146,59 @@ TEST_F(TeamCopyTest, TheDataRootAndTeamFoldersAreRefused) {
       EXPECT_EQ(!backup::restoreRefusal(c.base).isEmpty(), c.refused) << c.base.toStdString();
   }
   EXPECT_TRUE(backup::backupRefusal(root(), lions).contains(root()));
+}
+
+// A team whose copy needs a longer name than the disk it goes to takes is
+// refused before anything is copied: its folder's name, and for a folder the
+// copy makes, the hidden name it is built under ("." + name + ".copying", or
+// 255 bytes for a name too long to take all that). The message names the
+// disk's limit and each such team with what it needs.
+TEST_F(TeamCopyTest, ACopyNeedingLongerNamesThanTheDiskTakesIsRefused) {
+  const QString backups = stick() + "/Backups";
+  QDir().mkpath(backups);
+  const QString ascii(250, 'L');
+  const QString accented(125, QChar(0xE9));
+  const QString medium(140, 'M');
+  struct Case {
+    int longest;     // the disk's limit in bytes; -1: the system does not say
+    QString team;
+    bool folderThere;  // the team's folder is at the destination already
+    QString needs;     // "" when the copy may go
+  } cases[] = {
+      {143, ascii, false, "needs 250 bytes"},     // a disk of shorter names
+      {200, accented, false, "needs 250 bytes"},  // 125 characters of two bytes
+      {143, medium, false, "needs 149 bytes"},    // the name fits, the hidden name does not
+      {254, ascii, false, "needs 255 bytes"},     // the hidden name cut to 255
+      {254, ascii, true, ""},                     // no folder to make: only file names
+      {143, "Lions", false, ""},
+      {255, ascii, false, ""},
+      {-1, ascii, false, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.longest) + " " + c.team.left(10).toStdString();
+    platform::setLongestNameSource([&c](const QString&) { return c.longest; });
+    for (const QString& folder : {backups + "/" + c.team, root() + "/" + c.team})
+      if (c.folderThere) QDir().mkpath(folder);
+    const QString backup = backup::backupRefusal(backups, {"Bears", c.team});
+    const QString restore = backup::restoreRefusal(backups, {"Bears", c.team});
+    if (c.needs.isEmpty()) {
+      EXPECT_EQ(backup, "") << label;
+      EXPECT_EQ(restore, "") << label;
+    } else {
+      const QString said = QString::number(c.longest) +
+                           " bytes, too few for these teams (a team's copy is made under a hidden name a little longer "
+                           "than the team's own, until all its files are in):\n\n    " + c.team + ": " + c.needs + "\n\n";
+      EXPECT_EQ(backup, "A backup cannot go into " + backups + ": the disk there takes names of up to " + said +
+                            "Choose a folder on another disk, or leave these teams out. Nothing was copied.")
+          << label;
+      EXPECT_EQ(restore, "Teams cannot be restored from " + backups +
+                             ": Brellix's data folder is on a disk that takes names of up to " + said +
+                             "Leave these teams out, or give their folders in " + backups +
+                             " shorter names. Nothing was copied.")
+          << label;
+    }
+    for (const QString& folder : {backups + "/" + c.team, root() + "/" + c.team}) QDir(folder).removeRecursively();
+  }
 }
 
 TEST_F(TeamCopyTest, BackupCopiesEveryVisibleFileAndKeepsFilesOnlyAtTheTarget) {

@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 #include "platform/prompts.h"
@@ -51,6 +55,34 @@ TEST(SetPrompts, PromptsItselfPutBackStandsForQtsDialogs) {
   EXPECT_EQ(scripted.beeps, 1);
 }
 
+namespace {
+
+// Asks `prompt` of Qt's message box: once the box is up, `atBox` sees it and
+// Enter is pressed in what it returns (the box itself when it returns none);
+// should the box still be up a while later, it is closed, so the test never
+// hangs. Both timers end with the call.
+platform::Answer enterAtQtBox(const std::function<QWidget*(QWidget* box)>& atBox,
+                              const std::function<platform::Answer()>& prompt) {
+  QTimer enter;
+  enter.setSingleShot(true);
+  QObject::connect(&enter, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      QWidget* to = atBox(box);
+      QTest::keyClick(to ? to : box, Qt::Key_Return);
+    }
+  });
+  QTimer rescue;
+  rescue.setSingleShot(true);
+  QObject::connect(&rescue, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  enter.start(0);
+  rescue.start(3000);
+  return prompt();
+}
+
+}  // namespace
+
 // Enter in Qt's message box presses its default button: Qt's own (Yes) unless
 // the question names one. The box opens with the focus on that button, so
 // Return on the focused button (pressed as any focused button is) gives the
@@ -69,31 +101,87 @@ TEST(QtPrompts, EnterPressesTheDefaultButtonTheQuestionNames) {
   };
   for (const Case& c : cases) {
     int boxes = 0;
-    // Once the box is up, Enter; should it still be up a while later, it is
-    // closed, so the test never hangs. Both timers end with the case.
-    QTimer enter;
-    enter.setSingleShot(true);
-    QObject::connect(&enter, &QTimer::timeout, [&] {
-      if (QWidget* box = QApplication::activeModalWidget()) {
-        ++boxes;
-        QApplication::setActiveWindow(box);
-        QWidget* to = c.toFocusedButton ? QApplication::focusWidget() : box;
-        if (c.toFocusedButton) EXPECT_TRUE(qobject_cast<QPushButton*>(to));
-        if (to) QTest::keyClick(to, Qt::Key_Return);
-      }
-    });
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [] {
-      if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
-    enter.start(0);
-    rescue.start(3000);
-    const platform::Answer a =
-        c.defaultButton
-            ? platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title", *c.defaultButton)
-            : platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title");
+    const platform::Answer a = enterAtQtBox(
+        [&](QWidget* box) -> QWidget* {
+          ++boxes;
+          if (!c.toFocusedButton) return box;
+          QApplication::setActiveWindow(box);
+          EXPECT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+          return QApplication::focusWidget();
+        },
+        [&] {
+          return c.defaultButton ? platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title", *c.defaultButton)
+                                 : platform::ask("Copy?", c.buttons, platform::Icon::Critical, "Title");
+        });
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(a, c.enter);
+  }
+}
+
+namespace {
+
+// What Qt's message box showed of a message: its label's text and room, the
+// room that text needs there, and the box's width beside the screen's.
+struct ShownMessage {
+  QString labelText;
+  QRect room;
+  QRect needed;
+  int boxWidth = 0;
+  int screenWidth = 0;
+};
+
+ShownMessage showMessage(const QString& text) {
+  ShownMessage shown;
+  enterAtQtBox(
+      [&](QWidget* box) {
+        if (const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+          shown.labelText = label->text();
+          shown.room = label->contentsRect();
+          shown.needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, shown.room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+        }
+        shown.boxWidth = box->frameGeometry().width();
+        shown.screenWidth = box->screen()->availableGeometry().width();
+        return nullptr;
+      },
+      [&] {
+        platform::message(text, "Brellix...Backup Data", platform::Icon::Information);
+        return platform::Answer::Ok;
+      });
+  return shown;
+}
+
+}  // namespace
+
+// A name as long as a disk allows, with no blank to wrap at (a team's folder
+// name, a path holding one), is shown whole: the box stays within the screen
+// and wraps it at its width with room for every line. What the box shows
+// reads as the message given, and a message without such a name is shown as
+// it is.
+TEST(QtPrompts, ALongNameIsShownWholeWithinTheScreen) {
+  const QString ascii(250, 'L');
+  const QString accented(125, QChar(0xE9));
+  struct Case {
+    QString text;
+    bool asGiven;  // shown exactly as given
+  } cases[] = {
+      {"Backup finished. The files are written to the disk in /media/coach/STICK/Backups:\n\nCopied:\n    " +
+           ascii + "\n    " + accented + "\n    Lions",
+       false},
+      {"Not copied:\n    Lions: /media/coach/STICK/Backups/" + ascii + "/teammem.dah: No space left on device",
+       false},
+      {"Operation Failed\n\nRestored:\n    Bears\n\nNot restored:\n    Lions: /home/coach/.local/share/Brellix/"
+       "Lions/stats.dah: Input/output error",
+       true},
+  };
+  for (const Case& c : cases) {
+    const ShownMessage shown = showMessage(c.text);
+    QString read = shown.labelText;
+    read.remove(QChar(0x200B));  // a zero-width space is no character the reader sees
+    EXPECT_EQ(read, c.text);
+    if (c.asGiven) EXPECT_EQ(shown.labelText, c.text);
+    EXPECT_LE(shown.needed.width(), shown.room.width()) << c.text.left(40).toStdString();
+    EXPECT_LE(shown.needed.height(), shown.room.height()) << c.text.left(40).toStdString();
+    EXPECT_LE(shown.boxWidth, shown.screenWidth);
   }
 }
