@@ -590,7 +590,9 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
 // is free, else the name with a number. A "%1" in a team name is the coach's
 // text, nothing to fill in. A team folder whose name is as long as the file
 // system allows (made on another computer, or by hand) is deleted as any
-// other: the hidden and numbered names made from it are cut to fit.
+// other: the hidden and numbered names made from it are cut to fit (a hidden
+// one marked with a digest of the whole name: SHA-1 of 250 "x" begins
+// c37ef17c, of 127 "\u00e9" 767fd05b).
 TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   const QChar e(0xE9);  // two bytes in a file name
   struct Case {
@@ -599,8 +601,8 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   const Case cases[] = {
       {"Owls", ".Owls.deleting", "Owls (2)"},
       {"A%1", ".A%1.deleting", "A%1 (2)"},
-      {QString(250, 'x'), "." + QString(245, 'x') + ".deleting", QString(250, 'x') + " (2)"},
-      {QString(127, e), "." + QString(122, e) + ".deleting", QString(125, e) + " (2)"},
+      {QString(250, 'x'), "." + QString(236, 'x') + "~c37ef17c.deleting", QString(250, 'x') + " (2)"},
+      {QString(127, e), "." + QString(118, e) + "~767fd05b.deleting", QString(125, e) + " (2)"},
   };
   makeTeam("Bears", {});
   filefrm* d = openDialog(3);
