@@ -25,6 +25,7 @@
 
 #include "data/filecopy.h"
 #include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/recordfile.h"
 #include "shell/filefrm.h"
 #include "shell/shellfixture.h"
@@ -627,6 +628,53 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   }
 }
 
+// Two team names as long as the file system allows that share their first
+// 245 bytes (245 "x" then "A", and then "B") have hidden names of their own:
+// the cut is marked with a digest of the whole name (SHA-1 of the A name
+// begins 4ac0fab9, of the B name d7373212). Deleting one never finishes, nor
+// names, what an interrupted delete of the other left (its "admin.dah" and a
+// page); the next start finishes that leftover, and its page folder takes the
+// name behind the hidden name: the cut name with its mark.
+TEST_F(TeamsDialogTest, TwoLongNamesCutAlikeNeverTouchEachOthersLeftover) {
+  const QString cut(236, 'x');
+  struct Case {
+    QString deleted, other, othersLeftover;
+  };
+  const Case cases[] = {
+      {QString(245, 'x') + "A", QString(245, 'x') + "B", "." + cut + "~d7373212.deleting"},
+      {QString(245, 'x') + "B", QString(245, 'x') + "A", "." + cut + "~4ac0fab9.deleting"},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deleted.right(1).toStdString());
+    // What a delete of the other team left when it was stopped, under the
+    // hidden name that delete gives it.
+    const QString leftover = root() + "/" + data::deletingName(c.other, 1);
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFileBytes(leftover + "/admin.dah", "the other team's admin.dah");
+    writeFileBytes(leftover + "/Schedule.htm", "the other team's page");
+    const QMap<QString, QByteArray> othersFiles = filesOf(leftover);
+    TeamFiles team;
+    team.players = {{"Adams", "", "12", 1}};
+    makeTeam(c.deleted, team);
+    writeFileBytes(root() + "/" + c.deleted + "/Stats.htm", "this team's page");
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, c.deleted), QStringList{"Are you sure you want to delete  " + c.deleted});
+    EXPECT_EQ(entries(d), QStringList{"Lions"});
+    EXPECT_EQ(everythingIn(root()), (QStringList{c.othersLeftover, "Lions", "Teams.ini", c.deleted}));
+    EXPECT_EQ(filesOf(leftover), othersFiles);
+    EXPECT_EQ(everythingIn(root() + "/" + c.deleted), QStringList{"Stats.htm"});
+
+    shell::removeLeftovers();
+    const QString shown = c.othersLeftover.mid(1).chopped(9);  // without "." and ".deleting"
+    EXPECT_EQ(everythingIn(root()), (QStringList{"Lions", "Teams.ini", c.deleted, shown}));
+    EXPECT_EQ(filesOf(root() + "/" + shown), (QMap<QString, QByteArray>{{"Schedule.htm", "the other team's page"}}));
+    QDir(root() + "/" + c.deleted).removeRecursively();
+    QDir(root() + "/" + shown).removeRecursively();
+  }
+}
+
 // Every data file goes aside within the folder before any is removed, so a
 // delete that fails at any step keeps every file, and says so; only when a
 // removal fails after others went (rare: the renames went through) are some
@@ -674,6 +722,173 @@ TEST_F(TeamsDialogTest, ADeleteThatFailsAtAnyStepTellsWhatItDid) {
     EXPECT_EQ(entries(d), c.left.contains("admin.dah") ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
     QDir(folder).removeRecursively();
   }
+}
+
+// A delete stopped twice: a data file's move aside fails and then a put-back
+// fails too, or a removal and then a put-back. The message tells what
+// happened: nothing removed, or what was; each file that could not be put
+// back by its own name and the hidden name it has now, however many others
+// there are; never an empty list. The team is listed again when "admin.dah"
+// is in place. The next start puts every hidden file back, says so, and the
+// team is listed with all its files.
+TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEveryFileBack) {
+  const QString folder = root() + "/Bears";
+  const QString couldNot = "its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n";
+  const QString notDeleted = "The team Bears was not deleted: " + couldNot + "Nothing was removed.\n";
+  const QString inPart = "The team Bears was deleted only in part: " + couldNot + "Removed: \" 15.dah\".\n";
+  const QString kept = "Kept under hidden names until the next start puts them back: ";
+  const QString lineupKept = "\" 15.dah\" as \". 15.dah.deleting\"";
+  const QString statsKept = "\"stats.dah\" as \".stats.dah.deleting\"";
+  struct Case {
+    // Step 1 renames the folder aside; 2 to 4 move " 15.dah", "stats.dah" and
+    // "admin.dah" aside; the removals and put-backs follow in turn.
+    QList<int> failingSteps;
+    QString told;
+    QString putBack;  // what the next start tells it put back
+    bool listed;      // after the delete
+  };
+  const Case cases[] = {
+      {{4, 5}, notDeleted + kept + lineupKept + ".", "\" 15.dah\"", true},
+      {{3, 4}, notDeleted + kept + lineupKept + ".", "\" 15.dah\"", true},
+      {{4, 5, 6}, notDeleted + kept + lineupKept + ", " + statsKept + ".", "\" 15.dah\", \"stats.dah\"", true},
+      {{6, 7}, inPart + "Left: \"admin.dah\".\n" + kept + statsKept + ".", "\"stats.dah\"", true},
+      {{6, 8}, inPart + "Left: \"stats.dah\".\n" + kept + "\"admin.dah\" as \".admin.dah.deleting\".", "\"admin.dah\"",
+       false},
+  };
+  makeTeam("Lions", {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told.toStdString());
+    TeamFiles bears;
+    bears.teamName = "Bears";
+    bears.players = {{"Adams", "", "12", 1}};
+    writeTeam(folder, bears);
+    writeFileBytes(folder + "/ 15.dah", QByteArray(3447, 'l'));
+    writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
+    QFile::remove(folder + "/teammem.dah");  // three data files, in the order the steps name them
+    writeFileBytes(folder + "/notes.txt", "the coach's notes");
+    QMap<QString, QByteArray> before = filesOf(folder);
+    filefrm* d = openDialog(3);
+    select(d, "Bears");
+    {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears").answer(Answer::Ok, c.told);
+      data::failWriteSteps(c.failingSteps);
+      d->Command3_Click();
+      data::failWriteStep(0);
+    }
+    EXPECT_EQ(entries(d), c.listed ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
+    shell::closeWindow(d);
+    settle();
+
+    // The next start: every data file that is left has its own name again,
+    // byte for byte, and the team is listed with them.
+    {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
+                                     " under hidden names.\nBack under their own names: " + c.putBack + ".");
+      startProgram();
+    }
+    if (c.failingSteps.first() == 6) before.remove(" 15.dah");  // removed before the second failure
+    EXPECT_EQ(filesOf(folder), before);
+    EXPECT_EQ(shell::teamFolderNames(), (QStringList{"Bears", "Lions"}));
+    for (QWidget* w : shell::openWindows()) shell::closeWindow(w);
+    settle();
+    QDir(folder).removeRecursively();
+  }
+}
+
+// A coach's own data file whose name takes 250 bytes stops no delete: its
+// hidden name is cut before ".dah" to fit and marked with a digest of the
+// cut part (SHA-1 of 246 "x" begins 483f7c63). When a delete stops with it
+// hidden, the message names it, and a later delete knows the hidden name as
+// one of its own and removes it; or the next start puts it back under the
+// name behind the hidden one (its whole name is kept nowhere), and a later
+// delete removes it.
+TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
+  const QString folder = root() + "/Bears";
+  const QString longName = QString(246, 'x') + ".dah";
+  const QString hidden = "." + QString(232, 'x') + "~483f7c63.dah.deleting";
+  const QString behind = QString(232, 'x') + "~483f7c63.dah";
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  const auto makeBears = [&] {
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
+    writeFileBytes(folder + "/" + longName, "the coach's own file");
+    d->ListTeamFolders();
+  };
+  for (const bool startBetween : {false, true}) {
+    SCOPED_TRACE(startBetween ? "a start between" : "no start between");
+    makeBears();
+    EXPECT_EQ(deleteConfirmed(d, "Bears"), QStringList{"Are you sure you want to delete  Bears"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // Steps: the folder's rename, "stats.dah", the long name and "admin.dah"
+    // aside (failing), then the put-backs ("stats.dah", the long one failing).
+    makeBears();
+    select(d, "Bears");
+    {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
+          .answer(Answer::Ok, "The team Bears was not deleted: its folder " + folder + " could not be removed:\n" +
+                                  std::strerror(EIO) +
+                                  "\n\nNothing was removed.\nKept under hidden names until the next start puts "
+                                  "them back: \"" + longName + "\" as \"" + hidden + "\".");
+      data::failWriteSteps({4, 6});
+      d->Command3_Click();
+      data::failWriteStep(0);
+    }
+    EXPECT_EQ(readFileBytes(folder + "/" + hidden), "the coach's own file");
+    if (startBetween) {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
+                                     " under hidden names.\nBack under their own names: \"" + behind + "\".");
+      shell::tellPutBack(shell::removeLeftovers());
+      EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
+    }
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, "Bears"), QStringList{"Are you sure you want to delete  Bears"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+  }
+}
+
+// A move aside never replaces what has the hidden name it would take: here
+// last season's "stats.dah", which an earlier delete could not put back since
+// this season's has the name. It takes the next hidden name instead; when the
+// delete stops, both files are as they were, and the message says which
+// stays hidden. The next start leaves it hidden and says why.
+TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
+  const QString folder = root() + "/Bears";
+  makeTeam("Lions", {});
+  writeTeam(folder, TeamFiles{"Bears", {}, {}});
+  writeFileBytes(folder + "/stats.dah", "this season's statistics");
+  writeFileBytes(folder + "/.stats.dah.deleting", "last season's statistics");
+  const QMap<QString, QByteArray> before = filesOf(folder);
+  filefrm* d = openDialog(3);
+  select(d, "Bears");
+  {
+    // Steps: the folder's rename, "stats.dah" aside (to the taken name,
+    // then to the next), "admin.dah" aside (failing), "stats.dah" back.
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
+        .answer(Answer::Ok, "The team Bears was not deleted: its folder " + folder + " could not be removed:\n" +
+                                std::strerror(EIO) +
+                                "\n\nThe team is as it was.\nKept under hidden names until the next start puts "
+                                "them back: \"stats.dah\" as \".stats.dah.deleting\".");
+    data::failWriteStep(4);
+    d->Command3_Click();
+    data::failWriteStep(0);
+  }
+  EXPECT_EQ(filesOf(folder), before);
+  EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
+                                 " under hidden names.\nLeft under hidden names: \".stats.dah.deleting\" for "
+                                 "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
+  shell::tellPutBack(shell::removeLeftovers());
+  EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
+  EXPECT_EQ(filesOf(folder), before);
 }
 
 // A shared team folder (mode 1777) whose "admin.dah" belongs to another user:
