@@ -91,10 +91,38 @@ class TeamsDialogTest : public ShellTest {
     d->Command3_Click();
     return prompts.texts();
   }
-  // What a delete of Bears that changed nothing says, with the system's reason.
-  QString bearsNotDeleted(const QString& reason) const {
+  // Makes team `name` (a player, and the coach's page "Stats.htm") and
+  // deletes it in `d`, answered OK: the question is the only prompt, and the
+  // page stays alone in the team's folder.
+  void deleteTeamWithAPage(filefrm* d, const QString& name) {
+    TeamFiles team;
+    team.players = {{"Adams", "", "12", 1}};
+    makeTeam(name, team);
+    writeFileBytes(root() + "/" + name + "/Stats.htm", "this season's page");
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, name), QStringList{"Are you sure you want to delete  " + name});
+    EXPECT_EQ(everythingIn(root() + "/" + name), QStringList{"Stats.htm"});
+  }
+  // What a delete of Bears that removed nothing says, with the system's
+  // reason, then what became of the files.
+  QString bearsNotDeleted(const QString& reason, const QString& what = "The team is as it was.") const {
     return "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" + reason +
-           "\n\nThe team is as it was.";
+           "\n\n" + what;
+  }
+  // Delete of Bears in `d`, answered OK, with the write steps `failing`
+  // failing; the coach is told `told`.
+  void deleteBearsFailing(filefrm* d, const QList<int>& failing, const QString& told) {
+    select(d, "Bears");
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears").answer(Answer::Ok, told);
+    data::failWriteSteps(failing);
+    d->Command3_Click();
+    data::failWriteStep(0);
+  }
+  // The first line of what a start or an opening says of data files it put
+  // back, or could not, in the folder `folder`.
+  static QString hiddenFilesIn(const QString& folder) {
+    return "A delete that did not go through had left files in the folder " + folder + " under hidden names.\n";
   }
   // Delete of Bears, selected in `d`, run by the ordinary user, who answers
   // OK and is told `told`: the texts shown, the list and the open team after
@@ -611,17 +639,11 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
     SCOPED_TRACE(c.name.toStdString());
     ASSERT_TRUE(QDir().mkpath(root() + "/" + c.earlierDelete));
     writeFileBytes(root() + "/" + c.earlierDelete + "/Schedule.htm", "the first season's page");
-    TeamFiles team;
-    team.players = {{"Adams", "", "12", 1}};
-    makeTeam(c.name, team);
-    writeFileBytes(root() + "/" + c.name + "/Stats.htm", "this season's page");
-    d->ListTeamFolders();
-    EXPECT_EQ(deleteConfirmed(d, c.name), QStringList{"Are you sure you want to delete  " + c.name});
+    deleteTeamWithAPage(d, c.name);
     EXPECT_EQ(entries(d), QStringList{"Bears"});
     QStringList expected{"Bears", c.name, c.second, "Teams.ini"};
     expected.sort();
     EXPECT_EQ(everythingIn(root()), expected);
-    EXPECT_EQ(everythingIn(root() + "/" + c.name), QStringList{"Stats.htm"});
     EXPECT_EQ(readFileBytes(root() + "/" + c.second + "/Schedule.htm"), "the first season's page");
     QDir(root() + "/" + c.name).removeRecursively();
     QDir(root() + "/" + c.second).removeRecursively();
@@ -655,16 +677,10 @@ TEST_F(TeamsDialogTest, TwoLongNamesCutAlikeNeverTouchEachOthersLeftover) {
     writeFileBytes(leftover + "/admin.dah", "the other team's admin.dah");
     writeFileBytes(leftover + "/Schedule.htm", "the other team's page");
     const QMap<QString, QByteArray> othersFiles = filesOf(leftover);
-    TeamFiles team;
-    team.players = {{"Adams", "", "12", 1}};
-    makeTeam(c.deleted, team);
-    writeFileBytes(root() + "/" + c.deleted + "/Stats.htm", "this team's page");
-    d->ListTeamFolders();
-    EXPECT_EQ(deleteConfirmed(d, c.deleted), QStringList{"Are you sure you want to delete  " + c.deleted});
+    deleteTeamWithAPage(d, c.deleted);
     EXPECT_EQ(entries(d), QStringList{"Lions"});
     EXPECT_EQ(everythingIn(root()), (QStringList{c.othersLeftover, "Lions", "Teams.ini", c.deleted}));
     EXPECT_EQ(filesOf(leftover), othersFiles);
-    EXPECT_EQ(everythingIn(root() + "/" + c.deleted), QStringList{"Stats.htm"});
 
     shell::removeLeftovers();
     const QString shown = c.othersLeftover.mid(1).chopped(9);  // without "." and ".deleting"
@@ -734,7 +750,7 @@ TEST_F(TeamsDialogTest, ADeleteThatFailsAtAnyStepTellsWhatItDid) {
 TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEveryFileBack) {
   const QString folder = root() + "/Bears";
   const QString couldNot = "its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n";
-  const QString notDeleted = "The team Bears was not deleted: " + couldNot + "Nothing was removed.\n";
+  const QString notDeleted = bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\n");
   const QString inPart = "The team Bears was deleted only in part: " + couldNot + "Removed: \" 15.dah\".\n";
   const QString kept = "Kept under hidden names until the next start puts them back: ";
   const QString lineupKept = "\" 15.dah\" as \". 15.dah.deleting\"";
@@ -768,14 +784,7 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
     writeFileBytes(folder + "/notes.txt", "the coach's notes");
     QMap<QString, QByteArray> before = filesOf(folder);
     filefrm* d = openDialog(3);
-    select(d, "Bears");
-    {
-      ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears").answer(Answer::Ok, c.told);
-      data::failWriteSteps(c.failingSteps);
-      d->Command3_Click();
-      data::failWriteStep(0);
-    }
+    deleteBearsFailing(d, c.failingSteps, c.told);
     EXPECT_EQ(entries(d), c.listed ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
     shell::closeWindow(d);
     settle();
@@ -784,8 +793,7 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
     // byte for byte, and the team is listed with them.
     {
       ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
-                                     " under hidden names.\nBack under their own names: " + c.putBack + ".");
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names: " + c.putBack + ".");
       startProgram();
     }
     if (c.failingSteps.first() == 6) before.remove(" 15.dah");  // removed before the second failure
@@ -826,23 +834,14 @@ TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
     // Steps: the folder's rename, "stats.dah", the long name and "admin.dah"
     // aside (failing), then the put-backs ("stats.dah", the long one failing).
     makeBears();
-    select(d, "Bears");
-    {
-      ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
-          .answer(Answer::Ok, "The team Bears was not deleted: its folder " + folder + " could not be removed:\n" +
-                                  std::strerror(EIO) +
-                                  "\n\nNothing was removed.\nKept under hidden names until the next start puts "
-                                  "them back: \"" + longName + "\" as \"" + hidden + "\".");
-      data::failWriteSteps({4, 6});
-      d->Command3_Click();
-      data::failWriteStep(0);
-    }
+    deleteBearsFailing(d, {4, 6},
+                       bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\nKept under hidden names until the "
+                                                           "next start puts them back: \"" +
+                                                               longName + "\" as \"" + hidden + "\"."));
     EXPECT_EQ(readFileBytes(folder + "/" + hidden), "the coach's own file");
     if (startBetween) {
       ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
-                                     " under hidden names.\nBack under their own names: \"" + behind + "\".");
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names: \"" + behind + "\".");
       shell::tellPutBack(shell::removeLeftovers());
       EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
     }
@@ -865,27 +864,18 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
   writeFileBytes(folder + "/.stats.dah.deleting", "last season's statistics");
   const QMap<QString, QByteArray> before = filesOf(folder);
   filefrm* d = openDialog(3);
-  select(d, "Bears");
-  {
-    // Steps: the folder's rename, "stats.dah" aside (to the taken name,
-    // then to the next), "admin.dah" aside (failing), "stats.dah" back.
-    ScriptedPrompts prompts;
-    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears")
-        .answer(Answer::Ok, "The team Bears was not deleted: its folder " + folder + " could not be removed:\n" +
-                                std::strerror(EIO) +
-                                "\n\nThe team is as it was.\nKept under hidden names until the next start puts "
-                                "them back: \"stats.dah\" as \".stats.dah.deleting\".");
-    data::failWriteStep(4);
-    d->Command3_Click();
-    data::failWriteStep(0);
-  }
+  // Steps: the folder's rename, "stats.dah" aside (to the taken name, then to
+  // the next), "admin.dah" aside (failing), "stats.dah" back.
+  deleteBearsFailing(d, {4},
+                     bearsNotDeleted(std::strerror(EIO), "The team is as it was.\nKept under hidden names until the "
+                                                         "next start puts them back: \"stats.dah\" as "
+                                                         "\".stats.dah.deleting\"."));
   EXPECT_EQ(filesOf(folder), before);
   EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
 
   ScriptedPrompts prompts;
-  prompts.answer(Answer::Ok, "A delete that did not go through had left files in the folder " + folder +
-                                 " under hidden names.\nLeft under hidden names: \".stats.dah.deleting\" for "
-                                 "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
+  prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names: \".stats.dah.deleting\" for "
+                                                    "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
   shell::tellPutBack(shell::removeLeftovers());
   EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
   EXPECT_EQ(filesOf(folder), before);
