@@ -69,10 +69,11 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
     for (const data::HiddenDataFile& f : hidden)
       named << QStringLiteral("\"%1\" as \"%2\"").arg(f.own, f.hidden);
     // A folder kept hidden is finished at the next start, its data files
-    // with it; a visible one gets them back.
-    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("Kept under hidden names until the next start puts them back: %1.")
-                                        : QStringLiteral("Kept under hidden names: %1."))
-                 .arg(namedList(named));
+    // with it; a visible one gets them back. The list starts a line, so that
+    // a name that begins with a blank is not wrapped apart from its quote.
+    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("Kept under hidden names until the next start puts them back:")
+                                        : QStringLiteral("Kept under hidden names:"));
+    lines << namedList(named) + QLatin1Char('.');
   }
   if (!result.hiddenAt.isEmpty()) {
     const QString hidden = QDir::toNativeSeparators(result.hiddenAt);

@@ -371,12 +371,12 @@ void tellPutBack(const QList<TidiedFolder>& tidied) {
     QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
                        .arg(QDir::toNativeSeparators(t.folder));
     if (!t.putBack.back.isEmpty())
-      text += QStringLiteral("\nBack under their own names: %1.").arg(quotedFileList(t.putBack.back));
+      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
     if (!t.putBack.kept.isEmpty()) {
       QStringList kept;
       for (const data::HiddenDataFile& f : t.putBack.kept)
         kept << QStringLiteral("\"%1\" for \"%2\" (%3)").arg(f.hidden, f.own, f.reason);
-      text += QStringLiteral("\nLeft under hidden names: %1.").arg(namedList(kept));
+      text += QStringLiteral("\nLeft under hidden names:\n%1.").arg(namedList(kept));
       anyKept = true;
     }
     texts << text;

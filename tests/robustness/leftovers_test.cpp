@@ -229,7 +229,7 @@ TEST_F(Leftovers, OpeningATeamPutsBackTheDataFilesADeleteLeftHidden) {
     testing_support::ScriptedPrompts prompts;
     prompts.answer(platform::Answer::Ok,
                    "A delete that did not go through had left files in the folder " + bears +
-                       " under hidden names.\nBack under their own names: \" 1.dah\".\nLeft under hidden names: "
+                       " under hidden names.\nBack under their own names:\n\" 1.dah\".\nLeft under hidden names:\n"
                        "\".schedule.dah.deleting2\" for \"schedule.dah\" (" + std::strerror(EEXIST) + ").");
     d->Command4->click();
   }

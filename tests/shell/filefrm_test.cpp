@@ -752,7 +752,7 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
   const QString couldNot = "its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n";
   const QString notDeleted = bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\n");
   const QString inPart = "The team Bears was deleted only in part: " + couldNot + "Removed: \" 15.dah\".\n";
-  const QString kept = "Kept under hidden names until the next start puts them back: ";
+  const QString kept = "Kept under hidden names until the next start puts them back:\n";
   const QString lineupKept = "\" 15.dah\" as \". 15.dah.deleting\"";
   const QString statsKept = "\"stats.dah\" as \".stats.dah.deleting\"";
   struct Case {
@@ -793,7 +793,7 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
     // byte for byte, and the team is listed with them.
     {
       ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names: " + c.putBack + ".");
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n" + c.putBack + ".");
       startProgram();
     }
     if (c.failingSteps.first() == 6) before.remove(" 15.dah");  // removed before the second failure
@@ -836,12 +836,12 @@ TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
     makeBears();
     deleteBearsFailing(d, {4, 6},
                        bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\nKept under hidden names until the "
-                                                           "next start puts them back: \"" +
+                                                           "next start puts them back:\n\"" +
                                                                longName + "\" as \"" + hidden + "\"."));
     EXPECT_EQ(readFileBytes(folder + "/" + hidden), "the coach's own file");
     if (startBetween) {
       ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names: \"" + behind + "\".");
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n\"" + behind + "\".");
       shell::tellPutBack(shell::removeLeftovers());
       EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
     }
@@ -868,13 +868,13 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
   // the next), "admin.dah" aside (failing), "stats.dah" back.
   deleteBearsFailing(d, {4},
                      bearsNotDeleted(std::strerror(EIO), "The team is as it was.\nKept under hidden names until the "
-                                                         "next start puts them back: \"stats.dah\" as "
+                                                         "next start puts them back:\n\"stats.dah\" as "
                                                          "\".stats.dah.deleting\"."));
   EXPECT_EQ(filesOf(folder), before);
   EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
 
   ScriptedPrompts prompts;
-  prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names: \".stats.dah.deleting\" for "
+  prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names:\n\".stats.dah.deleting\" for "
                                                     "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
   shell::tellPutBack(shell::removeLeftovers());
   EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
