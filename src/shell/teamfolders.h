@@ -83,7 +83,7 @@ struct TeamDelete {
   QList<data::HiddenDataFile> leftHidden;
   QString shownAs;       // the visible name the folder took back
   QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
-  bool hiddenIsFolder = false;  // what stands there is a real folder (the next start finishes it)
+  bool hiddenIsFolder = false;  // what stays there is a real folder (the next start finishes it)
 };
 
 // Deletes team `name`. Only a real folder directly under the data root is
