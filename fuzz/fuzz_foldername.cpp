@@ -3,8 +3,10 @@
 // name) and a folder name found in a backup or import folder (UTF-8, when a
 // team is restored). Checked: a name made safe, and any name taken as safe, is
 // one path component directly under the data root, and making its team folder
-// makes exactly that folder there, which Teams > Delete then removes; a restore folder is refused with a reason
-// or lies directly under the data root.
+// makes exactly that folder there, which Teams > Delete then removes, with a
+// data file of that name; a name found in a team folder is taken for one a
+// delete left aside only when it is such a name; a restore folder is refused
+// with a reason or lies directly under the data root.
 #include <cstdint>
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include "backup/teamcopy.h"
 #include "data/codepage.h"
+#include "data/filecopy.h"
 #include "data/foldername.h"
 #include "data/leftovers.h"
 #include "fuzzsupport.h"
@@ -51,8 +54,35 @@ void checkOneComponent(const QString& name) {
     FUZZ_CHECK(hidden.startsWith(QLatin1Char('.')) && !hidden.contains(QLatin1Char('/')));
     FUZZ_CHECK(data::isDeletingNameOf(hidden, name));
   }
+  // A data file of the name (cut to fit with ".dah") can go aside within the
+  // team folder: its hidden names fit, are hidden, and are read back as a
+  // data file's: its own name when it fits whole, else the cut name marked.
+  const QString file = data::fittedEntryName(QString(), name, QStringLiteral(".dah"));
+  for (int k : {1, 2, 999}) {
+    const QString aside = data::dataFileAsideName(file, k);
+    FUZZ_CHECK(QFile::encodeName(aside).size() <= kNameMax);
+    FUZZ_CHECK(aside.startsWith(QLatin1Char('.')) && !aside.contains(QLatin1Char('/')));
+    const QString behind = data::dataFileBehindAside(aside);
+    FUZZ_CHECK(behind == file || (behind.endsWith(QLatin1String(".dah")) && behind.size() >= 13 &&
+                                  behind.at(behind.size() - 13) == QLatin1Char('~') &&
+                                  file.startsWith(behind.chopped(13))));
+  }
+  // The delete goes through with that file in the folder, and with a file
+  // under its hidden name that an earlier delete left.
+  FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + file, "a data file", nullptr, false));
+  FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + data::dataFileAsideName(file, 1), "left aside", nullptr,
+                                false));
   FUZZ_CHECK(shell::deleteTeamFolder(name).deleted);
   FUZZ_CHECK(QDir(root()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+// A name found in a team folder: taken for a data file a delete left aside
+// only when it is one of the names such a delete makes.
+void checkFoundName(const QString& found) {
+  const QString behind = data::dataFileBehindAside(found);
+  if (behind.isEmpty()) return;
+  FUZZ_CHECK(behind.endsWith(QLatin1String(".dah")));
+  FUZZ_CHECK(found.startsWith(QLatin1Char('.') + behind + QLatin1String(".deleting")));
 }
 
 void checkName(const QString& text) {
@@ -63,6 +93,7 @@ void checkName(const QString& text) {
     checkOneComponent(safe);
   }
   if (data::isSafeFolderName(text)) checkOneComponent(text);
+  checkFoundName(text);
 
   QString reason;
   const QString restore = backup::restoreFolderFor(text, &reason);

@@ -20,12 +20,12 @@ void setReason(QString* reason, const QString& text) {
   if (reason) *reason = text;
 }
 
-// The write-fault seam: the number of steps taken and the one that fails.
+// The write-fault seam: the number of steps taken and those that fail.
 int stepsTaken = 0;
-int failingStep = 0;
+QList<int> failingSteps;
 
-// Counts a step; true when it is the one that must fail.
-bool stepFails(WriteStep) { return ++stepsTaken == failingStep; }
+// Counts a step; true when it is one that must fail.
+bool stepFails(WriteStep) { return failingSteps.contains(++stepsTaken); }
 
 // Opens `path` for reading when it is a regular file, never through a link,
 // and gives its status: the descriptor, or -1. The status comes from the open
@@ -82,8 +82,10 @@ QString inFolder(const QString& folder, const QString& name) {
   return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-void failWriteStep(int n) {
-  failingStep = n;
+void failWriteStep(int n) { failWriteSteps({n}); }
+
+void failWriteSteps(const QList<int>& steps) {
+  failingSteps = steps;
   stepsTaken = 0;
 }
 
@@ -278,15 +280,45 @@ bool renameOver(const QString& from, const QString& to, QString* reason) {
   return false;
 }
 
-bool renameInFolder(int dirFd, const QString& from, const QString& to, QString* reason) {
+bool moveInFolder(int dirFd, const QString& from, const QString& to, QString* reason) {
   if (stepFails(WriteStep::Rename)) {
+    errno = EIO;
     setReason(reason, systemReason(EIO));
     return false;
   }
-  if (::renameat(dirFd, QFile::encodeName(from).constData(), dirFd, QFile::encodeName(to).constData()) == 0)
+  if (::renameat2(dirFd, QFile::encodeName(from).constData(), dirFd, QFile::encodeName(to).constData(),
+                  RENAME_NOREPLACE) == 0)
     return true;
+  // A file system (or kernel) that does not know the flag refuses the call
+  // as such; the move is then made in another way that replaces nothing.
+  if (errno == EINVAL || errno == ENOSYS) return moveInFolderWithoutFlag(dirFd, from, to, reason);
   setReason(reason, systemReason(errno));
   return false;
+}
+
+bool moveInFolderWithoutFlag(int dirFd, const QString& from, const QString& to, QString* reason) {
+  const QByteArray fromName = QFile::encodeName(from);
+  const QByteArray toName = QFile::encodeName(to);
+  const auto fail = [reason](int error) {
+    errno = error;
+    setReason(reason, systemReason(error));
+    return false;
+  };
+  // A second name: the system makes it only where nothing has that name.
+  if (::linkat(dirFd, fromName.constData(), dirFd, toName.constData(), 0) == 0) {
+    if (::unlinkat(dirFd, fromName.constData(), 0) == 0) return true;
+    const int error = errno;
+    ::unlinkat(dirFd, toName.constData(), 0);  // the entry keeps its first name only, as before
+    return fail(error);
+  }
+  if (errno == EEXIST || errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return fail(errno);
+  // No second names here (or the entry is a folder): the name is looked at
+  // right before the rename.
+  struct stat st {};
+  if (::fstatat(dirFd, toName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return fail(EEXIST);
+  if (errno != ENOENT) return fail(errno);
+  if (::renameat(dirFd, fromName.constData(), dirFd, toName.constData()) == 0) return true;
+  return fail(errno);
 }
 
 bool removeFromFolder(int dirFd, const QString& name, QString* reason) {

@@ -3,6 +3,7 @@
 // new file is written, flushed and synced before anything renames it into
 // place, and the folder entry of a rename is synced after it.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace data {
@@ -66,19 +67,26 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
 // with the system's reason, when the rename fails.
 bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);
 
-// Renames the entry `from` of the open folder `dirFd` to `to` in the same
-// folder (an existing `to` is replaced), and removes the file `name` from it:
-// the folder as it was opened, whatever has meanwhile taken its path. False,
-// with the system's reason, on failure.
-bool renameInFolder(int dirFd, const QString& from, const QString& to, QString* reason = nullptr);
+// Moves the entry `from` of the open folder `dirFd` to the name `to` in the
+// same folder, and removes the file `name` from it: the folder as it was
+// opened, whatever has meanwhile taken its path. A move never replaces
+// anything that has the name `to` (a link included): it fails with EEXIST
+// instead. False, with the system's reason and errno telling why, on failure.
+bool moveInFolder(int dirFd, const QString& from, const QString& to, QString* reason = nullptr);
 bool removeFromFolder(int dirFd, const QString& name, QString* reason = nullptr);
+// The way moveInFolder takes on a file system that refuses a rename's
+// "replace nothing" flag: a second name is made for the entry, which the
+// system refuses when `to` exists, then the first is removed; where the file
+// system makes no second names (FAT), `to` is looked at right before a plain
+// rename. As moveInFolder, without the write-fault step.
+bool moveInFolderWithoutFlag(int dirFd, const QString& from, const QString& to, QString* reason = nullptr);
 
 // --- a test seam: failing writes ---
 // Every whole-file write of the program (record files rewritten or written in
 // place, lineup copies, backups) goes through writeNewFile and renameOver, in
 // the steps below. The write-fault test makes each step fail in turn and checks
 // that the data file is then either as it was or as intended. Teams > Delete
-// renames and removes its files in such steps too (renameInFolder,
+// moves and removes its files in such steps too (moveInFolder,
 // removeFromFolder), so that a delete failing at any step can be tried.
 enum class WriteStep { Open, Write, Flush, Rename, Remove };
 // From this call on, the n-th step (counted from 1) fails as a full or failing
@@ -86,6 +94,9 @@ enum class WriteStep { Open, Write, Flush, Rename, Remove };
 // before it reports the failure. n = 0 turns failures off. Either way the
 // count of steps starts again from 0.
 void failWriteStep(int n);
+// The same with every step numbered in `steps` failing, one after another (a
+// disk that fails again while the program mends the first failure).
+void failWriteSteps(const QList<int>& steps);
 // The steps taken since the last failWriteStep() call.
 int writeStepsTaken();
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "data/filecopy.h"
 #include "data/folderread.h"
 #include "data/foldername.h"
+#include "data/records.h"
 
 namespace data {
 QString hiddenName(const QString& name, QLatin1String suffix) {
@@ -24,9 +26,23 @@ QString nameBehind(const QString& hidden, QLatin1String suffix) {
   return hidden.mid(1, hidden.size() - 1 - suffix.size());
 }
 
+namespace {
+
+const QLatin1String kDataFileEnding(".dah");
+
+// ".deleting" for k = 1, ".deleting" + k for k = 2, 3 ...
+QString deletingSuffix(int k) { return k <= 1 ? QString(kDeletingSuffix) : kDeletingSuffix + QString::number(k); }
+
+}  // namespace
+
 QString deletingName(const QString& name, int k) {
-  const QString suffix = k <= 1 ? QString(kDeletingSuffix) : kDeletingSuffix + QString::number(k);
-  return fittedOwnEntryName(QStringLiteral("."), name, suffix);
+  return fittedOwnEntryName(QStringLiteral("."), name, deletingSuffix(k));
+}
+
+QString dataFileAsideName(const QString& file, int k) {
+  if (!file.endsWith(kDataFileEnding)) return deletingName(file, k);
+  return fittedOwnEntryName(QStringLiteral("."), file.chopped(kDataFileEnding.size()),
+                            kDataFileEnding + deletingSuffix(k));
 }
 
 namespace {
@@ -53,6 +69,11 @@ std::pair<QString, int> deletingParts(const QString& hidden) {
 }  // namespace
 
 QString teamBehindDeleting(const QString& hidden) { return deletingParts(hidden).first; }
+
+QString dataFileBehindAside(const QString& hidden) {
+  const QString behind = deletingParts(hidden).first;
+  return behind.endsWith(kDataFileEnding) ? behind : QString();
+}
 
 bool isDeletingNameOf(const QString& hidden, const QString& team) {
   const auto [behind, k] = deletingParts(hidden);
@@ -102,17 +123,49 @@ bool isTeamFolderLeftover(const QString& name) {
   return name == kLineupAside || !nameBehind(name, kCopyingSuffix).isEmpty();
 }
 
-void removeTeamFolderLeftovers(const QString& folder) {
+PutBack tidyTeamFolder(const QString& folder) {
+  PutBack result;
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return result;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return result;
+  }
   // Only hidden names are looked at more closely; a team folder's lineup
-  // files pass by on their first character.
+  // files pass by on their first character. The program leaves only files
+  // under these names, never folders.
   QStringList leftovers;
-  readFolder(folder, [&leftovers](DIR* dir, const dirent* e) {
-    if (e->d_name[0] != '.') return;
+  QStringList aside;
+  bool hasAdmin = false;
+  readOpenFolder(dir, [&](DIR* d, const dirent* e) {
+    if (e->d_name[0] != '.') {
+      hasAdmin = hasAdmin || std::strcmp(e->d_name, TeamAdminRecord::FileName) == 0;
+      return;
+    }
     const QString name = QFile::decodeName(e->d_name);
-    if (!isTeamFolderLeftover(name)) return;
-    if (!isFolderEntry(dir, e)) leftovers << name;  // the program leaves only files there
+    if (isTeamFolderLeftover(name)) {
+      if (!isFolderEntry(d, e)) leftovers << name;
+    } else if (!dataFileBehindAside(name).isEmpty() && !isFolderEntry(d, e)) {
+      aside << name;
+    }
   });
-  for (const QString& name : leftovers) ::unlink(QFile::encodeName(inFolder(folder, name)).constData());
+  aside.sort();
+  for (const QString& hidden : aside) {
+    const QString own = dataFileBehindAside(hidden);
+    QString reason;
+    if (moveInFolder(::dirfd(dir), hidden, own, &reason)) {
+      result.back << own;
+      hasAdmin = hasAdmin || own == QLatin1String(TeamAdminRecord::FileName);
+    } else {
+      result.kept << HiddenDataFile{hidden, own, reason};
+    }
+  }
+  if (!result.back.isEmpty()) ::fsync(::dirfd(dir));
+  if (hasAdmin)
+    for (const QString& name : leftovers) ::unlinkat(::dirfd(dir), QFile::encodeName(name).constData(), 0);
+  ::closedir(dir);
+  return result;
 }
 
 }  // namespace data

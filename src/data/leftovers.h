@@ -11,12 +11,15 @@
 //   schedule is written;
 // - "." + name + ".deleting" (or ".deleting2", ".deleting3" ... when that
 //   name is taken): a team folder renamed aside while Teams > Delete removes
-//   its files.
+//   its files, and within it each data file moved aside before any is
+//   removed.
 // The data folder is cleared of them at start (shell/teamfolders.h); a
 // backup's leftovers on the backup drive go the next time a backup writes
 // there, and a page's or picture's when that file is written again.
 #include <QLatin1String>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace data {
 
@@ -49,6 +52,18 @@ QString teamBehindDeleting(const QString& hidden);
 // `team` (a name cut to fit included).
 bool isDeletingNameOf(const QString& hidden, const QString& team);
 
+// The hidden name under which Teams > Delete moves the data file `file` (a
+// name ending in ".dah") aside within its team folder: deletingName(file, k),
+// except that a name too long for it is cut before its ".dah", which stays:
+// "." + cut name + "~" + digest + ".dah.deleting" (data::fittedOwnEntryName).
+// So every such name, a coach's file of 250 bytes included, fits and ends in
+// ".dah.deleting" (and its number), and only such names are taken for one.
+QString dataFileAsideName(const QString& file, int k);
+// The data file a name made by dataFileAsideName() was made from: its own
+// name, or for a name that was cut, the cut name with its mark and ".dah"
+// (the whole name is not kept anywhere); empty when `hidden` is no such name.
+QString dataFileBehindAside(const QString& hidden);
+
 // Where an orphaned lineup file waits while a new game's schedule is written.
 inline const QString kLineupAside = QStringLiteral(".lineup.dap");
 
@@ -64,10 +79,29 @@ bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* rea
 // copy wrote beside its target, an orphaned lineup moved aside).
 bool isTeamFolderLeftover(const QString& name);
 
-// Removes what a kill left in the team folder `folder` under the program's
-// hidden temporary names: the files (and links) a copy wrote beside their
-// targets and an orphaned lineup moved aside. Quiet: what cannot be removed
-// stays for the next time.
-void removeTeamFolderLeftovers(const QString& folder);
+// A data file under the hidden name a delete gave it (dataFileAsideName),
+// the name it stands for, and why it has not that name (the system's reason;
+// "File exists" when something has it).
+struct HiddenDataFile {
+  QString hidden, own, reason;
+};
+
+// What became of the data files a Teams > Delete that did not go through left
+// in a folder under their hidden names.
+struct PutBack {
+  QStringList back;            // under their own names again
+  QList<HiddenDataFile> kept;  // still hidden
+  bool isEmpty() const { return back.isEmpty() && kept.isEmpty(); }
+};
+
+// Tidies the folder `folder` under the data root in one listing of it: the
+// data files a delete left under hidden names take their own names back
+// where nothing has them (nothing is replaced), so that a team never opens
+// without one of its files; then, in a team folder (one that holds
+// "admin.dah"), what a kill left under the program's hidden temporary names
+// is removed: the files (and links) a copy wrote beside their targets and an
+// orphaned lineup moved aside. What cannot be moved or removed stays for the
+// next time; what was put back, or could not be, is returned.
+PutBack tidyTeamFolder(const QString& folder);
 
 }  // namespace data

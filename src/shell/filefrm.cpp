@@ -45,37 +45,47 @@ void setCaption(const QString& caption) {
   if (MDIForm1* m = MDIForm1::instance()) m->setCaption(caption);
 }
 
-// Files named in a message, in quotes (a lineup file's name begins with a
-// blank), by name; after ten, the number of the others.
-QString fileList(QStringList files) {
-  files.sort(Qt::CaseInsensitive);
-  constexpr qsizetype kNamed = 10;
-  QStringList named;
-  for (qsizetype i = 0; i < std::min(files.size(), kNamed); ++i) named << QLatin1Char('"') + files[i] + QLatin1Char('"');
-  QString text = named.join(QStringLiteral(", "));
-  if (files.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(files.size() - kNamed);
-  return text;
-}
-
 // What the coach is told of a delete of team `name` that did not go through:
-// that the team is as it was only when every data file is.
+// that the team is as it was only when every data file is, that it was
+// deleted in part only when a data file was removed, and every data file
+// left under a hidden name, by both its names.
 QString notDeletedText(const QString& name, const TeamDelete& result) {
-  QString where;
-  if (!result.asItWas)
-    where = QStringLiteral("Removed: %1.\nLeft: %2.").arg(fileList(result.removed), fileList(result.left));
-  else if (result.hiddenAt.isEmpty())
-    where = QStringLiteral("The team is as it was.");
-  else
-    where = QStringLiteral("Its files are as they were.");
+  QStringList lines;
+  if (!result.removed.isEmpty()) {
+    lines << QStringLiteral("Removed: %1.").arg(quotedFileList(result.removed));
+    if (!result.left.isEmpty()) lines << QStringLiteral("Left: %1.").arg(quotedFileList(result.left));
+  } else if (!result.asItWas) {
+    lines << QStringLiteral("Nothing was removed.");
+  } else {
+    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("The team is as it was.")
+                                        : QStringLiteral("Its files are as they were."));
+  }
+  if (!result.leftHidden.isEmpty()) {
+    QList<data::HiddenDataFile> hidden = result.leftHidden;
+    std::sort(hidden.begin(), hidden.end(), [](const data::HiddenDataFile& a, const data::HiddenDataFile& b) {
+      return a.own.compare(b.own, Qt::CaseInsensitive) < 0;
+    });
+    QStringList named;
+    for (const data::HiddenDataFile& f : hidden)
+      named << QStringLiteral("\"%1\" as \"%2\"").arg(f.own, f.hidden);
+    // A folder kept hidden is finished at the next start, its data files
+    // with it; a visible one gets them back. The list starts a line, so that
+    // a name that begins with a blank is not wrapped apart from its quote.
+    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("Kept under hidden names until the next start puts them back:")
+                                        : QStringLiteral("Kept under hidden names:"));
+    lines << namedList(named) + QLatin1Char('.');
+  }
   if (!result.hiddenAt.isEmpty()) {
     const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
-    where += result.hiddenIsFolder
-                 ? QStringLiteral("\nThe folder is kept as %1 until the next start finishes the delete.").arg(hidden)
-                 : QStringLiteral("\nWhat stood there is kept as %1.").arg(hidden);
+    lines << (result.hiddenIsFolder
+                  ? QStringLiteral("The folder is kept as %1 until the next start finishes the delete.").arg(hidden)
+                  : QStringLiteral("What stood there is kept as %1.").arg(hidden));
   }
   return kNotDeletedText.arg(name,
-                             result.asItWas ? QStringLiteral("was not deleted") : QStringLiteral("was deleted only in part"),
-                             QDir::toNativeSeparators(teamFolderOf(name)), result.reason, where);
+                             result.removed.isEmpty() ? QStringLiteral("was not deleted")
+                                                      : QStringLiteral("was deleted only in part"),
+                             QDir::toNativeSeparators(teamFolderOf(name)), result.reason,
+                             lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace
@@ -270,8 +280,11 @@ void filefrm::OpenTeam() {
   if (!CloseManagerWindows()) return;
 
   // What a kill left in the team's folder under the program's hidden
-  // temporary names goes before the team is read.
-  data::removeTeamFolderLeftovers(teamFolderOf(name));
+  // temporary names goes before the team is read, and data files a delete
+  // left hidden take their names back: the team never opens without them
+  // unsaid (a start in between may not have run).
+  const data::PutBack putBack = data::tidyTeamFolder(teamFolderOf(name));
+  if (!putBack.isEmpty()) tellPutBack({TidiedFolder{teamFolderOf(name), putBack}});
   // A team whose files cannot be read is not opened: the dialog stays.
   if (!OpenTeamFolder(name, true)) return;
   loadTeamManager();

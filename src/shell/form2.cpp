@@ -86,8 +86,9 @@ void Form2::LoadStartupTeam() {
   const QString root = platform::programFolder();
 
   // What a kill left under the program's hidden temporary names goes first,
-  // so that no half-built copy lingers or is taken for a team.
-  removeLeftovers();
+  // so that no half-built copy lingers or is taken for a team; data files a
+  // delete left hidden are back before a team opens, and the coach is told.
+  tellPutBack(removeLeftovers());
 
   // The reports folder defaults to "Reports" under the data root; the folder
   // itself is made only when something is saved there.

@@ -18,6 +18,7 @@
 #include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
 #include "shell/sharedstate.h"
 
 namespace shell {
@@ -130,7 +131,10 @@ QString notAFolderReason(const QString& path, int error) {
 void giveNameBack(const QString& aside, const QString& name, TeamDelete& end) {
   const QString back = freeFolderName(name);
   // QDir's rename never replaces what meanwhile took the name.
-  if (!back.isEmpty() && QDir().rename(aside, teamFolderOf(back))) return;
+  if (!back.isEmpty() && QDir().rename(aside, teamFolderOf(back))) {
+    end.shownAs = back;
+    return;
+  }
   struct stat st {};
   end.hiddenAt = aside;
   end.hiddenIsFolder = ::lstat(QFile::encodeName(aside).constData(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -139,7 +143,7 @@ void giveNameBack(const QString& aside, const QString& name, TeamDelete& end) {
 // The data files of a team folder, open as `dir`, and those an earlier delete
 // moved aside in it and could not put back.
 struct DataFiles {
-  QStringList files;      // "admin.dah" last
+  QStringList files;      // by name, "admin.dah" last
   QStringList movedAside;
   QStringList leftovers;  // of a kill, under the program's temporary names
 };
@@ -152,55 +156,81 @@ bool listDataFiles(DIR* dir, DataFiles& found) {
       found.leftovers << file;
     else if (file.endsWith(QLatin1String(".dah")))
       found.files << file;
-    else if (data::nameBehind(file, data::kDeletingSuffix).endsWith(QLatin1String(".dah")))
+    else if (!data::dataFileBehindAside(file).isEmpty())
       found.movedAside << file;
   });
+  // In one order whatever the listing's, so that a delete that stops tells
+  // the same every time.
+  found.files.sort();
   const QString admin = QLatin1String(data::TeamAdminRecord::FileName);
   if (found.files.removeAll(admin) > 0) found.files << admin;
   return listed;
+}
+
+// Moves the data file `file` of the folder open as `dirFd` aside, under the
+// first of its hidden names that nothing has: that name, or an empty one
+// with the system's reason.
+QString moveAside(int dirFd, const QString& file, QString* reason) {
+  for (int k = 1; k <= 999; ++k) {
+    const QString aside = data::dataFileAsideName(file, k);
+    if (data::moveInFolder(dirFd, file, aside, reason)) return aside;
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 // Removes the data files of the folder open as `dirFd`, all or nothing as far
 // as the file system allows (see finishTeamDelete). True when all are gone;
 // else `end` tells what is where.
 bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
-  const auto aside = [](const QString& file) { return data::hiddenName(file, data::kDeletingSuffix); };
-  // Puts the files of `moved` back under their own names; one that cannot be
-  // is left under its name aside. True when all are back.
-  const auto putBack = [&](const QStringList& moved) {
+  QStringList moved;    // the files moved aside, by their own names
+  QStringList movedAs;  // and at the same index by their hidden names
+  // Puts the files moved aside from index `first` on back under their own
+  // names; one that cannot be stays aside, named in `end`. True when all are
+  // back.
+  const auto putBack = [&](qsizetype first) {
     bool all = true;
-    for (const QString& file : moved) {
-      const bool back = data::renameInFolder(dirFd, aside(file), file);
-      end.left << (back ? file : aside(file));
-      all = all && back;
+    for (qsizetype i = first; i < moved.size(); ++i) {
+      QString why;
+      if (data::moveInFolder(dirFd, movedAs[i], moved[i], &why)) {
+        end.left << moved[i];
+        continue;
+      }
+      end.leftHidden << data::HiddenDataFile{movedAs[i], moved[i], why};
+      all = false;
     }
     return all;
   };
-  QStringList moved;
+  // Those an earlier delete left aside from index `first` on stay so.
+  const auto earlierStayAside = [&](qsizetype first) {
+    for (qsizetype i = first; i < found.movedAside.size(); ++i)
+      end.leftHidden << data::HiddenDataFile{found.movedAside[i], data::dataFileBehindAside(found.movedAside[i]), {}};
+  };
   for (const QString& file : found.files) {
-    if (!data::renameInFolder(dirFd, file, aside(file), &end.reason)) {
+    const QString aside = moveAside(dirFd, file, &end.reason);
+    if (aside.isEmpty()) {
       // Nothing is removed yet: every file goes back to its name.
-      end.asItWas = putBack(moved);
       end.left += found.files.mid(moved.size());
-      end.left += found.movedAside;
+      end.asItWas = putBack(0);
+      earlierStayAside(0);
       return false;
     }
     moved << file;
+    movedAs << aside;
   }
-  // All went aside: now they go ("admin.dah" last), with those an earlier
+  // All went aside: now they go ("admin.dah" last), after those an earlier
   // delete left aside.
-  QStringList toRemove = found.movedAside;
-  for (const QString& file : moved) toRemove << aside(file);
+  const QStringList toRemove = found.movedAside + movedAs;
   QStringList removed;
   for (qsizetype i = 0; i < toRemove.size(); ++i) {
     if (data::removeFromFolder(dirFd, toRemove[i], &end.reason)) {
       removed << (i < found.movedAside.size() ? toRemove[i] : moved[i - found.movedAside.size()]);
       continue;
     }
-    // Rare, since the renames went through: what is left goes back to its name.
-    const qsizetype firstMoved = std::max(i, found.movedAside.size()) - found.movedAside.size();
-    end.left += found.movedAside.mid(i);
-    end.asItWas = putBack(moved.mid(firstMoved)) && removed.isEmpty();
+    // Rare, since the moves went through: what is left goes back to its name.
+    earlierStayAside(i);
+    const bool allBack = putBack(std::max(i, found.movedAside.size()) - found.movedAside.size());
+    end.asItWas = allBack && removed.isEmpty();
     end.removed = removed;
     return false;
   }
@@ -276,7 +306,7 @@ TeamDelete deleteTeamFolder(const QString& name) {
   return end;
 }
 
-void removeLeftovers() {
+QList<TidiedFolder> removeLeftovers() {
   const QString root = platform::programFolder();
   const QString teamsIniPart = data::hiddenName(QFileInfo(teamsIniFile()).fileName(), data::kPartSuffix);
   QStringList copies;
@@ -302,14 +332,58 @@ void removeLeftovers() {
     QString reason;
     data::removeLeftoverFolder(root + QLatin1Char('/') + name, &blocking, &reason);
   }
-  for (const QString& name : deletes)
-    finishTeamDelete(data::inFolder(root, name), data::teamBehindDeleting(name));
-  for (const QString& name : folders)
-    if (data::trimBlanks(name) != kBackupFolder && isTeamFolder(name))
-      data::removeTeamFolderLeftovers(teamFolderOf(name));
+  // A delete finished now that leaves a folder visible may leave data files
+  // hidden in it: that folder is tidied with the others.
+  for (const QString& name : deletes) {
+    const TeamDelete end = finishTeamDelete(data::inFolder(root, name), data::teamBehindDeleting(name));
+    if (!end.shownAs.isEmpty() && !folders.contains(end.shownAs)) folders << end.shownAs;
+  }
+  QList<TidiedFolder> tidied;
+  for (const QString& name : folders) {
+    if (data::trimBlanks(name) == kBackupFolder) continue;
+    const QString folder = teamFolderOf(name);
+    const data::PutBack putBack = data::tidyTeamFolder(folder);
+    if (!putBack.isEmpty()) tidied << TidiedFolder{folder, putBack};
+  }
   const QFileInfo settingsFile(data::iniPath(QStringLiteral("kelvosta.ini")));
   data::removeLeftover(settingsFile.absolutePath() + QLatin1Char('/') +
                        data::hiddenName(settingsFile.fileName(), data::kPartSuffix));
+  return tidied;
+}
+
+QString namedList(const QStringList& items) {
+  constexpr qsizetype kNamed = 10;
+  QString text = items.mid(0, kNamed).join(QStringLiteral(", "));
+  if (items.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(items.size() - kNamed);
+  return text;
+}
+
+QString quotedFileList(QStringList files) {
+  files.sort(Qt::CaseInsensitive);
+  for (QString& file : files) file = QLatin1Char('"') + file + QLatin1Char('"');
+  return namedList(files);
+}
+
+void tellPutBack(const QList<TidiedFolder>& tidied) {
+  QStringList texts;
+  bool anyKept = false;
+  for (const TidiedFolder& t : tidied) {
+    QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
+                       .arg(QDir::toNativeSeparators(t.folder));
+    if (!t.putBack.back.isEmpty())
+      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
+    if (!t.putBack.kept.isEmpty()) {
+      QStringList kept;
+      for (const data::HiddenDataFile& f : t.putBack.kept)
+        kept << QStringLiteral("\"%1\" for \"%2\" (%3)").arg(f.hidden, f.own, f.reason);
+      text += QStringLiteral("\nLeft under hidden names:\n%1.").arg(namedList(kept));
+      anyKept = true;
+    }
+    texts << text;
+  }
+  if (texts.isEmpty()) return;
+  platform::message(texts.join(QStringLiteral("\n\n")), QString(),
+                    anyKept ? platform::Icon::Exclamation : platform::Icon::Information);
 }
 
 }  // namespace shell

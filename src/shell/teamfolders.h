@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "data/foldername.h"
+#include "data/leftovers.h"
 
 namespace shell {
 
@@ -76,7 +77,11 @@ struct TeamDelete {
   QString reason;        // why (the system's reason, or what stood there)
   bool asItWas = true;   // every data file is where and as it was
   QStringList removed;   // else the data files removed nonetheless
-  QStringList left;      // and those left, by the names they have now
+  QStringList left;      // the data files left under their own names
+  // The data files left under hidden names: moved aside and not put back, or
+  // so left by an earlier delete.
+  QList<data::HiddenDataFile> leftHidden;
+  QString shownAs;       // the visible name the folder took back
   QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
   bool hiddenIsFolder = false;  // what stays there is a real folder (the next start finishes it)
 };
@@ -95,26 +100,53 @@ TeamDelete deleteTeamFolder(const QString& name);
 // The rest of a delete of team `name`, whose folder waits under the hidden
 // name `aside`: what a kill left there under the program's temporary names
 // goes, then its data files, all or nothing as far as the file system allows:
-// each first goes aside within the folder, and only when all went aside are
-// they removed ("admin.dah" last); when one cannot go aside, those that went
-// are put back. Then the folder goes. Nothing is followed through a link: the
-// folder is opened without following one, and its files are renamed and
-// removed from the folder as opened. Whatever does not go takes a visible name
-// again at once: `name` when it is free, else "name (2)" ...: a folder that
-// still holds the coach's other files (no team any more), a folder whose data
-// files could not go (the team again), or anything under `aside` that is no
-// real folder (a link put there is left as it is, only renamed back). Nothing
-// stays hidden but what could not be renamed.
+// each first goes aside within the folder (data::dataFileAsideName: a name
+// nothing has, since a move aside never replaces anything), and only when all
+// went aside are they removed ("admin.dah" last), with those an earlier delete
+// left aside; when one cannot go aside, those that went are put back. A file
+// that cannot be put back stays under its hidden name, and the result names
+// it; the next start puts it back (tidyTeamFolder). Then the folder goes.
+// Nothing is followed through a link: the folder is opened without following
+// one, and its files are moved and removed in the folder as opened. Whatever
+// does not go takes a visible name again at once: `name` when it is free,
+// else "name (2)" ...: a folder that still holds the coach's other files (no
+// team any more), a folder whose data files could not go (the team again), or
+// anything under `aside` that is no real folder (a link put there is left as
+// it is, only renamed back). Nothing stays hidden but what could not be
+// renamed.
 TeamDelete finishTeamDelete(const QString& aside, const QString& name);
+
+// A folder under the data root that tidyTeamFolder() put data files back in,
+// or could not.
+struct TidiedFolder {
+  QString folder;  // its path
+  data::PutBack putBack;
+};
 
 // Removes what a kill left in the data folder under the program's hidden
 // temporary names (data/leftovers.h): a team folder a restore was building, a
 // delete that stopped part-way (finished as deleteTeamFolder would: its data
 // files go, and a folder left with the coach's files takes a visible name),
 // "Teams.ini" written new, and in every team folder the files a copy or a new
-// game left; and the settings file written new. Other hidden names, and the
-// folders named "<BACKUP>" or linked from elsewhere, are left alone. Run at
-// start; quiet (what cannot be removed stays for the next start).
-void removeLeftovers();
+// game left; and the settings file written new. In every folder under the
+// data root, the data files a delete that did not go through left under
+// hidden names take their own names back (data::tidyTeamFolder). Other hidden
+// names, and the folders named "<BACKUP>" or linked from elsewhere, are left
+// alone. Run at start; what cannot be removed stays for the next start. The
+// folders where data files were put back, or stay hidden, are returned for
+// the coach to be told (tellPutBack).
+QList<TidiedFolder> removeLeftovers();
+
+// Names in a message, joined by ", ": the first ten, then the number of the
+// others ("and 26 other files").
+QString namedList(const QStringList& items);
+// Files named in a message, in quotes (a lineup file's name begins with a
+// blank), by name ignoring case; after ten, the number of the others.
+QString quotedFileList(QStringList files);
+
+// Tells the coach, in one message, which data files left hidden by a delete
+// have their own names again in the folders `tidied`, and which stay hidden
+// and why. Nothing when there is nothing to tell.
+void tellPutBack(const QList<TidiedFolder>& tidied);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -347,21 +348,29 @@ TEST(DeletingName, TheTeamIsReadBackFromEachDeletesOwnName) {
 
 // A team folder's name may be as long as the file system allows (255 bytes);
 // its delete's hidden names must fit too, so the name in them is cut (never in
-// the middle of a character), and the team read back is the name as cut.
+// the middle of a character) and marked with "~" and eight hexadecimal digits
+// of the whole name's SHA-1; the team read back is the name as cut, with its
+// mark.
 TEST(DeletingName, ANameTooLongForItsHiddenNameIsCutToFit) {
   const QString ascii(250, QChar('x'));
   const QString accented(127, QChar(0xE9));  // 254 bytes
   const QString emoji = QString(120, QChar('y')) + QString::fromUtf8("\xF0\x9F\x8F\x80").repeated(33);  // 252 bytes
+  const QRegularExpression mark("~[0-9a-f]{8}$");
   for (const QString& team : {ascii, accented, emoji})
     for (int k : {1, 2, 10, 999}) {
       const QString hidden = data::deletingName(team, k);
       EXPECT_LE(QFile::encodeName(hidden).size(), 255) << k;
       EXPECT_GE(QFile::encodeName(hidden).size(), 250) << k;
       const QString behind = data::teamBehindDeleting(hidden);
-      EXPECT_TRUE(team.startsWith(behind)) << k;
-      EXPECT_FALSE(behind.isEmpty() || behind.back().isHighSurrogate()) << k;
-      EXPECT_EQ(QString::fromUtf8(QFile::encodeName(behind)), behind) << k;  // whole characters only
+      ASSERT_TRUE(mark.match(behind).hasMatch()) << k;
+      const QString cut = behind.chopped(9);
+      EXPECT_TRUE(team.startsWith(cut)) << k;
+      EXPECT_FALSE(cut.isEmpty() || cut.back().isHighSurrogate()) << k;
+      EXPECT_EQ(QString::fromUtf8(QFile::encodeName(cut)), cut) << k;  // whole characters only
     }
-  EXPECT_EQ(data::deletingName(ascii, 1), "." + QString(245, QChar('x')) + ".deleting");
-  EXPECT_EQ(data::deletingName(ascii, 12), "." + QString(243, QChar('x')) + ".deleting12");
+  // SHA-1 of 250 "x": c37ef17c...; of 127 "\u00e9" in UTF-8: 767fd05b...
+  EXPECT_EQ(data::deletingName(ascii, 1), "." + QString(236, QChar('x')) + "~c37ef17c.deleting");
+  EXPECT_EQ(data::deletingName(ascii, 12), "." + QString(234, QChar('x')) + "~c37ef17c.deleting12");
+  EXPECT_EQ(data::deletingName(accented, 1), "." + QString(118, QChar(0xE9)) + "~767fd05b.deleting");
+  EXPECT_EQ(data::deletingName(emoji, 1).right(18), "~2374c5d2.deleting");
 }

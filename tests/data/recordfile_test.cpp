@@ -1,12 +1,19 @@
 // Record files: counting, writing in place, reading into
-// bounded tables, the whole-file rewrite through the named temporary file, and
-// lineup file names.
+// bounded tables, the whole-file rewrite through the named temporary file,
+// lineup file names, and moving a file aside within its folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "data/filecopy.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "support/testenv.h"
@@ -523,4 +530,41 @@ TEST_F(RecordFile, LineupOfSixPeriodsIsSixRecordLengths) {
   ASSERT_EQ(back.size(), 7u);
   EXPECT_EQ(back[6].Period, 6);
   EXPECT_EQ(back[2].PosCode[0].text(), "0");
+}
+
+// Teams > Delete moves data files aside within their folder: a move never
+// replaces what has the new name (a file, a link, even a broken one), with
+// the rename's "replace nothing" flag or, where a file system refuses the
+// flag, the way taken without it. A folder moves too (it has no second name).
+TEST(MoveInFolder, NeverReplacesWhatHasTheName) {
+  using Move = bool (*)(int, const QString&, const QString&, QString*);
+  for (const Move move : {Move(&moveInFolder), Move(&moveInFolderWithoutFlag)}) {
+    SCOPED_TRACE(move == &moveInFolder ? "with the flag" : "without it");
+    QTemporaryDir dir;
+    const QString at = dir.path() + "/";
+    writeFileBytes(at + "stats.dah", "stats");
+    writeFileBytes(at + "taken", "another file");
+    ASSERT_TRUE(QFile::link(at + "gone", at + "link"));
+    ASSERT_TRUE(QDir().mkdir(at + "folder"));
+    const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (const char* name : {"taken", "link", "folder"}) {
+      QString reason;
+      EXPECT_FALSE(move(fd, "stats.dah", name, &reason)) << name;
+      EXPECT_EQ(errno, EEXIST) << name;
+      EXPECT_EQ(reason, std::strerror(EEXIST)) << name;
+    }
+    QString reason;
+    EXPECT_FALSE(move(fd, "missing.dah", ".missing.dah.deleting", &reason));
+    EXPECT_EQ(reason, std::strerror(ENOENT));
+    EXPECT_TRUE(move(fd, "stats.dah", ".stats.dah.deleting", nullptr));
+    EXPECT_TRUE(move(fd, "folder", ".folder", nullptr));
+    EXPECT_FALSE(move(fd, "taken", ".folder", nullptr));
+    ::close(fd);
+    EXPECT_EQ(QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{".folder", ".stats.dah.deleting", "link", "taken"}));
+    EXPECT_EQ(readFileBytes(at + ".stats.dah.deleting"), "stats");
+    EXPECT_EQ(readFileBytes(at + "taken"), "another file");
+    EXPECT_EQ(QFileInfo(at + "link").symLinkTarget(), at + "gone");
+  }
 }

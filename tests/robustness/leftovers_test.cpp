@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,6 +29,7 @@
 #include "shell/filefrm.h"
 #include "shell/sharedstate.h"
 #include "shell/teamfolders.h"
+#include "support/scriptedprompts.h"
 #include "support/testenv.h"
 
 using testing_support::readFileBytes;
@@ -203,6 +206,38 @@ TEST_F(Leftovers, OpeningATeamRemovesTheLeftoversInItsFolder) {
   kept.sort();
   EXPECT_EQ(hidden, kept);
   EXPECT_TRUE(QFileInfo::exists(bears + "/stats.dah.copying"));
+}
+
+// A delete that did not go through may leave data files of a team that is
+// listed under hidden names (a move aside, then its put-back, failed). Opening
+// the team from the Teams dialog puts each back under its own name where
+// nothing has it, and tells the coach so before the team opens: a team never
+// opens without one of its files unsaid. One whose name is taken stays hidden,
+// and the coach is told why.
+TEST_F(Leftovers, OpeningATeamPutsBackTheDataFilesADeleteLeftHidden) {
+  const QString bears = makeFullTeam("Bears");
+  const QByteArray lineup = readFileBytes(bears + "/ 1.dah");
+  ASSERT_TRUE(QFile::rename(bears + "/ 1.dah", bears + "/. 1.dah.deleting"));
+  writeFileBytes(bears + "/.schedule.dah.deleting2", "an older schedule");
+  const QByteArray schedule = readFileBytes(bears + "/schedule.dah");
+  mainWindow();
+  shell::shared().TeamDialogMode = 1;
+  shell::filefrm* d = shell::filefrm::showDialog();
+  ASSERT_TRUE(d);
+  d->filelist->setCurrentRow(0);
+  {
+    testing_support::ScriptedPrompts prompts;
+    prompts.answer(platform::Answer::Ok,
+                   "A delete that did not go through had left files in the folder " + bears +
+                       " under hidden names.\nBack under their own names:\n\" 1.dah\".\nLeft under hidden names:\n"
+                       "\".schedule.dah.deleting2\" for \"schedule.dah\" (" + std::strerror(EEXIST) + ").");
+    d->Command4->click();
+  }
+  EXPECT_EQ(shell::shared().TeamPath, bears + "/");
+  EXPECT_EQ(readFileBytes(bears + "/ 1.dah"), lineup);
+  EXPECT_EQ(readFileBytes(bears + "/schedule.dah"), schedule);
+  EXPECT_EQ(entriesOf(bears).filter(QRegularExpression("^\\.")),
+            (QStringList{".hidden", ".schedule.dah.deleting2"}));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "data/filecopy.h"
 #include "data/ini.h"
+#include "data/leftovers.h"
 #include "data/recordfile.h"
 #include "shell/filefrm.h"
 #include "shell/shellfixture.h"
@@ -90,10 +91,38 @@ class TeamsDialogTest : public ShellTest {
     d->Command3_Click();
     return prompts.texts();
   }
-  // What a delete of Bears that changed nothing says, with the system's reason.
-  QString bearsNotDeleted(const QString& reason) const {
+  // Makes team `name` (a player, and the coach's page "Stats.htm") and
+  // deletes it in `d`, answered OK: the question is the only prompt, and the
+  // page stays alone in the team's folder.
+  void deleteTeamWithAPage(filefrm* d, const QString& name) {
+    TeamFiles team;
+    team.players = {{"Adams", "", "12", 1}};
+    makeTeam(name, team);
+    writeFileBytes(root() + "/" + name + "/Stats.htm", "this season's page");
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, name), QStringList{"Are you sure you want to delete  " + name});
+    EXPECT_EQ(everythingIn(root() + "/" + name), QStringList{"Stats.htm"});
+  }
+  // What a delete of Bears that removed nothing says, with the system's
+  // reason, then what became of the files.
+  QString bearsNotDeleted(const QString& reason, const QString& what = "The team is as it was.") const {
     return "The team Bears was not deleted: its folder " + root() + "/Bears could not be removed:\n" + reason +
-           "\n\nThe team is as it was.";
+           "\n\n" + what;
+  }
+  // Delete of Bears in `d`, answered OK, with the write steps `failing`
+  // failing; the coach is told `told`.
+  void deleteBearsFailing(filefrm* d, const QList<int>& failing, const QString& told) {
+    select(d, "Bears");
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, "Are you sure you want to delete  Bears").answer(Answer::Ok, told);
+    data::failWriteSteps(failing);
+    d->Command3_Click();
+    data::failWriteStep(0);
+  }
+  // The first line of what a start or an opening says of data files it put
+  // back, or could not, in the folder `folder`.
+  static QString hiddenFilesIn(const QString& folder) {
+    return "A delete that did not go through had left files in the folder " + folder + " under hidden names.\n";
   }
   // Delete of Bears, selected in `d`, run by the ordinary user, who answers
   // OK and is told `told`: the texts shown, the list and the open team after
@@ -590,7 +619,9 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
 // is free, else the name with a number. A "%1" in a team name is the coach's
 // text, nothing to fill in. A team folder whose name is as long as the file
 // system allows (made on another computer, or by hand) is deleted as any
-// other: the hidden and numbered names made from it are cut to fit.
+// other: the hidden and numbered names made from it are cut to fit (a hidden
+// one marked with a digest of the whole name: SHA-1 of 250 "x" begins
+// c37ef17c, of 127 "\u00e9" 767fd05b).
 TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   const QChar e(0xE9);  // two bytes in a file name
   struct Case {
@@ -599,8 +630,8 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
   const Case cases[] = {
       {"Owls", ".Owls.deleting", "Owls (2)"},
       {"A%1", ".A%1.deleting", "A%1 (2)"},
-      {QString(250, 'x'), "." + QString(245, 'x') + ".deleting", QString(250, 'x') + " (2)"},
-      {QString(127, e), "." + QString(122, e) + ".deleting", QString(125, e) + " (2)"},
+      {QString(250, 'x'), "." + QString(236, 'x') + "~c37ef17c.deleting", QString(250, 'x') + " (2)"},
+      {QString(127, e), "." + QString(118, e) + "~767fd05b.deleting", QString(125, e) + " (2)"},
   };
   makeTeam("Bears", {});
   filefrm* d = openDialog(3);
@@ -608,20 +639,55 @@ TEST_F(TeamsDialogTest, ALeftoverOfAnEarlierDeleteStopsNoLaterOne) {
     SCOPED_TRACE(c.name.toStdString());
     ASSERT_TRUE(QDir().mkpath(root() + "/" + c.earlierDelete));
     writeFileBytes(root() + "/" + c.earlierDelete + "/Schedule.htm", "the first season's page");
-    TeamFiles team;
-    team.players = {{"Adams", "", "12", 1}};
-    makeTeam(c.name, team);
-    writeFileBytes(root() + "/" + c.name + "/Stats.htm", "this season's page");
-    d->ListTeamFolders();
-    EXPECT_EQ(deleteConfirmed(d, c.name), QStringList{"Are you sure you want to delete  " + c.name});
+    deleteTeamWithAPage(d, c.name);
     EXPECT_EQ(entries(d), QStringList{"Bears"});
     QStringList expected{"Bears", c.name, c.second, "Teams.ini"};
     expected.sort();
     EXPECT_EQ(everythingIn(root()), expected);
-    EXPECT_EQ(everythingIn(root() + "/" + c.name), QStringList{"Stats.htm"});
     EXPECT_EQ(readFileBytes(root() + "/" + c.second + "/Schedule.htm"), "the first season's page");
     QDir(root() + "/" + c.name).removeRecursively();
     QDir(root() + "/" + c.second).removeRecursively();
+  }
+}
+
+// Two team names as long as the file system allows that share their first
+// 245 bytes (245 "x" then "A", and then "B") have hidden names of their own:
+// the cut is marked with a digest of the whole name (SHA-1 of the A name
+// begins 4ac0fab9, of the B name d7373212). Deleting one never finishes, nor
+// names, what an interrupted delete of the other left (its "admin.dah" and a
+// page); the next start finishes that leftover, and its page folder takes the
+// name behind the hidden name: the cut name with its mark.
+TEST_F(TeamsDialogTest, TwoLongNamesCutAlikeNeverTouchEachOthersLeftover) {
+  const QString cut(236, 'x');
+  struct Case {
+    QString deleted, other, othersLeftover;
+  };
+  const Case cases[] = {
+      {QString(245, 'x') + "A", QString(245, 'x') + "B", "." + cut + "~d7373212.deleting"},
+      {QString(245, 'x') + "B", QString(245, 'x') + "A", "." + cut + "~4ac0fab9.deleting"},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deleted.right(1).toStdString());
+    // What a delete of the other team left when it was stopped, under the
+    // hidden name that delete gives it.
+    const QString leftover = root() + "/" + data::deletingName(c.other, 1);
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    writeFileBytes(leftover + "/admin.dah", "the other team's admin.dah");
+    writeFileBytes(leftover + "/Schedule.htm", "the other team's page");
+    const QMap<QString, QByteArray> othersFiles = filesOf(leftover);
+    deleteTeamWithAPage(d, c.deleted);
+    EXPECT_EQ(entries(d), QStringList{"Lions"});
+    EXPECT_EQ(everythingIn(root()), (QStringList{c.othersLeftover, "Lions", "Teams.ini", c.deleted}));
+    EXPECT_EQ(filesOf(leftover), othersFiles);
+
+    shell::removeLeftovers();
+    const QString shown = c.othersLeftover.mid(1).chopped(9);  // without "." and ".deleting"
+    EXPECT_EQ(everythingIn(root()), (QStringList{"Lions", "Teams.ini", c.deleted, shown}));
+    EXPECT_EQ(filesOf(root() + "/" + shown), (QMap<QString, QByteArray>{{"Schedule.htm", "the other team's page"}}));
+    QDir(root() + "/" + c.deleted).removeRecursively();
+    QDir(root() + "/" + shown).removeRecursively();
   }
 }
 
@@ -672,6 +738,147 @@ TEST_F(TeamsDialogTest, ADeleteThatFailsAtAnyStepTellsWhatItDid) {
     EXPECT_EQ(entries(d), c.left.contains("admin.dah") ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
     QDir(folder).removeRecursively();
   }
+}
+
+// A delete stopped twice: a data file's move aside fails and then a put-back
+// fails too, or a removal and then a put-back. The message tells what
+// happened: nothing removed, or what was; each file that could not be put
+// back by its own name and the hidden name it has now, however many others
+// there are; never an empty list. The team is listed again when "admin.dah"
+// is in place. The next start puts every hidden file back, says so, and the
+// team is listed with all its files.
+TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEveryFileBack) {
+  const QString folder = root() + "/Bears";
+  const QString couldNot = "its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n";
+  const QString notDeleted = bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\n");
+  const QString inPart = "The team Bears was deleted only in part: " + couldNot + "Removed: \" 15.dah\".\n";
+  const QString kept = "Kept under hidden names until the next start puts them back:\n";
+  const QString lineupKept = "\" 15.dah\" as \". 15.dah.deleting\"";
+  const QString statsKept = "\"stats.dah\" as \".stats.dah.deleting\"";
+  struct Case {
+    // Step 1 renames the folder aside; 2 to 4 move " 15.dah", "stats.dah" and
+    // "admin.dah" aside; the removals and put-backs follow in turn.
+    QList<int> failingSteps;
+    QString told;
+    QString putBack;  // what the next start tells it put back
+    bool listed;      // after the delete
+  };
+  const Case cases[] = {
+      {{4, 5}, notDeleted + kept + lineupKept + ".", "\" 15.dah\"", true},
+      {{3, 4}, notDeleted + kept + lineupKept + ".", "\" 15.dah\"", true},
+      {{4, 5, 6}, notDeleted + kept + lineupKept + ", " + statsKept + ".", "\" 15.dah\", \"stats.dah\"", true},
+      {{6, 7}, inPart + "Left: \"admin.dah\".\n" + kept + statsKept + ".", "\"stats.dah\"", true},
+      {{6, 8}, inPart + "Left: \"stats.dah\".\n" + kept + "\"admin.dah\" as \".admin.dah.deleting\".", "\"admin.dah\"",
+       false},
+  };
+  makeTeam("Lions", {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told.toStdString());
+    TeamFiles bears;
+    bears.teamName = "Bears";
+    bears.players = {{"Adams", "", "12", 1}};
+    writeTeam(folder, bears);
+    writeFileBytes(folder + "/ 15.dah", QByteArray(3447, 'l'));
+    writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
+    QFile::remove(folder + "/teammem.dah");  // three data files, in the order the steps name them
+    writeFileBytes(folder + "/notes.txt", "the coach's notes");
+    QMap<QString, QByteArray> before = filesOf(folder);
+    filefrm* d = openDialog(3);
+    deleteBearsFailing(d, c.failingSteps, c.told);
+    EXPECT_EQ(entries(d), c.listed ? (QStringList{"Bears", "Lions"}) : (QStringList{"Lions"}));
+    shell::closeWindow(d);
+    settle();
+
+    // The next start: every data file that is left has its own name again,
+    // byte for byte, and the team is listed with them.
+    {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n" + c.putBack + ".");
+      startProgram();
+    }
+    if (c.failingSteps.first() == 6) before.remove(" 15.dah");  // removed before the second failure
+    EXPECT_EQ(filesOf(folder), before);
+    EXPECT_EQ(shell::teamFolderNames(), (QStringList{"Bears", "Lions"}));
+    for (QWidget* w : shell::openWindows()) shell::closeWindow(w);
+    settle();
+    QDir(folder).removeRecursively();
+  }
+}
+
+// A coach's own data file whose name takes 250 bytes stops no delete: its
+// hidden name is cut before ".dah" to fit and marked with a digest of the
+// cut part (SHA-1 of 246 "x" begins 483f7c63). When a delete stops with it
+// hidden, the message names it, and a later delete knows the hidden name as
+// one of its own and removes it; or the next start puts it back under the
+// name behind the hidden one (its whole name is kept nowhere), and a later
+// delete removes it.
+TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
+  const QString folder = root() + "/Bears";
+  const QString longName = QString(246, 'x') + ".dah";
+  const QString hidden = "." + QString(232, 'x') + "~483f7c63.dah.deleting";
+  const QString behind = QString(232, 'x') + "~483f7c63.dah";
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  const auto makeBears = [&] {
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
+    writeFileBytes(folder + "/" + longName, "the coach's own file");
+    d->ListTeamFolders();
+  };
+  for (const bool startBetween : {false, true}) {
+    SCOPED_TRACE(startBetween ? "a start between" : "no start between");
+    makeBears();
+    EXPECT_EQ(deleteConfirmed(d, "Bears"), QStringList{"Are you sure you want to delete  Bears"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // Steps: the folder's rename, "stats.dah", the long name and "admin.dah"
+    // aside (failing), then the put-backs ("stats.dah", the long one failing).
+    makeBears();
+    deleteBearsFailing(d, {4, 6},
+                       bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\nKept under hidden names until the "
+                                                           "next start puts them back:\n\"" +
+                                                               longName + "\" as \"" + hidden + "\"."));
+    EXPECT_EQ(readFileBytes(folder + "/" + hidden), "the coach's own file");
+    if (startBetween) {
+      ScriptedPrompts prompts;
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n\"" + behind + "\".");
+      shell::tellPutBack(shell::removeLeftovers());
+      EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
+    }
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, "Bears"), QStringList{"Are you sure you want to delete  Bears"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+  }
+}
+
+// A move aside never replaces what has the hidden name it would take: here
+// last season's "stats.dah", which an earlier delete could not put back since
+// this season's has the name. It takes the next hidden name instead; when the
+// delete stops, both files are as they were, and the message says which
+// stays hidden. The next start leaves it hidden and says why.
+TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
+  const QString folder = root() + "/Bears";
+  makeTeam("Lions", {});
+  writeTeam(folder, TeamFiles{"Bears", {}, {}});
+  writeFileBytes(folder + "/stats.dah", "this season's statistics");
+  writeFileBytes(folder + "/.stats.dah.deleting", "last season's statistics");
+  const QMap<QString, QByteArray> before = filesOf(folder);
+  filefrm* d = openDialog(3);
+  // Steps: the folder's rename, "stats.dah" aside (to the taken name, then to
+  // the next), "admin.dah" aside (failing), "stats.dah" back.
+  deleteBearsFailing(d, {4},
+                     bearsNotDeleted(std::strerror(EIO), "The team is as it was.\nKept under hidden names until the "
+                                                         "next start puts them back:\n\"stats.dah\" as "
+                                                         "\".stats.dah.deleting\"."));
+  EXPECT_EQ(filesOf(folder), before);
+  EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+
+  ScriptedPrompts prompts;
+  prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names:\n\".stats.dah.deleting\" for "
+                                                    "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
+  shell::tellPutBack(shell::removeLeftovers());
+  EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
+  EXPECT_EQ(filesOf(folder), before);
 }
 
 // A shared team folder (mode 1777) whose "admin.dah" belongs to another user:
