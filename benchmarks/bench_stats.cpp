@@ -60,6 +60,37 @@ void BM_StatsManagerOpen(benchmark::State& state) {
 }
 BRELLIX_BENCHMARK(BM_StatsManagerOpen, 50.0, "Window > Stats Manager (build, fill, show)");
 
+// The sweep half a second after Window > Stats Manager, on the screen the
+// coach came from: the Team Manager closes, the Game Filter opened from the
+// new manager at once stays.
+void BM_StatsManagerSweep(benchmark::State& state) {
+  benchenv::restoreTeam();
+  benchenv::startProgram();
+  shell::MDIForm1* main = shell::MDIForm1::instance();
+  bool kept = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (stats::frmBatStats* w = statsWindow()) shell::closeWindow(w);
+    main->mnuteam->trigger();
+    benchenv::settle();
+    main->mnuStats->trigger();
+    stats::frmBatStats* w = statsWindow();
+    if (w) w->Command6_Click();
+    benchenv::settle();
+    state.ResumeTiming();
+    if (w) w->Timer1_Timer();
+    benchenv::settle();
+    state.PauseTiming();
+    kept = kept && shell::findWindow(QStringLiteral("frmFilter")) && !shell::findWindow(QStringLiteral("frmTeam"));
+    if (QWidget* f = shell::findWindow(QStringLiteral("frmFilter"))) shell::closeWindow(f);
+    benchenv::settle();
+    state.ResumeTiming();
+  }
+  if (!kept) state.SkipWithError("the sweep closed the Game Filter or kept the Team Manager");
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_StatsManagerSweep, 50.0, "Stats Manager: the sweep after its opening (Team Manager closed, Game Filter kept)");
+
 // Another game picked in the game list: its record shown in the grid with
 // totals, points and percentages.
 void BM_StatsManagerPickGame(benchmark::State& state) {
