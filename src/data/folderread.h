@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace data {
 
@@ -41,6 +42,21 @@ bool readFolder(const QString& folder, Each each) {
   const bool good = readOpenFolder(dir, each);
   ::closedir(dir);
   return good;
+}
+
+// Opens `folder` for listing, never through a link (a link or a file under
+// its name is refused with ELOOP or ENOTDIR): the folder as opened, or null
+// with errno telling why.
+inline DIR* openFolderNoFollow(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return dir;
 }
 
 // True when the entry `e` of the folder `dir` is a folder (not a link to one).

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -125,13 +124,8 @@ bool isTeamFolderLeftover(const QString& name) {
 
 PutBack tidyTeamFolder(const QString& folder) {
   PutBack result;
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return result;
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    ::close(fd);
-    return result;
-  }
+  DIR* dir = openFolderNoFollow(folder);
+  if (!dir) return result;
   // Only hidden names are looked at more closely; a team folder's lineup
   // files pass by on their first character. The program leaves only files
   // under these names, never folders.

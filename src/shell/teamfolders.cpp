@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,22 +240,15 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
 
 TeamDelete finishTeamDelete(const QString& aside, const QString& name) {
   TeamDelete end;
-  const int fd = ::open(QFile::encodeName(aside).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
+  DIR* dir = data::openFolderNoFollow(aside);
+  if (!dir && errno == ENOENT) {
     end.deleted = true;  // nothing is there any more
     return end;
   }
-  if (fd < 0) {
+  if (!dir) {
     // A link or a file (never followed), or a folder that cannot be read:
     // nothing is touched, and it takes its visible name again.
     end.reason = notAFolderReason(aside, errno);
-    giveNameBack(aside, name, end);
-    return end;
-  }
-  DIR* dir = ::fdopendir(fd);
-  if (!dir) {
-    end.reason = data::systemReason(errno);
-    ::close(fd);
     giveNameBack(aside, name, end);
     return end;
   }

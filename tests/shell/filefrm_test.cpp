@@ -103,6 +103,15 @@ class TeamsDialogTest : public ShellTest {
     EXPECT_EQ(deleteConfirmed(d, name), QStringList{"Are you sure you want to delete  " + name});
     EXPECT_EQ(everythingIn(root() + "/" + name), QStringList{"Stats.htm"});
   }
+  // The team Bears: one player, Adams, and with `withGame` game 1 in its
+  // schedule.
+  static TeamFiles bearsWithAdams(bool withGame = true) {
+    TeamFiles bears;
+    bears.teamName = "Bears";
+    bears.players = {{"Adams", "", "12", 1}};
+    if (withGame) bears.games = {{1}};
+    return bears;
+  }
   // What a delete of Bears that removed nothing says, with the system's
   // reason, then what became of the files.
   QString bearsNotDeleted(const QString& reason, const QString& what = "The team is as it was.") const {
@@ -520,11 +529,7 @@ TEST_F(TeamsDialogTest, DeletingAnotherTeamStillLeavesNoTeamOpen) {
 // once the disk allows it, the same Delete goes through.
 TEST_F(TeamsDialogTest, DeleteThatCannotTouchTheFolderChangesNothingAndSaysWhy) {
   makeTeam("Lions", {});
-  TeamFiles t;
-  t.teamName = "Bears";
-  t.players = {{"Adams", "", "12", 1}};
-  t.games = {{1}};
-  makeTeam("Bears", t);
+  makeTeam("Bears", bearsWithAdams());
   openTeamDirectly("Lions");
   mainWindow()->setCaption(kTitle + "\\Lions\\");
   const QByteArray teamsIni = readFileBytes(root() + "/Teams.ini");
@@ -774,10 +779,7 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
   makeTeam("Lions", {});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.told.toStdString());
-    TeamFiles bears;
-    bears.teamName = "Bears";
-    bears.players = {{"Adams", "", "12", 1}};
-    writeTeam(folder, bears);
+    writeTeam(folder, bearsWithAdams(false));
     writeFileBytes(folder + "/ 15.dah", QByteArray(3447, 'l'));
     writeFileBytes(folder + "/stats.dah", QByteArray(4142, 's'));
     QFile::remove(folder + "/teammem.dah");  // three data files, in the order the steps name them
@@ -888,11 +890,7 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
 TEST_F(TeamsDialogTest, ADataFileThatWillNotGoKeepsEveryOther) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving admin.dah to another user needs root";
   makeTeam("Lions", {});
-  TeamFiles bears;
-  bears.teamName = "Bears";
-  bears.players = {{"Adams", "", "12", 1}};
-  bears.games = {{1}};
-  makeTeam("Bears", bears);
+  makeTeam("Bears", bearsWithAdams());
   writeFileBytes(root() + "/Bears/ 1.dah", QByteArray(3447, 0));
   const QMap<QString, QByteArray> before = filesOf(root() + "/Bears");
   filefrm* d = openDialog(3);
