@@ -607,9 +607,11 @@ bool frmLineup::Command2_Click() {
 void frmLineup::Command3_Click() {
   shell::SharedState& s = shell::shared();
   platform::beep();
+  // Cancel is the answer Enter gives: a reflexive Enter deletes no lineup.
   if (platform::ask(QStringLiteral("Are you sure you want to Delete all the information for ") +
                         Combo1->currentText() + QStringLiteral("?"),
-                    platform::Buttons::OkCancel, platform::Icon::Critical, kDeleteTitle) != platform::Answer::Ok)
+                    platform::Buttons::OkCancel, platform::Icon::Critical, kDeleteTitle,
+                    platform::Answer::Cancel) != platform::Answer::Ok)
     return;
   if (!deleteLineupFile(lineupFile())) {
     reportFileError(QStringLiteral("The lineup of ") + Combo1->currentText() +
@@ -638,9 +640,11 @@ void frmLineup::Cgamcopy_Click() {
     return;
   const QString from = Combo2->currentText();
   const QString to = Combo1->currentText();
+  // Cancel is the answer Enter gives: a reflexive Enter overwrites no lineup.
   if (platform::ask(QStringLiteral("Are you sure you want to copy all the game data from ") + from +
                         QStringLiteral(" to ") + to + QStringLiteral("?"),
-                    platform::Buttons::OkCancel, platform::Icon::Question, kCopyTitle) != platform::Answer::Ok)
+                    platform::Buttons::OkCancel, platform::Icon::Question, kCopyTitle,
+                    platform::Answer::Cancel) != platform::Answer::Ok)
     return;
   const QString source = data::lineupFileName(s.TeamPath, CopySource);
   if (!copyLineupFile(source, lineupFile())) {

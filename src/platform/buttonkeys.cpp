@@ -13,17 +13,37 @@ class EnterPressesFocusedButton : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (held_ != 0 && key->key() == held_) {
+      // The key that pressed a button is still held: its repeats go nowhere,
+      // wherever the focus is now. The button may have opened a dialog whose
+      // name box would take a repeat as the coach's Return and accept it.
+      if (key->isAutoRepeat()) {
+        if (type == QEvent::ShortcutOverride) key->accept();  // no shortcut either
+        return true;
+      }
+      // Released, or pressed anew (its release went to another program).
+      held_ = 0;
+    }
+    if (type != QEvent::KeyPress) return false;
     auto* button = qobject_cast<QPushButton*>(watched);
     if (!button || !button->hasFocus()) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier) return false;
     // A held key presses the button once, not once for each repeat.
-    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) button->click();
+    if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible()) {
+      // Noted before the click: a dialog the click opens waits inside it.
+      held_ = key->key();
+      button->click();
+    }
     return true;
   }
+
+ private:
+  int held_ = 0;  // the key that pressed a button, until it is released
 };
 
 }  // namespace

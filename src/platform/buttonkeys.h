@@ -9,6 +9,10 @@
 // where it went, and no button becomes one that Return presses from another
 // control. A message box opens with the focus on its default answer, so
 // Return there still gives that answer.
+//
+// A key held down presses the button once: once Return or Enter has pressed
+// a button, that key's repeats go nowhere until it is released, so they
+// cannot accept a dialog the press opened.
 
 namespace platform {
 

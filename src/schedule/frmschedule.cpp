@@ -796,8 +796,10 @@ void frmSchedule::Command4_Click() {
   shell::SharedState& s = shell::shared();
   if (s.ScheduleCount <= 0) return;
   platform::beep();
-  if (platform::ask(kDeleteQuestion, platform::Buttons::OkCancel, platform::Icon::Critical, kDeleteTitle) !=
-      platform::Answer::Ok)
+  // Cancel is the answer Enter gives: a reflexive Enter deletes no game,
+  // statistics or lineup.
+  if (platform::ask(kDeleteQuestion, platform::Buttons::OkCancel, platform::Icon::Critical, kDeleteTitle,
+                    platform::Answer::Cancel) != platform::Answer::Ok)
     return;
   const int row = std::max(lstSchedule->currentRow(), 0);
   const DeleteResult r = DeleteScheduleEntry(s, row + 1);

@@ -160,10 +160,12 @@ PageWrite SaveReportPage(QWidget* window, const QString& dialogTitle, const QStr
     return PageWrite::Cancelled;
   }
   const QString path = print::htmPagePath(chosen);
-  // The dialog asked about the name it returned; a longer name is asked here.
+  // The dialog asked about the name it returned; a longer name is asked here,
+  // with No as the answer Enter gives, as in the dialog's own question.
   if (path != chosen && QFileInfo::exists(path) &&
       platform::ask(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                    platform::Buttons::YesNo, platform::Icon::Exclamation, dialogTitle) != platform::Answer::Yes) {
+                    platform::Buttons::YesNo, platform::Icon::Exclamation, dialogTitle,
+                    platform::Answer::No) != platform::Answer::Yes) {
     refuse();
     return PageWrite::Cancelled;
   }

@@ -721,8 +721,13 @@ void frmTeam::EnterEmptyRosterState() {
 bool frmTeam::browseSaveActive() const { return !Command6->isHidden() && Command6->isEnabled(); }
 
 void frmTeam::setNewSaveShown(bool shown) {
+  // A focused Save New that hides would hand the focus on to the next button
+  // in the Tab order, Remove Player: the roster list, which shows the player
+  // just saved, takes it instead.
+  const bool hadFocus = cmdsavenew->hasFocus();
   cmdsavenew->setVisible(shown);
   Command6->setVisible(!shown);
+  if (hadFocus && !shown && lstTeam->isEnabled()) lstTeam->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------
@@ -959,8 +964,10 @@ void frmTeam::Command6_Click() {
 
 void frmTeam::Command4_Click() {
   shell::SharedState& s = shell::shared();
+  // Cancel is the answer Enter gives: a reflexive Enter removes no player.
   if (platform::ask(QStringLiteral("Are you sure you want to Delete this player?"), platform::Buttons::OkCancel,
-                    platform::Icon::Question, QStringLiteral("Brellix...Delete a Player")) != platform::Answer::Ok)
+                    platform::Icon::Question, QStringLiteral("Brellix...Delete a Player"),
+                    platform::Answer::Cancel) != platform::Answer::Ok)
     return;
   s.ChangesMade = 0;
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -22,7 +26,9 @@
 #include "graphs/frmimage.h"
 #include "graphs/playergraph.h"
 #include "reports/frmfilter.h"
+#include "platform/prompts.h"
 #include "shell/labeltrigger.h"
+#include "shell/reportfiles.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "shell/statsview.h"
@@ -89,6 +95,45 @@ class PromptsWithHook : public testing_support::ScriptedPrompts {
 };
 
 }  // namespace
+
+// Return held on the team graph's focused Save Graph: the press opens the
+// Save Graph dialog (Qt's own, no scripted answer), and the key's repeats, a
+// second and a half of them at a desktop's 25 a second, must not reach its
+// name box and accept it. The dialog stays open and nothing is written.
+TEST_F(GraphWindows, ReturnHeldOnSaveGraphLeavesItsDialogOpen) {
+  openTeam();
+  pick(1);
+  frmGDif* g = teamGraph();
+  ASSERT_TRUE(g);
+  QApplication::setActiveWindow(g);
+  g->Command5->setFocus();
+  ASSERT_TRUE(g->Command5->hasFocus());
+  const QString folder = shell::reportsFolderToSaveIn();
+  const QStringList before = QDir(folder).entryList(QDir::Files);
+  platform::setPrompts(nullptr);  // Qt's own dialog opens
+  bool sawDialog = false;
+  bool openAfterRepeats = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    sawDialog = dialog && dialog->windowTitle() == "Save Graph";
+    if (!dialog) return;
+    for (int i = 0; i < 37; ++i) {
+      QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+      QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, "\r", true);
+      target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+      QTest::simulateEvent(target, true, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    }
+    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, "\r", false);
+    openAfterRepeats = dialog->isVisible();
+    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+  });
+  QTest::simulateEvent(g->Command5, true, Qt::Key_Return, Qt::NoModifier, "\r", false);
+  platform::setPrompts(&prompts);
+  EXPECT_TRUE(sawDialog);
+  EXPECT_TRUE(openAfterRepeats);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+}
 
 TEST_F(GraphWindows, TeamGraphOpensOnPointsFromMostToLeast) {
   openTeam();

@@ -488,6 +488,44 @@ TEST_F(LineupTest, DeleteGameLineup) {
   EXPECT_EQ(fileBytes(1).size(), 6 * L);
 }
 
+// Return on the focused button, then Return at its question: the default of
+// both questions is Cancel, so a reflexive second Return deletes no lineup
+// and copies none over another game's.
+TEST_F(LineupTest, ReturnReturnOnDeleteOrCopyKeepsTheLineups) {
+  makeTeam(numberedPlayers(4), threeGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  click(w->Command2);
+  pickGame(2);
+  drag(2, 1);
+  click(w->Command2);
+  const QByteArray first = fileBytes(1);
+  const QByteArray third = fileBytes(5);
+  QApplication::setActiveWindow(w->window());
+
+  w->Command3->setFocus();
+  ASSERT_TRUE(w->Command3->hasFocus());
+  prompts->enter("Are you sure you want to Delete all the information for Lions at Hawks   2/3/2026?");
+  QTest::keyClick(w->Command3, Qt::Key_Return);
+  EXPECT_EQ(prompts->shown.back().title, "Brellix...Delete a Game Information");
+  EXPECT_EQ(prompts->shown.back().defaultButton, Answer::Cancel);
+  EXPECT_EQ(fileBytes(5), third);
+
+  click(w->cmdcopy);
+  w->Combo2->setCurrentIndex(0);
+  emit w->Combo2->activated(0);
+  w->Cgamcopy->setFocus();
+  ASSERT_TRUE(w->Cgamcopy->hasFocus());
+  prompts->enter("Are you sure you want to copy all the game data from Tigers at Hawks to Lions at Hawks   2/3/2026?");
+  QTest::keyClick(w->Cgamcopy, Qt::Key_Return);
+  EXPECT_EQ(prompts->shown.back().title, "Brellix...Copy a Game");
+  EXPECT_EQ(prompts->shown.back().defaultButton, Answer::Cancel);
+  EXPECT_EQ(fileBytes(5), third);
+  EXPECT_EQ(fileBytes(1), first);
+  EXPECT_EQ(codes(), "- PF - -");
+}
+
 TEST_F(LineupTest, DeleteWithUnsavedChangesAnsweredYesKeepsTheLineup) {
   makeTeam(numberedPlayers(3), threeGames());
   openLineup();

@@ -642,6 +642,30 @@ TEST_F(ScheduleManager, CancelledDeleteChangesNothing) {
   EXPECT_EQ(shared().ScheduleCount, 4);
 }
 
+// Return on the focused Delete Selection, then Return at its question: the
+// question's default is Cancel, so the game, its statistics and its lineup stay.
+TEST_F(ScheduleManager, ReturnReturnOnDeleteSelectionKeepsTheGame) {
+  open(kSeason, {1, 2, 3}, {2, 3});
+  clickRow(1);
+  const QByteArray schedule = readFileBytes(file("schedule.dah"));
+  const QByteArray stats = readFileBytes(file("stats.dah"));
+  const QByteArray lineup = readFileBytes(lineupFile(2));
+  ASSERT_FALSE(lineup.isEmpty());
+  QApplication::setActiveWindow(w->window());
+  w->Command4->setFocus();
+  ASSERT_TRUE(w->Command4->hasFocus());
+  ScriptedPrompts prompts;
+  prompts.enter(kDelete);
+  QTest::keyClick(w->Command4, Qt::Key_Return);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  expectPrompt(prompts.shown[0], kDelete, Buttons::OkCancel, Icon::Critical, "Brellix...Delete a Game/Practice");
+  EXPECT_EQ(prompts.shown[0].defaultButton, Answer::Cancel);
+  EXPECT_EQ(readFileBytes(file("schedule.dah")), schedule);
+  EXPECT_EQ(readFileBytes(file("stats.dah")), stats);
+  EXPECT_EQ(readFileBytes(lineupFile(2)), lineup);
+  EXPECT_EQ(shared().ScheduleCount, 4);
+}
+
 TEST_F(ScheduleManager, DeletingTheLastEntryEmptiesTheSchedule) {
   open({{1, QDate(2026, 12, 5), "Eagles", ScheduleRecord::Game, 1, 50, 40}}, {1}, {1});
   shared().LineupGame = 1;

@@ -272,6 +272,17 @@ TEST_F(ReportFilesTest, ALongerNameThatExistsIsReplacedOnlyAfterAQuestion) {
               shell::PageWrite::Cancelled);
   }
   EXPECT_EQ(testing_support::readFileBytes(existing), QByteArray("keep"));
+  {
+    // Enter answers No, as in the file dialog's own question: a reflexive
+    // Enter replaces nothing.
+    ScriptedPrompts prompts;
+    prompts.file(root() + "/x.txt").enter("x.txt.htm already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),
+              shell::PageWrite::Cancelled);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].defaultButton, Answer::No);
+  }
+  EXPECT_EQ(testing_support::readFileBytes(existing), QByteArray("keep"));
   ScriptedPrompts prompts;
   prompts.file(root() + "/x.txt").answer(Answer::Yes).answer(Answer::No);
   EXPECT_EQ(shell::SaveReportPage(nullptr, "Save Stats As", "x", [&] { return page(); }),

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -399,6 +400,48 @@ TEST_F(TeamManager, RemoveCancelledChangesNothing) {
   click(f->Command4);
   EXPECT_EQ(readFileBytes(file("teammem.dah")), before);
   EXPECT_EQ(shell::shared().PlayerCount, 2);
+}
+
+// Return on the focused Remove Player, then Return at its question: the
+// question's default is Cancel, so a reflexive second Return keeps the player.
+TEST_F(TeamManager, ReturnReturnOnRemovePlayerKeepsThePlayer) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}, {"B", "Brown", 2}}, 2);
+  const QByteArray before = readFileBytes(file("teammem.dah"));
+  QApplication::setActiveWindow(main);
+  f->Command4->setFocus();
+  ASSERT_TRUE(f->Command4->hasFocus());
+  ScriptedPrompts p;
+  p.enter(kDelete);
+  QTest::keyClick(f->Command4, Qt::Key_Return);
+  ASSERT_EQ(p.shown.size(), 1u);
+  EXPECT_EQ(p.shown[0].title, "Brellix...Delete a Player");
+  EXPECT_EQ(p.shown[0].buttons, Buttons::OkCancel);
+  EXPECT_EQ(p.shown[0].icon, Icon::Question);
+  EXPECT_EQ(p.shown[0].defaultButton, Answer::Cancel);
+  EXPECT_EQ(readFileBytes(file("teammem.dah")), before);
+  EXPECT_EQ(shell::shared().PlayerCount, 2);
+  EXPECT_EQ(listLines(f->lstTeam), QStringList({"  A  Adams", "  B  Brown"}));
+}
+
+// A new player saved with Return on the focused Save New, and No to adding
+// another: the focus goes to the roster list showing him, not on to Remove
+// Player, so a further Return removes nobody.
+TEST_F(TeamManager, AfterNoToAddingAnotherTheFocusIsOnTheRosterList) {
+  team::frmTeam* f = openTeam("Lions", {{"A", "Adams", 1}}, 1);
+  QApplication::setActiveWindow(main);
+  click(f->Command2);
+  typeName("Bo", "Brown");
+  f->cmdsavenew->setFocus();
+  ASSERT_TRUE(f->cmdsavenew->hasFocus());
+  ScriptedPrompts p;
+  p.answer(Answer::No, kAddAnother);
+  QTest::keyClick(f->cmdsavenew, Qt::Key_Return);
+  EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Brown"}));
+  EXPECT_TRUE(f->lstTeam->hasFocus());
+  EXPECT_EQ(f->lstTeam->currentRow(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(storedLastNames(), QStringList({"Adams", "Brown"}));
+  EXPECT_EQ(p.shown.size(), 1u);
 }
 
 TEST_F(TeamManager, RemovingTheOnlyPlayerLeavesTheEmptyRoster) {
