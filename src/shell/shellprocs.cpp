@@ -17,16 +17,20 @@
 namespace shell {
 namespace {
 
+// An open window of the program, as the registry keeps it.
 struct Entry {
   QPointer<QWidget> widget;
   QString name;
   bool closed = false;
   bool closePutOff = false;  // asked to close while a handler waited
-  // When the window was registered and when it was last shown, in the order
-  // of such events (see UnloadAllBut).
+  // Moments (see nextMoment) of the window's opening, of the last time the
+  // program showed it, and of the last time it became the active window (a
+  // window of its own): UnloadAllBut keeps the windows opened or shown since
+  // the window it keeps opened, and a closed window hands the activation to
+  // the window that was active last.
   quint64 openedAt = 0;
   quint64 shownAt = 0;
-  quint64 activatedAt = 0;  // last made the active window (a window of its own)
+  quint64 activatedAt = 0;
 };
 
 QList<Entry>& registry() {
@@ -34,29 +38,36 @@ QList<Entry>& registry() {
   return r;
 }
 
-// The count of windows registered and shown so far: the order in which the
-// windows were opened and shown again.
+// The next moment of the registry's clock, which counts the openings, shows
+// and activations of the registered windows: it orders them in time.
 quint64 nextMoment() {
   static quint64 moment = 0;
   return ++moment;
 }
 
-// Notes when each registered window is shown (a window loaded hidden and shown
-// again is as new as one opened then) and when a window of its own becomes
-// the active one (the window to go back to when one is closed).
-class ShowWatch : public QObject {
+// Notes the moments when the program shows a registered window (a window
+// loaded hidden and shown again is as new as one opened then) and when a
+// window of its own becomes the active one. A show that comes from the window
+// system (every window inside the main window is shown again when the main
+// window is restored from the task bar) is no show of the program's and is
+// not noted.
+class ShowAndActivationWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool shown = event->type() == QEvent::Show;
-    if (!shown && event->type() != QEvent::WindowActivate) return false;
+    quint64 Entry::*moment = nullptr;
+    if (event->type() == QEvent::Show && !event->spontaneous())
+      moment = &Entry::shownAt;
+    else if (event->type() == QEvent::WindowActivate)
+      moment = &Entry::activatedAt;
+    if (!moment) return false;
     for (Entry& e : registry())
-      if (e.widget == watched) (shown ? e.shownAt : e.activatedAt) = nextMoment();
+      if (e.widget == watched) e.*moment = nextMoment();
     return false;
   }
 };
 
-ShowWatch* showWatch() {
-  static auto* watch = new ShowWatch;
+ShowAndActivationWatch* showAndActivationWatch() {
+  static auto* watch = new ShowAndActivationWatch;
   return watch;
 }
 
@@ -69,14 +80,65 @@ void markClosed(QWidget* w) {
     if (e.widget == w) e.closed = true;
 }
 
+// A close asked for while a handler waits in a prompt is carried out once the
+// handler has returned: the waiting handler may be the window's own.
+void putOffClose(QWidget* w) {
+  for (Entry& e : registry())
+    if (e.widget == w) {
+      if (e.closePutOff) return;
+      e.closePutOff = true;
+    }
+  platform::afterHandlerWaits(w, [w] {
+    bool open = true;
+    for (Entry& e : registry())
+      if (e.widget == w) {
+        e.closePutOff = false;
+        open = !e.closed;  // closed meanwhile by another way
+      }
+    if (open) closeWindow(w);
+  });
+}
+
+// After the active window `closed` was closed: unless another shown window is
+// active already, the one of the program's shown windows that was active last
+// (the one `closed` was opened from, as a rule) becomes active again, and the
+// focus goes to a control in it, so the keys never go to a window nobody sees.
+void activateAnotherWindow(const QWidget* closed) {
+  if (QWidget* active = QApplication::activeWindow(); active && active != closed && active->isVisible()) return;
+  QWidget* next = nullptr;
+  quint64 latest = 0;
+  for (const Entry& e : registry()) {
+    QWidget* w = e.widget;
+    if (!w || e.closed || w == closed || !w->isWindow() || !w->isVisible() || e.activatedAt < latest) continue;
+    next = w;
+    latest = e.activatedAt;
+  }
+  if (!next) next = MDIForm1::instance();
+  if (!next || !next->isVisible()) return;
+  next->activateWindow();
+  const QWidget* focus = next->focusWidget();
+  if (!focus || !focus->isVisible() || !focus->isEnabled()) {
+    // The control that had the focus there is gone: the first one Tab
+    // reaches in the active child window (or in the window itself).
+    QWidget* within = next;
+    if (auto* main = qobject_cast<MDIForm1*>(next); main && main->mdiArea())
+      if (QMdiSubWindow* sub = main->mdiArea()->activeSubWindow(); sub && sub->widget()) within = sub->widget();
+    for (QWidget* c = within->nextInFocusChain(); c && c != within; c = c->nextInFocusChain())
+      if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && within->isAncestorOf(c)) {
+        c->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 void registerWindow(QWidget* w, const QString& name) {
   prune();
   w->setObjectName(name);
   const quint64 now = nextMoment();
-  registry().append({w, name, false, false, now, now});
-  w->installEventFilter(showWatch());
+  registry().append(Entry{.widget = w, .name = name, .openedAt = now, .shownAt = now});
+  w->installEventFilter(showAndActivationWatch());
   QObject::connect(w, &QObject::destroyed, [] { prune(); });
 }
 
@@ -142,64 +204,7 @@ void fitChild(QWidget* w) {
   if (MDIForm1* m = MDIForm1::instance()) m->fitChild(w);
 }
 
-namespace {
 
-// A close asked for while a handler waits in a prompt is carried out once the
-// handler has returned: the waiting handler may be the window's own.
-void putOffClose(QWidget* w) {
-  for (Entry& e : registry())
-    if (e.widget == w) {
-      if (e.closePutOff) return;
-      e.closePutOff = true;
-    }
-  platform::afterHandlerWaits(w, [w] {
-    bool open = true;
-    for (Entry& e : registry())
-      if (e.widget == w) {
-        e.closePutOff = false;
-        open = !e.closed;  // closed meanwhile by another way
-      }
-    if (open) closeWindow(w);
-  });
-}
-
-}  // namespace
-
-namespace {
-
-// After the active window `closed` was closed: unless another shown window is
-// active already, the one of the program's shown windows that was active last
-// (the one `closed` was opened from, as a rule) becomes active again, and the
-// focus goes to a control in it, so the keys never go to a window nobody sees.
-void activateAnotherWindow(const QWidget* closed) {
-  if (QWidget* active = QApplication::activeWindow(); active && active != closed && active->isVisible()) return;
-  QWidget* next = nullptr;
-  quint64 latest = 0;
-  for (const Entry& e : registry()) {
-    QWidget* w = e.widget;
-    if (!w || e.closed || w == closed || !w->isWindow() || !w->isVisible() || e.activatedAt < latest) continue;
-    next = w;
-    latest = e.activatedAt;
-  }
-  if (!next) next = MDIForm1::instance();
-  if (!next || !next->isVisible()) return;
-  next->activateWindow();
-  const QWidget* focus = next->focusWidget();
-  if (!focus || !focus->isVisible() || !focus->isEnabled()) {
-    // The control that had the focus there is gone: the first one Tab
-    // reaches in the active child window (or in the window itself).
-    QWidget* within = next;
-    if (auto* main = qobject_cast<MDIForm1*>(next); main && main->mdiArea())
-      if (QMdiSubWindow* sub = main->mdiArea()->activeSubWindow(); sub && sub->widget()) within = sub->widget();
-    for (QWidget* c = within->nextInFocusChain(); c && c != within; c = c->nextInFocusChain())
-      if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && within->isAncestorOf(c)) {
-        c->setFocus(Qt::OtherFocusReason);
-        break;
-      }
-  }
-}
-
-}  // namespace
 
 bool closeWindow(QWidget* w) {
   if (!w) return false;
@@ -230,8 +235,8 @@ void closeOnDeactivation(QWidget* w) {
 }
 
 bool UnloadAllBut(const QString& keep) {
-  // Only the windows there were when `keep` opened go: one opened (or shown
-  // again) since, from `keep` itself, stays.
+  // Only the windows there were when `keep` opened go: one the program opened
+  // (or showed again) since, from `keep` itself, stays.
   prune();
   quint64 keptOpenedAt = 0;
   for (const Entry& e : registry())

@@ -71,9 +71,10 @@ bool closeWindow(QWidget* w);
 void closeOnDeactivation(QWidget* w);
 
 // Closes every open window whose name is neither "MDIForm1" nor `keep`, of
-// those there were when the window `keep` opened: a window opened or shown
-// again since (one the coach opened from `keep` in the moments before a
-// manager's delayed sweep) stays. With `keep` "MDIForm1", or no window of
+// those there were when the window `keep` opened: a window the program opened
+// or showed again since (one the coach opened from `keep` in the moments
+// before a manager's delayed sweep) stays. The window system's own showing of
+// the windows (the main window restored from the task bar) counts for none. With `keep` "MDIForm1", or no window of
 // that name open, every other window closes. False when a window refused to
 // close (a manager whose save failed keeps its figures on the screen); the
 // caller then does not go on.

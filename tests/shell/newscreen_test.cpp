@@ -133,4 +133,36 @@ TEST_F(NewScreen, AWindowOpenedAtOnceStaysShownActiveAndFocused) {
   }
 }
 
+// The window system shows every window inside the main window again when the
+// main window is restored from the task bar: that is no window the coach
+// opened. Schedule Manager, then Team Manager, then the main window minimised
+// and restored before the Team Manager's sweep: the sweep still closes the
+// Schedule Manager, whose save question would otherwise take the Team
+// Manager's edits when the coach next changes screens.
+TEST_F(NewScreen, AMainWindowRestoredBeforeTheSweepKeepsNoWindowOfTheScreenBefore) {
+  main->mnuSchedule_Click();
+  settle();
+  QPointer<QWidget> schedule = shell::findWindow("frmSchedule");
+  ASSERT_TRUE(schedule);
+  sweep(schedule);
+  settle();
+  ASSERT_FALSE(shell::findWindow("frmTeam"));
+  main->mnuteam_Click();
+  settle();
+  QPointer<QWidget> team = shell::findWindow("frmTeam");
+  ASSERT_TRUE(team);
+  ASSERT_TRUE(shell::findWindow("frmSchedule"));
+  main->showMinimized();
+  settle();
+  main->showNormal();
+  settle();
+  sweep(team);
+  settle();
+  EXPECT_FALSE(shell::findWindow("frmSchedule"));
+  EXPECT_EQ(shell::findWindow("frmTeam"), team.data());
+  QStringList open;
+  for (QWidget* w : shell::openWindows()) open << w->objectName();
+  EXPECT_EQ(open, QStringList({"MDIForm1", "frmTeam"}));
+}
+
 }  // namespace
