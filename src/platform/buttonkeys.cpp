@@ -1,11 +1,19 @@
 #include "platform/buttonkeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
 namespace platform {
 namespace {
+
+// The property that marks a button of another kind that Return presses.
+constexpr char kReturnPresses[] = "returnPresses";
+
+bool returnPresses(const QAbstractButton* button) {
+  return qobject_cast<const QPushButton*>(button) || button->property(kReturnPresses).toBool();
+}
 
 class EnterPressesFocusedButton : public QObject {
  public:
@@ -28,8 +36,8 @@ class EnterPressesFocusedButton : public QObject {
       held_ = 0;
     }
     if (type != QEvent::KeyPress) return false;
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (!button || !button->hasFocus()) return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !returnPresses(button) || !button->hasFocus()) return false;
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier) return false;
@@ -47,6 +55,8 @@ class EnterPressesFocusedButton : public QObject {
 };
 
 }  // namespace
+
+void pressOnEnterToo(QAbstractButton* button) { button->setProperty(kReturnPresses, true); }
 
 void pressFocusedButtonsOnEnter() {
   static EnterPressesFocusedButton* filter = nullptr;

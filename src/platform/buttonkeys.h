@@ -14,10 +14,17 @@
 // a button, that key's repeats go nowhere until it is released, so they
 // cannot accept a dialog the press opened.
 
+class QAbstractButton;
+
 namespace platform {
 
 // Installs the rule for the whole application (once; a second call does
 // nothing). Call it after the QApplication exists.
 void pressFocusedButtonsOnEnter();
+
+// Return and Enter press `button`, a button of another kind than a push
+// button (a calendar's day), as they press a focused push button; check boxes
+// and the like are not pressed by Return.
+void pressOnEnterToo(QAbstractButton* button);
 
 }  // namespace platform

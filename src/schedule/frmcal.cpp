@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyleOptionFocusRect>
 
 #include "data/datetext.h"
+#include "platform/buttonkeys.h"
 #include "platform/deactivation.h"
 #include "platform/fieldbox.h"
 #include "platform/tabchain.h"
@@ -77,10 +79,11 @@ void setCaptionOn(const QString& windowName, const char* name, const QString& te
     label->setText(text);
 }
 
-// The month scroll bar: reached with Tab (and a click), it takes the keys and
-// the wheel as horizontal scroll bars on the desktop do: Right, Down and the wheel
-// turned down step a month later, Left, Up and the wheel up a month earlier;
-// Page Down goes a year later, Page Up a year earlier. The style draws no
+// The month scroll bar: reached with Tab (and a click), it takes the keys as
+// horizontal scroll bars on the desktop do: Right and Down step a month later,
+// Left and Up a month earlier; Page Down goes a year later, Page Up a year
+// earlier. Each notch of the wheel, turned down, is a month later, turned up
+// a month earlier. The style draws no
 // focus on a scroll bar, so the bar draws the focus frame itself while it has
 // the focus.
 class MonthBar : public QScrollBar {
@@ -105,6 +108,20 @@ class MonthBar : public QScrollBar {
     QScrollBar::keyPressEvent(event);
   }
 
+  // One notch of the wheel steps one month, as a month stepper does (Qt's
+  // scroll bar steps three lines a notch); a touchpad's finer steps add up to
+  // notches. Turned down, or to the right, a later month.
+  void wheelEvent(QWheelEvent* event) override {
+    const QPoint angle = event->angleDelta();
+    // As Qt's scroll bar reads it: more than 0 goes back.
+    wheelRest_ += qAbs(angle.x()) > qAbs(angle.y()) ? -angle.x() : angle.y();
+    for (; wheelRest_ >= QWheelEvent::DefaultDeltasPerStep; wheelRest_ -= QWheelEvent::DefaultDeltasPerStep)
+      triggerAction(SliderSingleStepSub);
+    for (; wheelRest_ <= -QWheelEvent::DefaultDeltasPerStep; wheelRest_ += QWheelEvent::DefaultDeltasPerStep)
+      triggerAction(SliderSingleStepAdd);
+    event->accept();
+  }
+
   void paintEvent(QPaintEvent* event) override {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
@@ -114,6 +131,9 @@ class MonthBar : public QScrollBar {
     o.rect = rect().adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
   }
+
+ private:
+  int wheelRest_ = 0;  // turned and not yet a whole notch
 };
 
 }  // namespace
@@ -124,6 +144,8 @@ class MonthBar : public QScrollBar {
 DayCell::DayCell(QWidget* parent) : QAbstractButton(parent) {
   setFont(windowFont(false));
   setFocusPolicy(Qt::TabFocus);
+  // Return and Enter pick a focused day, as Space does.
+  platform::pressOnEnterToo(this);
 }
 
 void DayCell::setColour(const QColor& c) {

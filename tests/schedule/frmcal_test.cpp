@@ -375,7 +375,8 @@ TEST_F(Calendar, TabReachesTheMonthBarWhoseKeysChangeTheMonth) {
     }
     EXPECT_EQ(QApplication::focusWidget(), cal->hscrDate);
     // The wheel over the bar: turned down (towards the coach) a later month,
-    // up an earlier one, three months a notch as the desktop's scroll bars go.
+    // up an earlier one, one month a notch as a month stepper goes; a
+    // touchpad's eighths of a notch add up to one.
     const auto wheel = [this](int notches) {
       const QPointF at = QRectF(cal->hscrDate->rect()).center();
       QWheelEvent e(at, cal->hscrDate->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
@@ -383,10 +384,20 @@ TEST_F(Calendar, TabReachesTheMonthBarWhoseKeysChangeTheMonth) {
       QApplication::sendEvent(cal->hscrDate, &e);
       return cal->panel3d2->text().toStdString();
     };
-    EXPECT_EQ(wheel(-1), "March 2027");
+    const auto wheelBy = [this](int delta) {
+      const QPointF at = QRectF(cal->hscrDate->rect()).center();
+      QWheelEvent e(at, cal->hscrDate->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(cal->hscrDate, &e);
+      return cal->panel3d2->text().toStdString();
+    };
+    EXPECT_EQ(wheel(-1), "January 2027");
     EXPECT_EQ(wheel(1), "December 2026");
-    EXPECT_EQ(wheel(1), "September 2026");
-    EXPECT_EQ(wheel(-1), "December 2026");
+    EXPECT_EQ(wheel(1), "November 2026");
+    EXPECT_EQ(wheel(-2), "January 2027");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(wheelBy(-15), "January 2027");
+    EXPECT_EQ(wheelBy(-15), "February 2027");
+    EXPECT_EQ(wheel(2), "December 2026");
     // The bar shows that it has the focus.
     const QImage focused = cal->hscrDate->grab().toImage();
     QTest::keyClick(cal->hscrDate, Qt::Key_Tab);
@@ -434,15 +445,16 @@ class CalendarOpener : public stats_testing::StatsManagerTest {
     settle();
     return frmCal::instance();
   }
-  // Tab from the first day to the second, then Space picks it.
-  QDate pickSecondDayWithTheKeys(frmCal* cal) {
+  // Tab from the first day to the second, then Space (or `key`) picks it.
+  QDate pickSecondDayWithTheKeys(frmCal* cal, Qt::Key key = Qt::Key_Space,
+                                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     EXPECT_EQ(QApplication::activeWindow(), cal);
     press(Qt::Key_Tab);
     QDate picked;
     for (int k = 0; k < schedule::kCells; ++k)
       if (cal->pnlday[k] == QApplication::focusWidget()) picked = cal->shownMonth().dateOfCell(k);
     EXPECT_EQ(picked.day(), 2);
-    press(Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     settle();
     return picked;
   }
@@ -470,6 +482,23 @@ TEST_F(CalendarOpener, AGameFilterDatePickedWithTheKeysGivesTheGameFilterBackIts
   EXPECT_FALSE(frmCal::instance());
   EXPECT_EQ(QApplication::activeWindow(), main.data());
   EXPECT_TRUE(f->isVisible());
+}
+
+// Return and the keypad's Enter pick a focused day as Space does.
+TEST_F(CalendarOpener, ReturnAndEnterPickAFocusedDay) {
+  QPointer<reports::frmFilter> f = openFilter();
+  ASSERT_TRUE(f);
+  for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+    const Qt::Key key = modifiers == Qt::NoModifier ? Qt::Key_Return : Qt::Key_Enter;
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    f->pnlto->clear();
+    frmCal* cal = pressOpener(f->Command3d3);
+    ASSERT_TRUE(cal);
+    const QDate picked = pickSecondDayWithTheKeys(cal, key, modifiers);
+    EXPECT_FALSE(frmCal::instance());
+    EXPECT_EQ(f->pnlto->text(), data::entryDateText(picked));
+    EXPECT_EQ(QApplication::activeWindow(), f.data());
+  }
 }
 
 TEST_F(CalendarOpener, EveryCallerGetsTheActivationAndTheFocusBack) {
