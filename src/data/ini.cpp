@@ -14,9 +14,6 @@
 namespace data {
 namespace {
 
-// The value is read through a buffer of 128 characters that ends with a NUL.
-constexpr int kBufferChars = 127;
-
 // One line of an INI file as the rules see it.
 struct Line {
   enum Kind { Other, Section, Entry } kind = Other;
@@ -132,8 +129,9 @@ QString ReadIni(const QString& file, const QString& section, const QString& key)
   // The buffer ends at the first NUL: empty means missing.
   const int nul = found.indexOf(QChar(0));
   if (nul >= 0) found.truncate(nul);
-  if (found.isEmpty()) return kIniMissing;
-  return found.left(kBufferChars);
+  // The values are the program's own (a team's key, a folder): each is read
+  // whole, however long, so that a long name never reads as another.
+  return found.isEmpty() ? kIniMissing : found;
 }
 
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,

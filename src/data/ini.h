@@ -21,7 +21,8 @@ inline const QString kIniMissing = QStringLiteral("600");
 
 // Reads the value of `key` in `section` of `file`. A file name without a folder
 // is looked for in the settings folder. A missing file, section or key and an
-// empty value read as "600"; a longer value reads as its first 127 characters.
+// empty value read as "600". A value is read whole, however long (up to a NUL
+// in it).
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 
 // Writes `value` under `key` in `section` of `file` (note the order: file

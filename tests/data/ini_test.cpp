@@ -1,5 +1,5 @@
 // INI access (and the keys the program uses): Windows INI rules, "600" for a
-// missing or empty value, at most 127 characters, file last in WriteIni.
+// missing or empty value, values read whole, file last in WriteIni.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -77,18 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Windows-1252 text", "[S]\r\nk=Caf\xe9 \x80\r\n", "S", "k", QString::fromUtf8("Café €")},
         ReadCase{"value up to a NUL", QByteArray("[S]\r\nk=ab\0cd\r\n", 14), "S", "k", "ab"}));
 
-TEST_F(Ini, LongValueReadsAsItsFirst127Characters) {
+TEST_F(Ini, LongValueReadsWhole) {
   const QString value = QString(100, 'a') + QString(100, 'b');
   writeFileBytes(path(), ("[S]\r\nk=" + value + "\r\n").toLatin1());
-  const QString got = ReadIni(path(), "S", "k");
-  EXPECT_EQ(got.size(), 127);
-  EXPECT_EQ(got, value.left(127));
-  // Quotes come off before the cut.
+  EXPECT_EQ(ReadIni(path(), "S", "k"), value);
+  // Quotes come off.
   writeFileBytes(path(), ("[S]\r\nk=\"" + value + "\"\r\n").toLatin1());
-  EXPECT_EQ(ReadIni(path(), "S", "k"), value.left(127));
-  // 127 characters read whole.
-  writeFileBytes(path(), ("[S]\r\nk=" + value.left(127) + "\r\n").toLatin1());
-  EXPECT_EQ(ReadIni(path(), "S", "k"), value.left(127));
+  EXPECT_EQ(ReadIni(path(), "S", "k"), value);
 }
 
 TEST_F(Ini, AFolderInPlaceOfTheFileReadsAs600) {
@@ -204,11 +199,12 @@ TEST_F(Ini, Stored600ReadsLikeAMissingValue) {
   EXPECT_EQ(ReadIni(path(), "S", "k"), ReadIni(path(), "S", "missing"));
 }
 
-TEST_F(Ini, LongValueIsWrittenWholeAndReadAs127) {
-  const QString value(200, 'v');
+TEST_F(Ini, LongValueIsWrittenAndReadWhole) {
+  // A team's key of a name of 250 characters, as "Teams.ini" holds it.
+  const QString value = "\\" + QString(249, 'v') + "w\\";
   WriteIni("S", "k", value, path());
   EXPECT_TRUE(readFileBytes(path()).contains(value.toLatin1()));
-  EXPECT_EQ(ReadIni(path(), "S", "k"), value.left(127));
+  EXPECT_EQ(ReadIni(path(), "S", "k"), value);
 }
 
 TEST_F(Ini, ValueCannotAddLinesOrSections) {

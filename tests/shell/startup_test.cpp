@@ -181,6 +181,26 @@ TEST_F(StartupTest, StoredTeamOpensBehindTheSplash) {
   EXPECT_EQ(shell::filefrm::instance(), nullptr);
 }
 
+// The team open at exit opens again at the next start by its whole name, never
+// another team whose name is the first part of it (the key of a name of 131
+// characters cut to 127 would name the team of its first 126).
+TEST_F(StartupTest, ATeamOfALongNameOpensAgainNotItsNamesake) {
+  const QString prefix = QString(120, 'L') + "Lions ";
+  ASSERT_EQ(prefix.size(), 126);
+  const QString name = prefix + "Gold";
+  for (const QString& team : {prefix, name}) {
+    TeamFiles t;
+    t.teamName = team.left(50);
+    t.players = {{team == name ? "Gold" : "Plain", "", "1", 1}};
+    makeTeam(team, t);
+  }
+  ASSERT_TRUE(shell::OpenTeamFolder(name, true));
+  shell::resetShared();
+  makeSplash()->LoadStartupTeam();
+  EXPECT_EQ(shared().TeamPath, root() + "/" + name + "/");
+  EXPECT_EQ(shared().PlayerRecs[1].LastName.text(), "Gold");
+}
+
 TEST_F(StartupTest, KeyThatNamesNoTeamFolderOpensNoTeam) {
   makeTeam("Lions", {});
   QDir(root()).mkpath("NoAdmin");
