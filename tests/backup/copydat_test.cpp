@@ -311,6 +311,9 @@ TEST_F(BackupWindow, ChoosingADriveOpensItsStartFolderAndStaysOnIt) {
 }
 
 TEST_F(BackupWindow, OpensAtTheRememberedFolder) {
+  // A folder whose path is longer than 127 characters is remembered whole.
+  const QString deep = stick() + "/Backups/" + QString(130, 'd');
+  ASSERT_TRUE(QDir().mkpath(deep));
   struct Case {
     QString stored;
     QString shown;
@@ -321,6 +324,7 @@ TEST_F(BackupWindow, OpensAtTheRememberedFolder) {
       {"600", home(), ""},
       {stick() + "/Removed/", home(), ""},      // the folder has gone
       {"/media/coach/GONE/Backups/", home(), "Please insert disk in GONE.."},
+      {deep + "/", deep, ""},
   };
   for (const Case& c : cases) {
     ScriptedPrompts prompts;
