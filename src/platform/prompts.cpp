@@ -1,6 +1,8 @@
 #include "platform/prompts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -34,6 +36,9 @@ QMessageBox::StandardButton standardButton(Answer a) {
   return QMessageBox::NoButton;
 }
 
+// A zero-width space: a place where a line may wrap, seen as nothing.
+constexpr QChar kWrapPoint(0x200B);
+
 // `text` as a message box of `box`'s font shows it: a run of characters
 // without a blank or line end that is wider than half the screen (a long team
 // name, a path holding one) gets a zero-width space between each two of its
@@ -59,7 +64,7 @@ QString wrappableText(const QString& text, const QWidget& box) {
       QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
       qsizetype from = 0;
       for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
-        if (from > 0) out += QChar(0x200B);
+        if (from > 0) out += kWrapPoint;
         out += run.mid(from, to - from);
         from = to;
       }
@@ -68,6 +73,22 @@ QString wrappableText(const QString& text, const QWidget& box) {
     start = end + 1;
   }
   return out;
+}
+
+// While `box` is open, text copied out of it (Ctrl+C copies its title, text
+// and buttons; a style may let the coach select part of the text) is the text
+// as it is: the zero-width spaces wrappableText() put into `shown` come out of
+// the clipboard again, so that a copied path or name works when pasted. Only
+// text copied from the box is touched: it holds part of `shown`, or all of
+// it.
+void copyWithoutWrapPoints(const QMessageBox& box, const QString& shown) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return;
+  QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard, shown] {
+    const QString copied = clipboard->text();
+    if (!copied.contains(kWrapPoint) || !(copied.contains(shown) || shown.contains(copied))) return;
+    clipboard->setText(QString(copied).remove(kWrapPoint));
+  });
 }
 
 class QtPrompts : public Prompts {
@@ -85,7 +106,9 @@ class QtPrompts : public Prompts {
               QMessageBox::StandardButton defaultButton) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
-    box.setText(wrappableText(text, box));
+    const QString shown = wrappableText(text, box);
+    box.setText(shown);
+    if (shown != text) copyWithoutWrapPoints(box, shown);
     switch (icon) {
       case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
       case Icon::Question: box.setIcon(QMessageBox::Question); break;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -183,5 +185,46 @@ TEST(QtPrompts, ALongNameIsShownWholeWithinTheScreen) {
     EXPECT_LE(shown.needed.width(), shown.room.width()) << c.text.left(40).toStdString();
     EXPECT_LE(shown.needed.height(), shown.room.height()) << c.text.left(40).toStdString();
     EXPECT_LE(shown.boxWidth, shown.screenWidth);
+  }
+}
+
+// Text selected in a message box that wraps a long name and copied with
+// Ctrl+C is the text as given: the name, or a path holding it, pastes whole,
+// with no invisible character in it. Both the whole message and a part of
+// the name.
+TEST(QtPrompts, TextCopiedOutOfABoxIsTheTextGiven) {
+  const QString name(250, 'L');
+  const QString folder = "/home/coach/.local/share/Brellix/" + name;
+  const QString text = "The team folder " + folder + " could not be deleted.";
+  struct Case {
+    const char* what;
+    std::function<void(QLabel*)> select;
+    QString copied;
+  } const cases[] = {
+      {"all", [](QLabel* l) { l->setSelection(0, int(l->text().size())); }, text},
+      {"the folder",
+       [&](QLabel* l) {
+         const int from = int(l->text().indexOf('/'));
+         l->setSelection(from, int(l->text().indexOf(" could")) - from);
+       },
+       folder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QGuiApplication::clipboard()->clear();
+    enterAtQtBox(
+        [&](QWidget* box) -> QWidget* {
+          auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+          EXPECT_TRUE(label && label->text().contains(QChar(0x200B)));  // the box wraps the name
+          if (!label) return nullptr;
+          c.select(label);
+          QTest::keySequence(label, QKeySequence::Copy);
+          return nullptr;
+        },
+        [&] {
+          platform::message(text, "Brellix...Delete a Team", platform::Icon::Exclamation);
+          return platform::Answer::Ok;
+        });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
   }
 }
