@@ -246,12 +246,24 @@ bool UnloadAllBut(const QString& keep) {
   QList<QPointer<QWidget>> windows;
   for (const Entry& e : registry())
     if (e.widget && !e.closed && (keptOpenedAt == 0 || e.shownAt < keptOpenedAt)) windows.append(e.widget);
+  QPointer<QWidget> kept = keptOpenedAt != 0 ? findWindow(keep) : nullptr;
   bool all = true;
+  bool closedChild = false;
   for (const QPointer<QWidget>& w : windows) {
     if (!w || !openWindows().contains(w.data())) continue;
     const QString name = w->objectName();
-    if (name != kMainWindowName && name != keep && !closeWindow(w) && w) all = false;
+    if (name == kMainWindowName || name == keep) continue;
+    const bool child = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (closeWindow(w))
+      closedChild = closedChild || child;
+    else if (w)
+      all = false;
   }
+  // A child window that closed over the kept one may have taken the kept
+  // window's icon and title out of the main window's menu bar and caption (it
+  // does once the main window has been minimised and restored): a maximised
+  // kept window stands as the managers do again, the active child.
+  if (kept && closedChild) showMaximisedAgain(kept);
   return all;
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +165,11 @@ TEST_F(NewScreen, AMainWindowRestoredBeforeTheSweepKeepsNoWindowOfTheScreenBefor
   QStringList open;
   for (QWidget* w : shell::openWindows()) open << w->objectName();
   EXPECT_EQ(open, QStringList({"MDIForm1", "frmTeam"}));
+  // The Team Manager stands maximised as the managers do, its title in the
+  // main window's caption, and is the active child.
+  EXPECT_TRUE(main->windowTitle().endsWith(" - [Team Manager]")) << main->windowTitle().toStdString();
+  ASSERT_TRUE(main->mdiArea()->activeSubWindow());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), team.data());
 }
 
 }  // namespace
