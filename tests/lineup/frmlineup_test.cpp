@@ -27,6 +27,7 @@
 using lineup_testing::Game;
 using lineup_testing::LineupTest;
 using lineup_testing::numberedPlayers;
+using lineup_testing::threeGames;
 using lineup_testing::Player;
 using platform::Answer;
 
@@ -37,13 +38,6 @@ constexpr int kPosCodeAt = 1825;
 constexpr int kPosCodeEnd = 1825 + 31 * 25;
 
 const QString kSaveQuestion = QStringLiteral("Changes have been made...Do you want to save Changes?");
-
-std::vector<Game> threeGames() {
-  return {{1, QDate(2026, 1, 12), data::ScheduleRecord::Game, 1, "Tigers"},
-          {2, QDate(2026, 1, 13), data::ScheduleRecord::Practice, 1, "Scrimmage"},
-          {3, QDate(2026, 1, 20), data::ScheduleRecord::PlayoffGame, 0, "Bears", ""},
-          {5, QDate(2026, 2, 3), data::ScheduleRecord::TournamentGame, 1, "Lions"}};
-}
 
 data::LineupRecord recordOf(const QByteArray& file, int n) {
   return data::decodeRecord<data::LineupRecord>(file.mid((n - 1) * L, L));
@@ -492,14 +486,7 @@ TEST_F(LineupTest, DeleteGameLineup) {
 // both questions is Cancel, so a reflexive second Return deletes no lineup
 // and copies none over another game's.
 TEST_F(LineupTest, ReturnReturnOnDeleteOrCopyKeepsTheLineups) {
-  makeTeam(numberedPlayers(4), threeGames());
-  openLineup();
-  pickGame(0);
-  drag(1, 0);
-  click(w->Command2);
-  pickGame(2);
-  drag(2, 1);
-  click(w->Command2);
+  saveFirstAndThirdLineups(4);
   const QByteArray first = fileBytes(1);
   const QByteArray third = fileBytes(5);
   QApplication::setActiveWindow(w->window());
@@ -584,14 +571,7 @@ TEST_F(LineupTest, CopyLineupFromAnotherGame) {
 }
 
 TEST_F(LineupTest, ACopyFromAGameWhoseFileIsGoneLeavesTheTargetUnchanged) {
-  makeTeam(numberedPlayers(3), threeGames());
-  openLineup();
-  pickGame(0);
-  drag(1, 0);
-  click(w->Command2);
-  pickGame(2);
-  drag(2, 1);
-  click(w->Command2);
+  saveFirstAndThirdLineups(3);
   const QByteArray target = fileBytes(5);
   drag(3, 2);  // an unsaved change
 

@@ -109,6 +109,24 @@ void LineupTest::pickGame(int k) {
   emit w->Combo1->activated(k);
 }
 
+std::vector<Game> threeGames() {
+  return {{1, QDate(2026, 1, 12), data::ScheduleRecord::Game, 1, "Tigers"},
+          {2, QDate(2026, 1, 13), data::ScheduleRecord::Practice, 1, "Scrimmage"},
+          {3, QDate(2026, 1, 20), data::ScheduleRecord::PlayoffGame, 0, "Bears", ""},
+          {5, QDate(2026, 2, 3), data::ScheduleRecord::TournamentGame, 1, "Lions"}};
+}
+
+void LineupTest::saveFirstAndThirdLineups(int players) {
+  makeTeam(numberedPlayers(players), threeGames());
+  openLineup();
+  pickGame(0);
+  drag(1, 0);
+  click(w->Command2);
+  pickGame(2);
+  drag(2, 1);
+  click(w->Command2);
+}
+
 void LineupTest::pressName(int row) { QTest::mousePress(w->L1[row], Qt::LeftButton); }
 
 QMimeData* LineupTest::dragOut(QWidget* source, std::function<void(QMimeData*)>& startDrag) {

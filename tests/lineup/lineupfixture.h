@@ -41,6 +41,11 @@ struct Game {
 // jersey numbers 10 + id.
 std::vector<Player> numberedPlayers(int n);
 
+// Three games and a practice: Tigers at Hawks on Jan 12 2026 (game 1), a
+// practice (2), Hawks at Bears in the playoffs (3) and Lions at Hawks in a
+// tournament on Feb 3 (5).
+std::vector<Game> threeGames();
+
 class LineupTest : public testing_support::TempEnvTest {
  protected:
   void SetUp() override;
@@ -58,6 +63,10 @@ class LineupTest : public testing_support::TempEnvTest {
   void closeLineup();
   // Picks game list item k as the user does.
   void pickGame(int k);
+  // The team of `players` and threeGames() in the Lineup Manager, with a
+  // lineup saved for the first game (player 1 at Center) and the third
+  // (player 2 at Power Forward), the third game shown.
+  void saveFirstAndThirdLineups(int players);
 
   // The coach's actions, sent to the window's controls.
   void pressName(int row);
