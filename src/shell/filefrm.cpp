@@ -45,6 +45,23 @@ void setCaption(const QString& caption) {
   if (MDIForm1* m = MDIForm1::instance()) m->setCaption(caption);
 }
 
+// Names in a message, joined by ", ": the first ten, then the number of the
+// others ("and 26 other files").
+QString namedList(const QStringList& items) {
+  constexpr qsizetype kNamed = 10;
+  QString text = items.mid(0, kNamed).join(QStringLiteral(", "));
+  if (items.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(items.size() - kNamed);
+  return text;
+}
+
+// Files named in a message, in quotes (a lineup file's name begins with a
+// blank), by name ignoring case; after ten, the number of the others.
+QString quotedFileList(QStringList files) {
+  files.sort(Qt::CaseInsensitive);
+  for (QString& file : files) file = QLatin1Char('"') + file + QLatin1Char('"');
+  return namedList(files);
+}
+
 // What the coach is told of a delete of team `name` that did not go through:
 // that the team is as it was only when every data file is, that it was
 // deleted in part only when a data file was removed, and every data file
@@ -89,6 +106,28 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
 }
 
 }  // namespace
+
+void tellPutBack(const QList<TidiedFolder>& tidied) {
+  QStringList texts;
+  bool anyKept = false;
+  for (const TidiedFolder& t : tidied) {
+    QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
+                       .arg(QDir::toNativeSeparators(t.folder));
+    if (!t.putBack.back.isEmpty())
+      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
+    if (!t.putBack.kept.isEmpty()) {
+      QStringList kept;
+      for (const data::HiddenDataFile& f : t.putBack.kept)
+        kept << QStringLiteral("\"%1\" for \"%2\" (%3)").arg(f.hidden, f.own, f.reason);
+      text += QStringLiteral("\nLeft under hidden names:\n%1.").arg(namedList(kept));
+      anyKept = true;
+    }
+    texts << text;
+  }
+  if (texts.isEmpty()) return;
+  platform::message(texts.join(QStringLiteral("\n\n")), QString(),
+                    anyKept ? platform::Icon::Exclamation : platform::Icon::Information);
+}
 
 filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   registerWindow(this, kWindowName);

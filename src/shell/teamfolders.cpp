@@ -17,7 +17,6 @@
 #include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/paths.h"
-#include "platform/prompts.h"
 #include "shell/sharedstate.h"
 
 namespace shell {
@@ -298,7 +297,7 @@ TeamDelete deleteTeamFolder(const QString& name) {
   return end;
 }
 
-QList<TidiedFolder> removeLeftovers() {
+QList<TidiedFolder> tidyDataFolder() {
   const QString root = platform::programFolder();
   const QString teamsIniPart = data::hiddenName(QFileInfo(teamsIniFile()).fileName(), data::kPartSuffix);
   QStringList copies;
@@ -341,41 +340,6 @@ QList<TidiedFolder> removeLeftovers() {
   data::removeLeftover(settingsFile.absolutePath() + QLatin1Char('/') +
                        data::hiddenName(settingsFile.fileName(), data::kPartSuffix));
   return tidied;
-}
-
-QString namedList(const QStringList& items) {
-  constexpr qsizetype kNamed = 10;
-  QString text = items.mid(0, kNamed).join(QStringLiteral(", "));
-  if (items.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(items.size() - kNamed);
-  return text;
-}
-
-QString quotedFileList(QStringList files) {
-  files.sort(Qt::CaseInsensitive);
-  for (QString& file : files) file = QLatin1Char('"') + file + QLatin1Char('"');
-  return namedList(files);
-}
-
-void tellPutBack(const QList<TidiedFolder>& tidied) {
-  QStringList texts;
-  bool anyKept = false;
-  for (const TidiedFolder& t : tidied) {
-    QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
-                       .arg(QDir::toNativeSeparators(t.folder));
-    if (!t.putBack.back.isEmpty())
-      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
-    if (!t.putBack.kept.isEmpty()) {
-      QStringList kept;
-      for (const data::HiddenDataFile& f : t.putBack.kept)
-        kept << QStringLiteral("\"%1\" for \"%2\" (%3)").arg(f.hidden, f.own, f.reason);
-      text += QStringLiteral("\nLeft under hidden names:\n%1.").arg(namedList(kept));
-      anyKept = true;
-    }
-    texts << text;
-  }
-  if (texts.isEmpty()) return;
-  platform::message(texts.join(QStringLiteral("\n\n")), QString(),
-                    anyKept ? platform::Icon::Exclamation : platform::Icon::Information);
 }
 
 }  // namespace shell

@@ -123,30 +123,19 @@ struct TidiedFolder {
   data::PutBack putBack;
 };
 
-// Removes what a kill left in the data folder under the program's hidden
-// temporary names (data/leftovers.h): a team folder a restore was building, a
-// delete that stopped part-way (finished as deleteTeamFolder would: its data
-// files go, and a folder left with the coach's files takes a visible name),
-// "Teams.ini" written new, and in every team folder the files a copy or a new
-// game left; and the settings file written new. In every folder under the
-// data root, the data files a delete that did not go through left under
-// hidden names take their own names back (data::tidyTeamFolder). Other hidden
-// names, and the folders named "<BACKUP>" or linked from elsewhere, are left
-// alone. Run at start; what cannot be removed stays for the next start. The
-// folders where data files were put back, or stay hidden, are returned for
-// the coach to be told (tellPutBack).
-QList<TidiedFolder> removeLeftovers();
-
-// Names in a message, joined by ", ": the first ten, then the number of the
-// others ("and 26 other files").
-QString namedList(const QStringList& items);
-// Files named in a message, in quotes (a lineup file's name begins with a
-// blank), by name ignoring case; after ten, the number of the others.
-QString quotedFileList(QStringList files);
-
-// Tells the coach, in one message, which data files left hidden by a delete
-// have their own names again in the folders `tidied`, and which stay hidden
-// and why. Nothing when there is nothing to tell.
-void tellPutBack(const QList<TidiedFolder>& tidied);
+// Tidies the data folder at start, in three kinds of work: what a kill left
+// under the program's hidden temporary names (data/leftovers.h) is removed (a
+// team folder a restore was building, "Teams.ini" written new, in every team
+// folder the files a copy or a new game left, and the settings file written
+// new); a delete that stopped part-way is finished as deleteTeamFolder would
+// (its data files go, and a folder left with the coach's files takes a
+// visible name); and in every folder under the data root, the data files a
+// delete that did not go through left under hidden names take their own
+// names back (data::tidyTeamFolder). Other hidden names, and the folders
+// named "<BACKUP>" or linked from elsewhere, are left alone. What cannot be
+// removed or put back stays for the next start. The folders where data files
+// were put back, or stay hidden, are returned for the coach to be told (the
+// Teams dialog's tellPutBack).
+QList<TidiedFolder> tidyDataFolder();
 
 }  // namespace shell

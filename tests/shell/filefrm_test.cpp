@@ -612,7 +612,7 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
   filefrm* d = openDialog(3);
   EXPECT_EQ(deleteConfirmed(d, "Lions"), QStringList{"Are you sure you want to delete  Lions"});
   EXPECT_EQ(entries(d), QStringList{"Bears"});
-  shell::removeLeftovers();
+  shell::tidyDataFolder();
   EXPECT_EQ(filesOf(elsewhere.path()), before);
   EXPECT_EQ(QFileInfo(root() + "/.Lions.deleting").symLinkTarget(), elsewhere.path());
   EXPECT_EQ(everythingIn(root()), (QStringList{".Lions.deleting", "Bears", "Teams.ini"}));
@@ -687,7 +687,7 @@ TEST_F(TeamsDialogTest, TwoLongNamesCutAlikeNeverTouchEachOthersLeftover) {
     EXPECT_EQ(everythingIn(root()), (QStringList{c.othersLeftover, "Lions", "Teams.ini", c.deleted}));
     EXPECT_EQ(filesOf(leftover), othersFiles);
 
-    shell::removeLeftovers();
+    shell::tidyDataFolder();
     const QString shown = c.othersLeftover.mid(1).chopped(9);  // without "." and ".deleting"
     EXPECT_EQ(everythingIn(root()), (QStringList{"Lions", "Teams.ini", c.deleted, shown}));
     EXPECT_EQ(filesOf(root() + "/" + shown), (QMap<QString, QByteArray>{{"Schedule.htm", "the other team's page"}}));
@@ -844,7 +844,7 @@ TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
     if (startBetween) {
       ScriptedPrompts prompts;
       prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n\"" + behind + "\".");
-      shell::tellPutBack(shell::removeLeftovers());
+      shell::tellPutBack(shell::tidyDataFolder());
       EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
     }
     d->ListTeamFolders();
@@ -878,7 +878,7 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
   ScriptedPrompts prompts;
   prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names:\n\".stats.dah.deleting\" for "
                                                     "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
-  shell::tellPutBack(shell::removeLeftovers());
+  shell::tellPutBack(shell::tidyDataFolder());
   EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
   EXPECT_EQ(filesOf(folder), before);
 }
@@ -934,7 +934,7 @@ TEST_F(TeamsDialogTest, ALinkPutInTheTeamsPlaceWhileTheQuestionWaitsIsLeftAsItIs
   EXPECT_EQ(filesOf(moved), before);
   EXPECT_EQ(QFileInfo(root() + "/Bears").symLinkTarget(), moved);
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
-  shell::removeLeftovers();
+  shell::tidyDataFolder();
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
   EXPECT_EQ(filesOf(moved), before);
 }
