@@ -78,8 +78,13 @@ struct TeamDelete {
   bool asItWas = true;   // every data file is where and as it was
   QStringList removed;   // else the data files removed nonetheless
   QStringList left;      // the data files left under their own names
+  // The copies an earlier delete had left under hidden names that were
+  // removed (they are no file of the team as it is listed).
+  QList<data::HiddenDataFile> removedEarlier;
   // The data files left under hidden names: moved aside and not put back, or
-  // so left by an earlier delete.
+  // so left by an earlier delete. In a folder that takes a visible name
+  // again, each says whether the next start puts it back, under which name,
+  // or why not (data::putBackPlan, the rule the start follows).
   QList<data::HiddenDataFile> leftHidden;
   QString shownAs;       // the visible name the folder took back
   QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
@@ -101,11 +106,13 @@ TeamDelete deleteTeamFolder(const QString& name);
 // name `aside`: what a kill left there under the program's temporary names
 // goes, then its data files, all or nothing as far as the file system allows:
 // each first goes aside within the folder (data::dataFileAsideName: a name
-// nothing has, since a move aside never replaces anything), and only when all
-// went aside are they removed ("admin.dah" last), with those an earlier delete
-// left aside; when one cannot go aside, those that went are put back. A file
-// that cannot be put back stays under its hidden name, and the result names
-// it; the next start puts it back (tidyTeamFolder). Then the folder goes.
+// nothing has, since a move aside never replaces anything, and of a number
+// above those of the file's copies an earlier delete left there, so that the
+// newest copy has the highest number), and only when all went aside are they
+// removed ("admin.dah" last), after those an earlier delete left aside; when
+// one cannot go aside, those that went are put back. A file that cannot be
+// put back stays under its hidden name, and the result names it, with what
+// the next start will do with it (data::putBackPlan). Then the folder goes.
 // Nothing is followed through a link: the folder is opened without following
 // one, and its files are moved and removed in the folder as opened. Whatever
 // does not go takes a visible name again at once: `name` when it is free,
