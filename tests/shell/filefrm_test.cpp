@@ -916,50 +916,65 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
 // then byte for byte as the message said.
 TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes) {
   const QString folder = root() + "/Bears";
+  const QByteArray thisSeason = kThisSeason;
   const QByteArray lastSeason = "last season's statistics";
   const QByteArray olderSchedule = "an older schedule";
   const QString comeBack = "Kept under hidden names until the next start puts them back:\n";
   const QString stayHidden = "Left under hidden names, which the next start does not put back:\n";
+  const QString newerTakesIt = "\"stats.dah\" as \".stats.dah.deleting\" (a newer copy takes its name)";
   struct Case {
     QMap<QString, QByteArray> earlier;  // what an earlier delete left hidden
     // Step 1 renames the folder aside; 2 and 3 move "stats.dah" and
     // "admin.dah" aside; "stats.dah" is put back next.
     QList<int> failingSteps;
-    QString told;      // by the delete, after the system's reason
-    QString putBack;   // by the next start, after its first line
-    QMap<QString, QByteArray> after;  // the files after the next start but "admin.dah" and "stats.dah"
+    QString told;                // by the delete, after the system's reason
+    QList<int> failingAtStart;   // the steps of the next start that fail
+    QString putBack;             // by the next start, after its first line
+    QMap<QString, QByteArray> after;  // the files after the next start but "admin.dah"
   };
   const Case cases[] = {
       {{{".stats.dah.deleting", lastSeason}},
        {3, 4},
        "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
-           "\"stats.dah\" as \".stats.dah.deleting\" (a newer copy takes its name).",
-       "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
-       "\".stats.dah.deleting\" (a newer copy takes its name).",
-       {{".stats.dah.deleting", lastSeason}}},
+           newerTakesIt + ".",
+       {},
+       "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n" + newerTakesIt + ".",
+       {{".stats.dah.deleting", lastSeason}, {"stats.dah", thisSeason}}},
       // The first number is free: this delete's copy takes one above the
       // earlier copy's all the same.
       {{{".stats.dah.deleting2", lastSeason}},
        {3, 4},
        "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting3\".\n" + stayHidden +
            "\"stats.dah\" as \".stats.dah.deleting2\" (a newer copy takes its name).",
+       {},
        "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
        "\".stats.dah.deleting2\" (a newer copy takes its name).",
-       {{".stats.dah.deleting2", lastSeason}}},
+       {{".stats.dah.deleting2", lastSeason}, {"stats.dah", thisSeason}}},
+      // The start's move of the newer copy fails: both stay hidden, and the
+      // older never takes the name of the newer.
+      {{{".stats.dah.deleting", lastSeason}},
+       {3, 4},
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
+           newerTakesIt + ".",
+       {1},
+       "Left under hidden names:\n" + newerTakesIt + ", \"stats.dah\" as \".stats.dah.deleting2\" (" +
+           std::strerror(EIO) + ").",
+       {{".stats.dah.deleting", lastSeason}, {".stats.dah.deleting2", thisSeason}}},
       // Every file of the team back; of the earlier copies, the one whose
       // name is free comes back at the next start, the other stays hidden.
       {{{".schedule.dah.deleting", olderSchedule}, {".stats.dah.deleting", lastSeason}},
        {3},
        "The team is as it was.\n" + comeBack + "\"schedule.dah\" as \".schedule.dah.deleting\".\n" + stayHidden +
            "\"stats.dah\" as \".stats.dah.deleting\" (another file has its name).",
+       {},
        "Back under their own names:\n\"schedule.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
        "\".stats.dah.deleting\" (another file has its name).",
-       {{".stats.dah.deleting", lastSeason}, {"schedule.dah", olderSchedule}}},
+       {{".stats.dah.deleting", lastSeason}, {"schedule.dah", olderSchedule}, {"stats.dah", thisSeason}}},
   };
   makeTeam("Lions", {});
   filefrm* d = openDialog(3);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.told.toStdString());
+    SCOPED_TRACE(c.putBack.toStdString());
     makeBearsWithEarlierCopies(d, c.earlier);
     const QByteArray admin = readFileBytes(folder + "/admin.dah");
     deleteBearsFailing(d, c.failingSteps, bearsNotDeleted(std::strerror(EIO), c.told));
@@ -967,10 +982,11 @@ TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes
 
     ScriptedPrompts prompts;
     prompts.answer(Answer::Ok, hiddenFilesIn(folder) + c.putBack);
+    data::failWriteSteps(c.failingAtStart);
     shell::tellPutBack(shell::tidyDataFolder());
+    data::failWriteStep(0);
     QMap<QString, QByteArray> expected = c.after;
     expected["admin.dah"] = admin;
-    expected["stats.dah"] = kThisSeason;
     EXPECT_EQ(filesOf(folder), expected);
     QDir(folder).removeRecursively();
   }
