@@ -4,8 +4,9 @@
 // team is restored). Checked: a name made safe, and any name taken as safe, is
 // one path component directly under the data root, and making its team folder
 // makes exactly that folder there, which Teams > Delete then removes, with a
-// data file of that name; a name found in a team folder is taken for one a
-// delete left aside only when it is such a name; a restore folder is refused
+// data file of that name and two copies of it earlier deletes left aside; a
+// name found in a team folder is taken for one a delete left aside only when
+// it is such a name, with the number it ends in; a restore folder is refused
 // with a reason or lies directly under the data root.
 #include <cstdint>
 
@@ -66,12 +67,16 @@ void checkOneComponent(const QString& name) {
     FUZZ_CHECK(behind == file || (behind.endsWith(QLatin1String(".dah")) && behind.size() >= 13 &&
                                   behind.at(behind.size() - 13) == QLatin1Char('~') &&
                                   file.startsWith(behind.chopped(13))));
+    FUZZ_CHECK(data::dataFileAsideNumber(aside) == k);
+    // A cut name is told as one (the put-back says it comes back shortened).
+    if (behind != file) FUZZ_CHECK(data::isShortenedAsideName(aside));
   }
-  // The delete goes through with that file in the folder, and with a file
-  // under its hidden name that an earlier delete left.
+  // The delete goes through with that file in the folder, and with files
+  // under its hidden names that earlier deletes left.
   FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + file, "a data file", nullptr, false));
-  FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + data::dataFileAsideName(file, 1), "left aside", nullptr,
-                                false));
+  for (int k : {1, 3})
+    FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + data::dataFileAsideName(file, k), "left aside", nullptr,
+                                  false));
   FUZZ_CHECK(shell::deleteTeamFolder(name).deleted);
   FUZZ_CHECK(QDir(root()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
@@ -83,6 +88,10 @@ void checkFoundName(const QString& found) {
   if (behind.isEmpty()) return;
   FUZZ_CHECK(behind.endsWith(QLatin1String(".dah")));
   FUZZ_CHECK(found.startsWith(QLatin1Char('.') + behind + QLatin1String(".deleting")));
+  // Its number is the one it ends in (none for the first).
+  const int k = data::dataFileAsideNumber(found);
+  FUZZ_CHECK(k >= 1 && found == QLatin1Char('.') + behind + QLatin1String(".deleting") +
+                                    (k == 1 ? QString() : QString::number(k)));
 }
 
 void checkName(const QString& text) {

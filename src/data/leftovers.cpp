@@ -1,10 +1,14 @@
 #include "data/leftovers.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -74,6 +78,22 @@ QString dataFileBehindAside(const QString& hidden) {
   return behind.endsWith(kDataFileEnding) ? behind : QString();
 }
 
+int dataFileAsideNumber(const QString& hidden) {
+  const auto [behind, k] = deletingParts(hidden);
+  return behind.endsWith(kDataFileEnding) ? k : 0;
+}
+
+bool isShortenedAsideName(const QString& hidden) {
+  const QString behind = dataFileBehindAside(hidden);
+  // "~", eight hexadecimal digits as the digest writes them, ".dah".
+  constexpr qsizetype kMarked = 1 + 8 + 4;
+  if (behind.size() < kMarked || behind[behind.size() - kMarked] != QLatin1Char('~')) return false;
+  for (qsizetype i = behind.size() - kMarked + 1; i < behind.size() - 4; ++i)
+    if (!behind[i].isDigit() && (behind[i] < QLatin1Char('a') || behind[i] > QLatin1Char('f'))) return false;
+  // A character takes four bytes at the most: a cut leaves three unused at the most.
+  return QFile::encodeName(hidden).size() >= kLongestEntryName - 3;
+}
+
 bool isDeletingNameOf(const QString& hidden, const QString& team) {
   const auto [behind, k] = deletingParts(hidden);
   return !behind.isEmpty() && deletingName(team, k) == hidden;
@@ -122,6 +142,26 @@ bool isTeamFolderLeftover(const QString& name) {
   return name == kLineupAside || !nameBehind(name, kCopyingSuffix).isEmpty();
 }
 
+QList<HiddenDataFile> putBackPlan(int dirFd, const QStringList& hidden) {
+  // The copies of each data file, newest first.
+  QMap<QString, QList<std::pair<int, QString>>> copies;
+  for (const QString& name : hidden) {
+    const QString own = dataFileBehindAside(name);
+    if (!own.isEmpty()) copies[own] << std::pair{dataFileAsideNumber(name), name};
+  }
+  QList<HiddenDataFile> plan;
+  for (auto it = copies.begin(); it != copies.end(); ++it) {
+    std::sort(it->begin(), it->end(), std::greater<>());
+    struct stat st {};
+    const bool taken = ::fstatat(dirFd, QFile::encodeName(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    for (qsizetype i = 0; i < it->size(); ++i) {
+      const StaysHidden why = taken ? StaysHidden::NameTaken : i == 0 ? StaysHidden::No : StaysHidden::NewerCopy;
+      plan << HiddenDataFile{it->at(i).second, it.key(), why, {}, {}};
+    }
+  }
+  return plan;
+}
+
 PutBack tidyTeamFolder(const QString& folder) {
   PutBack result;
   DIR* dir = openFolderNoFollow(folder);
@@ -144,18 +184,21 @@ PutBack tidyTeamFolder(const QString& folder) {
       aside << name;
     }
   });
-  aside.sort();
-  for (const QString& hidden : aside) {
-    const QString own = dataFileBehindAside(hidden);
-    QString reason;
-    if (moveInFolder(::dirfd(dir), hidden, own, &reason)) {
-      result.back << own;
-      hasAdmin = hasAdmin || own == QLatin1String(TeamAdminRecord::FileName);
-    } else {
-      result.kept << HiddenDataFile{hidden, own, reason};
+  bool anyBack = false;
+  for (HiddenDataFile f : putBackPlan(::dirfd(dir), aside)) {
+    if (f.why == StaysHidden::No) {
+      if (moveInFolder(::dirfd(dir), f.hidden, f.own, &f.reason)) {
+        (isShortenedAsideName(f.hidden) ? result.backShortened : result.back) << f.own;
+        hasAdmin = hasAdmin || f.own == QLatin1String(TeamAdminRecord::FileName);
+        anyBack = true;
+        continue;
+      }
+      // Something took the name since it was looked at: as if it had it then.
+      f.why = errno == EEXIST ? StaysHidden::NameTaken : StaysHidden::Failed;
     }
+    result.kept << f;
   }
-  if (!result.back.isEmpty()) ::fsync(::dirfd(dir));
+  if (anyBack) ::fsync(::dirfd(dir));
   if (hasAdmin)
     for (const QString& name : leftovers) ::unlinkat(::dirfd(dir), QFile::encodeName(name).constData(), 0);
   ::closedir(dir);

@@ -63,6 +63,18 @@ QString dataFileAsideName(const QString& file, int k);
 // name, or for a name that was cut, the cut name with its mark and ".dah"
 // (the whole name is not kept anywhere); empty when `hidden` is no such name.
 QString dataFileBehindAside(const QString& hidden);
+// The number k of a name made by dataFileAsideName(file, k); 0 when `hidden`
+// is no such name.
+int dataFileAsideNumber(const QString& hidden);
+// True when the name behind `hidden` (a name made by dataFileAsideName) is a
+// cut one: the data file's whole name did not fit, so the name behind is the
+// cut name with its mark, not the file's own. Told by what the cut leaves: a
+// hidden name within three bytes of the longest an entry can have (a cut
+// stops short of that only by part of a character) whose name behind ends in
+// "~", eight hexadecimal digits and ".dah". (A coach's file whose name looks
+// exactly so is taken for one cut; the whole name is kept nowhere, so this is
+// as much as can be told.)
+bool isShortenedAsideName(const QString& hidden);
 
 // Where an orphaned lineup file waits while a new game's schedule is written.
 inline const QString kLineupAside = QStringLiteral(".lineup.dap");
@@ -79,29 +91,56 @@ bool removeLeftoverFolder(const QString& folder, QString* blocking, QString* rea
 // copy wrote beside its target, an orphaned lineup moved aside).
 bool isTeamFolderLeftover(const QString& name);
 
-// A data file under the hidden name a delete gave it (dataFileAsideName),
-// the name it stands for, and why it has not that name (the system's reason;
-// "File exists" when something has it).
-struct HiddenDataFile {
-  QString hidden, own, reason;
+// Why a data file a delete left under a hidden name stays so.
+enum class StaysHidden {
+  No,         // nothing stops its put-back
+  NameTaken,  // something in its folder has its own name
+  NewerCopy,  // a newer hidden copy of the same file takes its name
+  Failed,     // its move back failed, as `reason` says
 };
+
+// A data file under the hidden name a delete gave it (dataFileAsideName),
+// the name it stands for, and whether and why it stays hidden.
+struct HiddenDataFile {
+  QString hidden;  // its hidden name
+  QString own;     // the data file's own name (for a copy found in a folder, the name behind `hidden`)
+  StaysHidden why = StaysHidden::No;
+  QString reason;  // the system's reason, when its move back failed
+  // The name its put-back gives it when that is not `own`: the cut name with
+  // its mark, for a file whose whole name did not fit its hidden name.
+  QString backAs;
+};
+
+// The rule by which the hidden copies `hidden` (names made by
+// dataFileAsideName) in the folder open as `dirFd` take their names back:
+// of the copies of one data file, only the newest may, and only when nothing
+// in the folder has the name; every other copy stays hidden (NewerCopy, or
+// NameTaken when the name is had). The newest is the copy of the highest
+// number: every move aside takes a number above those of the copies already
+// there (see the delete in shell/teamfolders.cpp), so the number tells the
+// order of the deletes whatever the clocks, the file system's times or a
+// copy's later changes say; and it is in the name, seen without a look at the
+// file. Each copy comes back once, with `own` the name behind its hidden name.
+QList<HiddenDataFile> putBackPlan(int dirFd, const QStringList& hidden);
 
 // What became of the data files a Teams > Delete that did not go through left
 // in a folder under their hidden names.
 struct PutBack {
   QStringList back;            // under their own names again
-  QList<HiddenDataFile> kept;  // still hidden
-  bool isEmpty() const { return back.isEmpty() && kept.isEmpty(); }
+  QStringList backShortened;   // under the cut names with their marks (isShortenedAsideName)
+  QList<HiddenDataFile> kept;  // still hidden, and why
+  bool isEmpty() const { return back.isEmpty() && backShortened.isEmpty() && kept.isEmpty(); }
 };
 
 // Tidies the folder `folder` under the data root in one listing of it: the
 // data files a delete left under hidden names take their own names back
-// where nothing has them (nothing is replaced), so that a team never opens
-// without one of its files; then, in a team folder (one that holds
-// "admin.dah"), what a kill left under the program's hidden temporary names
-// is removed: the files (and links) a copy wrote beside their targets and an
-// orphaned lineup moved aside. What cannot be moved or removed stays for the
-// next time; what was put back, or could not be, is returned.
+// where nothing has them (nothing is replaced; of two copies of one file the
+// newer, see putBackPlan), so that a team never opens without one of its
+// files; then, in a team folder (one that holds "admin.dah"), what a kill
+// left under the program's hidden temporary names is removed: the files (and
+// links) a copy wrote beside their targets and an orphaned lineup moved
+// aside. What cannot be moved or removed stays for the next time; what was
+// put back, or could not be, is returned.
 PutBack tidyTeamFolder(const QString& folder);
 
 }  // namespace data

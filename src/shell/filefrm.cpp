@@ -45,35 +45,104 @@ void setCaption(const QString& caption) {
   if (MDIForm1* m = MDIForm1::instance()) m->setCaption(caption);
 }
 
+// Names in a message, joined by ", ": the first ten, then the number of the
+// others ("and 26 other files").
+QString namedList(const QStringList& items) {
+  constexpr qsizetype kNamed = 10;
+  QString text = items.mid(0, kNamed).join(QStringLiteral(", "));
+  if (items.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(items.size() - kNamed);
+  return text;
+}
+
+// Files named in a message, in quotes (a lineup file's name begins with a
+// blank), by name ignoring case; after ten, the number of the others.
+QString quotedFileList(QStringList files) {
+  files.sort(Qt::CaseInsensitive);
+  for (QString& file : files) file = QLatin1Char('"') + file + QLatin1Char('"');
+  return namedList(files);
+}
+
+// A data file kept under a hidden name, as the delete and the start name it
+// to the coach: its own name and the hidden one, then in brackets why it
+// stays hidden, or, for one the next start puts back under a name that is
+// not its own, that name.
+QString hiddenFileText(const data::HiddenDataFile& f) {
+  QString text = QStringLiteral("\"%1\" as \"%2\"").arg(f.own, f.hidden);
+  switch (f.why) {
+    case data::StaysHidden::No:
+      if (!f.backAs.isEmpty()) text += QStringLiteral(" (to come back shortened, as \"%1\")").arg(f.backAs);
+      break;
+    case data::StaysHidden::NameTaken:
+      text += QStringLiteral(" (another file has its name)");
+      break;
+    case data::StaysHidden::NewerCopy:
+      text += QStringLiteral(" (a newer copy takes its name)");
+      break;
+    case data::StaysHidden::Failed:
+      text += QStringLiteral(" (%1)").arg(f.reason);
+      break;
+  }
+  return text;
+}
+
+// The files `files` kept under hidden names as a line of a message: by own
+// name ignoring case, the copies of one file oldest first; after ten, the
+// number of the others. The list starts a line of its own, so that a name
+// that begins with a blank is not wrapped apart from its quote.
+QString hiddenFileList(QList<data::HiddenDataFile> files) {
+  std::sort(files.begin(), files.end(), [](const data::HiddenDataFile& a, const data::HiddenDataFile& b) {
+    const int byName = a.own.compare(b.own, Qt::CaseInsensitive);
+    if (byName != 0) return byName < 0;
+    return data::dataFileAsideNumber(a.hidden) < data::dataFileAsideNumber(b.hidden);
+  });
+  QStringList named;
+  for (const data::HiddenDataFile& f : files) named << hiddenFileText(f);
+  return namedList(named) + QLatin1Char('.');
+}
+
 // What the coach is told of a delete of team `name` that did not go through:
 // that the team is as it was only when every data file is, that it was
-// deleted in part only when a data file was removed, and every data file
-// left under a hidden name, by both its names.
+// deleted in part only when a data file of the team was removed (old copies
+// an earlier delete left hidden are named as such), and every data file
+// left under a hidden name, by both its names: in a folder with a visible
+// name, those the next start puts back apart from those it does not, and
+// why.
 QString notDeletedText(const QString& name, const TeamDelete& result) {
   QStringList lines;
+  const bool oldCopiesRemoved = !result.removedEarlier.isEmpty();
   if (!result.removed.isEmpty()) {
     lines << QStringLiteral("Removed: %1.").arg(quotedFileList(result.removed));
     if (!result.left.isEmpty()) lines << QStringLiteral("Left: %1.").arg(quotedFileList(result.left));
-  } else if (!result.asItWas) {
-    lines << QStringLiteral("Nothing was removed.");
+    if (oldCopiesRemoved)
+      lines << QStringLiteral("Old copies that an earlier delete had kept under hidden names were removed too:")
+            << hiddenFileList(result.removedEarlier);
   } else {
-    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("The team is as it was.")
-                                        : QStringLiteral("Its files are as they were."));
+    if (result.asItWas)
+      lines << (result.hiddenAt.isEmpty() ? QStringLiteral("The team is as it was.")
+                                          : QStringLiteral("Its files are as they were."));
+    else if (!oldCopiesRemoved)
+      lines << QStringLiteral("Nothing was removed.");
+    if (oldCopiesRemoved)
+      lines << QStringLiteral("Only old copies that an earlier delete had kept under hidden names were removed:")
+            << hiddenFileList(result.removedEarlier);
   }
-  if (!result.leftHidden.isEmpty()) {
-    QList<data::HiddenDataFile> hidden = result.leftHidden;
-    std::sort(hidden.begin(), hidden.end(), [](const data::HiddenDataFile& a, const data::HiddenDataFile& b) {
-      return a.own.compare(b.own, Qt::CaseInsensitive) < 0;
-    });
-    QStringList named;
-    for (const data::HiddenDataFile& f : hidden)
-      named << QStringLiteral("\"%1\" as \"%2\"").arg(f.own, f.hidden);
+  if (!result.hiddenAt.isEmpty()) {
     // A folder kept hidden is finished at the next start, its data files
-    // with it; a visible one gets them back. The list starts a line, so that
-    // a name that begins with a blank is not wrapped apart from its quote.
-    lines << (result.hiddenAt.isEmpty() ? QStringLiteral("Kept under hidden names until the next start puts them back:")
-                                        : QStringLiteral("Kept under hidden names:"));
-    lines << namedList(named) + QLatin1Char('.');
+    // with it.
+    if (!result.leftHidden.isEmpty())
+      lines << QStringLiteral("Kept under hidden names:") << hiddenFileList(result.leftHidden);
+  } else {
+    // A visible one gets back those the next start can put back.
+    QList<data::HiddenDataFile> comeBack;
+    QList<data::HiddenDataFile> stay;
+    for (const data::HiddenDataFile& f : result.leftHidden)
+      (f.why == data::StaysHidden::No ? comeBack : stay) << f;
+    if (!comeBack.isEmpty())
+      lines << QStringLiteral("Kept under hidden names until the next start puts them back:")
+            << hiddenFileList(comeBack);
+    if (!stay.isEmpty())
+      lines << QStringLiteral("Left under hidden names, which the next start does not put back:")
+            << hiddenFileList(stay);
   }
   if (!result.hiddenAt.isEmpty()) {
     const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
@@ -89,6 +158,28 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
 }
 
 }  // namespace
+
+void tellPutBack(const QList<TidiedFolder>& tidied) {
+  QStringList texts;
+  bool anyKept = false;
+  for (const TidiedFolder& t : tidied) {
+    QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
+                       .arg(QDir::toNativeSeparators(t.folder));
+    if (!t.putBack.back.isEmpty())
+      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
+    if (!t.putBack.backShortened.isEmpty())
+      text += QStringLiteral("\nBack under shortened names (their whole names were too long to keep hidden):\n%1.")
+                  .arg(quotedFileList(t.putBack.backShortened));
+    if (!t.putBack.kept.isEmpty()) {
+      text += QStringLiteral("\nLeft under hidden names:\n") + hiddenFileList(t.putBack.kept);
+      anyKept = true;
+    }
+    texts << text;
+  }
+  if (texts.isEmpty()) return;
+  platform::message(texts.join(QStringLiteral("\n\n")), QString(),
+                    anyKept ? platform::Icon::Exclamation : platform::Icon::Information);
+}
 
 filefrm::filefrm(QWidget* parent) : QWidget(parent) {
   registerWindow(this, kWindowName);

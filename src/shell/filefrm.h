@@ -6,6 +6,7 @@
 //
 // List entries are the real folder names: a folder whose name has blanks
 // around it is listed, opened and deleted under that exact name.
+#include <QList>
 #include <QWidget>
 
 class QCloseEvent;
@@ -17,6 +18,8 @@ class QMdiSubWindow;
 class QPushButton;
 
 namespace shell {
+
+struct TidiedFolder;
 
 class filefrm : public QWidget {
   Q_OBJECT
@@ -87,5 +90,11 @@ inline const QString kNotDeletedText =
 inline const QString kAddTitle = QStringLiteral("Brellix...Add a Team");
 inline const QString kBadTeamName =
     QStringLiteral("A team name cannot begin with . or contain / or \\ or control characters.");
+
+// Tells the coach, in one message, which data files left hidden by a delete
+// have their own names again in the folders `tidied`, and which stay hidden
+// and why. Nothing when there is nothing to tell. Shown by the start (after
+// tidyDataFolder) and by the dialog when it opens a team.
+void tellPutBack(const QList<TidiedFolder>& tidied);
 
 }  // namespace shell

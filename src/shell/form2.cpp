@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/windowtimers.h"
 #include "shell/artwork.h"
+#include "shell/filefrm.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/teamfolders.h"
@@ -88,7 +89,7 @@ void Form2::LoadStartupTeam() {
   // What a kill left under the program's hidden temporary names goes first,
   // so that no half-built copy lingers or is taken for a team; data files a
   // delete left hidden are back before a team opens, and the coach is told.
-  tellPutBack(removeLeftovers());
+  tellPutBack(tidyDataFolder());
 
   // The reports folder defaults to "Reports" under the data root; the folder
   // itself is made only when something is saved there.

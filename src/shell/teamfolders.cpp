@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,6 @@
 #include "data/leftovers.h"
 #include "data/records.h"
 #include "platform/paths.h"
-#include "platform/prompts.h"
 #include "shell/sharedstate.h"
 
 namespace shell {
@@ -161,21 +161,39 @@ bool listDataFiles(DIR* dir, DataFiles& found) {
   // In one order whatever the listing's, so that a delete that stops tells
   // the same every time.
   found.files.sort();
+  found.movedAside.sort();
   const QString admin = QLatin1String(data::TeamAdminRecord::FileName);
   if (found.files.removeAll(admin) > 0) found.files << admin;
   return listed;
 }
 
 // Moves the data file `file` of the folder open as `dirFd` aside, under the
-// first of its hidden names that nothing has: that name, or an empty one
-// with the system's reason.
-QString moveAside(int dirFd, const QString& file, QString* reason) {
-  for (int k = 1; k <= 999; ++k) {
+// first of its hidden names from number `first` on that nothing has: that
+// name, or an empty one with the system's reason.
+QString moveAside(int dirFd, const QString& file, int first, QString* reason) {
+  for (int k = first; k <= 999; ++k) {
     const QString aside = data::dataFileAsideName(file, k);
     if (data::moveInFolder(dirFd, file, aside, reason)) return aside;
     if (errno != EEXIST) return {};
   }
+  if (reason) *reason = data::systemReason(EEXIST);  // every name up to 999 is had
   return {};
+}
+
+// The first number each of the data files `files` may take aside: one above
+// the highest of its copies in `movedAside` (1 for a file that has none), so
+// that the copy this delete makes is the newest by number (data::putBackPlan).
+QList<int> firstAsideNumbers(const QStringList& files, const QStringList& movedAside) {
+  QList<int> first(files.size(), 1);
+  if (movedAside.isEmpty()) return first;
+  QHash<QString, int> highest;  // by the name behind the copies
+  for (const QString& copy : movedAside) {
+    int& k = highest[data::dataFileBehindAside(copy)];
+    k = std::max(k, data::dataFileAsideNumber(copy));
+  }
+  for (qsizetype i = 0; i < files.size(); ++i)
+    first[i] = highest.value(data::dataFileBehindAside(data::dataFileAsideName(files[i], 1))) + 1;
+  return first;
 }
 
 // Removes the data files of the folder open as `dirFd`, all or nothing as far
@@ -190,23 +208,28 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
   const auto putBack = [&](qsizetype first) {
     bool all = true;
     for (qsizetype i = first; i < moved.size(); ++i) {
-      QString why;
-      if (data::moveInFolder(dirFd, movedAs[i], moved[i], &why)) {
+      if (data::moveInFolder(dirFd, movedAs[i], moved[i])) {
         end.left << moved[i];
         continue;
       }
-      end.leftHidden << data::HiddenDataFile{movedAs[i], moved[i], why};
+      end.leftHidden << data::HiddenDataFile{movedAs[i], moved[i], data::StaysHidden::No, {}, {}};
       all = false;
     }
     return all;
   };
+  // The copy an earlier delete left aside, as the file it was.
+  const auto earlierCopy = [&](qsizetype i) {
+    return data::HiddenDataFile{found.movedAside[i], data::dataFileBehindAside(found.movedAside[i]),
+                                data::StaysHidden::No, {}, {}};
+  };
   // Those an earlier delete left aside from index `first` on stay so.
   const auto earlierStayAside = [&](qsizetype first) {
-    for (qsizetype i = first; i < found.movedAside.size(); ++i)
-      end.leftHidden << data::HiddenDataFile{found.movedAside[i], data::dataFileBehindAside(found.movedAside[i]), {}};
+    for (qsizetype i = first; i < found.movedAside.size(); ++i) end.leftHidden << earlierCopy(i);
   };
-  for (const QString& file : found.files) {
-    const QString aside = moveAside(dirFd, file, &end.reason);
+  const QList<int> firstNumbers = firstAsideNumbers(found.files, found.movedAside);
+  for (qsizetype f = 0; f < found.files.size(); ++f) {
+    const QString& file = found.files[f];
+    const QString aside = moveAside(dirFd, file, firstNumbers[f], &end.reason);
     if (aside.isEmpty()) {
       // Nothing is removed yet: every file goes back to its name.
       end.left += found.files.mid(moved.size());
@@ -219,21 +242,39 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
   }
   // All went aside: now they go ("admin.dah" last), after those an earlier
   // delete left aside.
+  const qsizetype earlier = found.movedAside.size();
   const QStringList toRemove = found.movedAside + movedAs;
-  QStringList removed;
   for (qsizetype i = 0; i < toRemove.size(); ++i) {
     if (data::removeFromFolder(dirFd, toRemove[i], &end.reason)) {
-      removed << (i < found.movedAside.size() ? toRemove[i] : moved[i - found.movedAside.size()]);
+      if (i < earlier)
+        end.removedEarlier << earlierCopy(i);
+      else
+        end.removed << moved[i - earlier];
       continue;
     }
     // Rare, since the moves went through: what is left goes back to its name.
     earlierStayAside(i);
-    const bool allBack = putBack(std::max(i, found.movedAside.size()) - found.movedAside.size());
-    end.asItWas = allBack && removed.isEmpty();
-    end.removed = removed;
+    const bool allBack = putBack(std::max(i, earlier) - earlier);
+    end.asItWas = allBack && end.removed.isEmpty();
     return false;
   }
   return true;
+}
+
+// What the next start will do with the data files `hidden` left under hidden
+// names in the folder open as `dirFd` (data::putBackPlan, the rule it
+// follows): each is marked with whether it comes back, and under which name
+// when that is not its own, or why it stays hidden.
+void foreseePutBack(int dirFd, QList<data::HiddenDataFile>& hidden) {
+  QStringList names;
+  for (const data::HiddenDataFile& f : hidden) names << f.hidden;
+  const QList<data::HiddenDataFile> plan = data::putBackPlan(dirFd, names);
+  for (data::HiddenDataFile& f : hidden)
+    for (const data::HiddenDataFile& p : plan)
+      if (p.hidden == f.hidden) {
+        f.why = p.why;
+        if (p.own != f.own) f.backAs = p.own;
+      }
 }
 
 }  // namespace
@@ -261,10 +302,18 @@ TeamDelete finishTeamDelete(const QString& aside, const QString& name) {
   }
   for (const QString& file : found.leftovers) data::removeFromFolder(::dirfd(dir), file);
   end.deleted = removeDataFiles(::dirfd(dir), found, end);
-  ::closedir(dir);
-  if (end.deleted && ::rmdir(QFile::encodeName(aside).constData()) == 0) return end;
-  // The coach's own files, or the data files that would not go: visible again.
+  if (end.deleted) {
+    ::closedir(dir);
+    if (::rmdir(QFile::encodeName(aside).constData()) == 0) return end;
+    giveNameBack(aside, name, end);  // the coach's own files: visible again
+    return end;
+  }
+  // The data files that would not go: visible again, and those left hidden
+  // are told as the next start will find them there (a folder that stays
+  // hidden is finished by the next start instead).
   giveNameBack(aside, name, end);
+  if (!end.shownAs.isEmpty() && !end.leftHidden.isEmpty()) foreseePutBack(::dirfd(dir), end.leftHidden);
+  ::closedir(dir);
   return end;
 }
 
@@ -298,7 +347,7 @@ TeamDelete deleteTeamFolder(const QString& name) {
   return end;
 }
 
-QList<TidiedFolder> removeLeftovers() {
+QList<TidiedFolder> tidyDataFolder() {
   const QString root = platform::programFolder();
   const QString teamsIniPart = data::hiddenName(QFileInfo(teamsIniFile()).fileName(), data::kPartSuffix);
   QStringList copies;
@@ -341,41 +390,6 @@ QList<TidiedFolder> removeLeftovers() {
   data::removeLeftover(settingsFile.absolutePath() + QLatin1Char('/') +
                        data::hiddenName(settingsFile.fileName(), data::kPartSuffix));
   return tidied;
-}
-
-QString namedList(const QStringList& items) {
-  constexpr qsizetype kNamed = 10;
-  QString text = items.mid(0, kNamed).join(QStringLiteral(", "));
-  if (items.size() > kNamed) text += QStringLiteral(" and %1 other files").arg(items.size() - kNamed);
-  return text;
-}
-
-QString quotedFileList(QStringList files) {
-  files.sort(Qt::CaseInsensitive);
-  for (QString& file : files) file = QLatin1Char('"') + file + QLatin1Char('"');
-  return namedList(files);
-}
-
-void tellPutBack(const QList<TidiedFolder>& tidied) {
-  QStringList texts;
-  bool anyKept = false;
-  for (const TidiedFolder& t : tidied) {
-    QString text = QStringLiteral("A delete that did not go through had left files in the folder %1 under hidden names.")
-                       .arg(QDir::toNativeSeparators(t.folder));
-    if (!t.putBack.back.isEmpty())
-      text += QStringLiteral("\nBack under their own names:\n%1.").arg(quotedFileList(t.putBack.back));
-    if (!t.putBack.kept.isEmpty()) {
-      QStringList kept;
-      for (const data::HiddenDataFile& f : t.putBack.kept)
-        kept << QStringLiteral("\"%1\" for \"%2\" (%3)").arg(f.hidden, f.own, f.reason);
-      text += QStringLiteral("\nLeft under hidden names:\n%1.").arg(namedList(kept));
-      anyKept = true;
-    }
-    texts << text;
-  }
-  if (texts.isEmpty()) return;
-  platform::message(texts.join(QStringLiteral("\n\n")), QString(),
-                    anyKept ? platform::Icon::Exclamation : platform::Icon::Information);
 }
 
 }  // namespace shell

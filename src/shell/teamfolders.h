@@ -78,8 +78,13 @@ struct TeamDelete {
   bool asItWas = true;   // every data file is where and as it was
   QStringList removed;   // else the data files removed nonetheless
   QStringList left;      // the data files left under their own names
+  // The copies an earlier delete had left under hidden names that were
+  // removed (they are no file of the team as it is listed).
+  QList<data::HiddenDataFile> removedEarlier;
   // The data files left under hidden names: moved aside and not put back, or
-  // so left by an earlier delete.
+  // so left by an earlier delete. In a folder that takes a visible name
+  // again, each says whether the next start puts it back, under which name,
+  // or why not (data::putBackPlan, the rule the start follows).
   QList<data::HiddenDataFile> leftHidden;
   QString shownAs;       // the visible name the folder took back
   QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
@@ -101,11 +106,13 @@ TeamDelete deleteTeamFolder(const QString& name);
 // name `aside`: what a kill left there under the program's temporary names
 // goes, then its data files, all or nothing as far as the file system allows:
 // each first goes aside within the folder (data::dataFileAsideName: a name
-// nothing has, since a move aside never replaces anything), and only when all
-// went aside are they removed ("admin.dah" last), with those an earlier delete
-// left aside; when one cannot go aside, those that went are put back. A file
-// that cannot be put back stays under its hidden name, and the result names
-// it; the next start puts it back (tidyTeamFolder). Then the folder goes.
+// nothing has, since a move aside never replaces anything, and of a number
+// above those of the file's copies an earlier delete left there, so that the
+// newest copy has the highest number), and only when all went aside are they
+// removed ("admin.dah" last), after those an earlier delete left aside; when
+// one cannot go aside, those that went are put back. A file that cannot be
+// put back stays under its hidden name, and the result names it, with what
+// the next start will do with it (data::putBackPlan). Then the folder goes.
 // Nothing is followed through a link: the folder is opened without following
 // one, and its files are moved and removed in the folder as opened. Whatever
 // does not go takes a visible name again at once: `name` when it is free,
@@ -123,30 +130,19 @@ struct TidiedFolder {
   data::PutBack putBack;
 };
 
-// Removes what a kill left in the data folder under the program's hidden
-// temporary names (data/leftovers.h): a team folder a restore was building, a
-// delete that stopped part-way (finished as deleteTeamFolder would: its data
-// files go, and a folder left with the coach's files takes a visible name),
-// "Teams.ini" written new, and in every team folder the files a copy or a new
-// game left; and the settings file written new. In every folder under the
-// data root, the data files a delete that did not go through left under
-// hidden names take their own names back (data::tidyTeamFolder). Other hidden
-// names, and the folders named "<BACKUP>" or linked from elsewhere, are left
-// alone. Run at start; what cannot be removed stays for the next start. The
-// folders where data files were put back, or stay hidden, are returned for
-// the coach to be told (tellPutBack).
-QList<TidiedFolder> removeLeftovers();
-
-// Names in a message, joined by ", ": the first ten, then the number of the
-// others ("and 26 other files").
-QString namedList(const QStringList& items);
-// Files named in a message, in quotes (a lineup file's name begins with a
-// blank), by name ignoring case; after ten, the number of the others.
-QString quotedFileList(QStringList files);
-
-// Tells the coach, in one message, which data files left hidden by a delete
-// have their own names again in the folders `tidied`, and which stay hidden
-// and why. Nothing when there is nothing to tell.
-void tellPutBack(const QList<TidiedFolder>& tidied);
+// Tidies the data folder at start, in three kinds of work: what a kill left
+// under the program's hidden temporary names (data/leftovers.h) is removed (a
+// team folder a restore was building, "Teams.ini" written new, in every team
+// folder the files a copy or a new game left, and the settings file written
+// new); a delete that stopped part-way is finished as deleteTeamFolder would
+// (its data files go, and a folder left with the coach's files takes a
+// visible name); and in every folder under the data root, the data files a
+// delete that did not go through left under hidden names take their own
+// names back (data::tidyTeamFolder). Other hidden names, and the folders
+// named "<BACKUP>" or linked from elsewhere, are left alone. What cannot be
+// removed or put back stays for the next start. The folders where data files
+// were put back, or stay hidden, are returned for the coach to be told (the
+// Teams dialog's tellPutBack).
+QList<TidiedFolder> tidyDataFolder();
 
 }  // namespace shell

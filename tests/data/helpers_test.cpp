@@ -374,3 +374,36 @@ TEST(DeletingName, ANameTooLongForItsHiddenNameIsCutToFit) {
   EXPECT_EQ(data::deletingName(accented, 1), "." + QString(118, QChar(0xE9)) + "~767fd05b.deleting");
   EXPECT_EQ(data::deletingName(emoji, 1).right(18), "~2374c5d2.deleting");
 }
+
+// The hidden names of a data file moved aside: the number read back from
+// each, and a cut name told from a whole one. A name is cut only when the
+// whole did not fit: 246 "x" + ".dah" is cut before ".dah" and marked (SHA-1
+// of 246 "x" begins 483f7c63), 237 "x" + ".dah" fits whole, and so does a
+// coach's name with a mark of its own that leaves room to spare.
+TEST(DataFileAsideName, TheNumberAndACutAreReadBack) {
+  const struct {
+    QString hidden;
+    int number;
+    bool shortened;
+  } cases[] = {
+      {".stats.dah.deleting", 1, false},
+      {".stats.dah.deleting2", 2, false},
+      {".stats.dah.deleting17", 17, false},
+      {".stats.dah.deleting1", 0, false},
+      {".stats.deleting2", 0, false},
+      {".Lions.deleting", 0, false},
+      {"." + QString(232, 'x') + "~483f7c63.dah.deleting", 1, true},
+      {"." + QString(230, 'x') + "~483f7c63.dah.deleting12", 12, true},
+      {"." + QString(237, 'x') + ".dah.deleting", 1, false},
+      {".notes~483f7c63.dah.deleting", 1, false},
+      {"." + QString(232, 'x') + "~483F7C63.dah.deleting", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hidden.toStdString());
+    EXPECT_EQ(data::dataFileAsideNumber(c.hidden), c.number);
+    EXPECT_EQ(data::isShortenedAsideName(c.hidden), c.shortened);
+  }
+  EXPECT_EQ(data::dataFileAsideName(QString(246, 'x') + ".dah", 1),
+            "." + QString(232, 'x') + "~483f7c63.dah.deleting");
+  EXPECT_EQ(data::dataFileAsideName(QString(237, 'x') + ".dah", 1), "." + QString(237, 'x') + ".dah.deleting");
+}

@@ -230,7 +230,7 @@ TEST_F(Leftovers, OpeningATeamPutsBackTheDataFilesADeleteLeftHidden) {
     prompts.answer(platform::Answer::Ok,
                    "A delete that did not go through had left files in the folder " + bears +
                        " under hidden names.\nBack under their own names:\n\" 1.dah\".\nLeft under hidden names:\n"
-                       "\".schedule.dah.deleting2\" for \"schedule.dah\" (" + std::strerror(EEXIST) + ").");
+                       "\"schedule.dah\" as \".schedule.dah.deleting2\" (another file has its name).");
     d->Command4->click();
   }
   EXPECT_EQ(shell::shared().TeamPath, bears + "/");

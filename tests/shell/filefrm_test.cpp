@@ -128,6 +128,17 @@ class TeamsDialogTest : public ShellTest {
     d->Command3_Click();
     data::failWriteStep(0);
   }
+  // The team Bears: "admin.dah", this season's "stats.dah" (`kThisSeason`)
+  // and the copies `earlier` (hidden name, bytes) that an earlier delete left
+  // hidden; listed again in `d`.
+  static constexpr const char* kThisSeason = "this season's statistics";
+  void makeBearsWithEarlierCopies(filefrm* d, const QMap<QString, QByteArray>& earlier) {
+    const QString folder = root() + "/Bears";
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    writeFileBytes(folder + "/stats.dah", kThisSeason);
+    for (auto it = earlier.begin(); it != earlier.end(); ++it) writeFileBytes(folder + "/" + it.key(), *it);
+    d->ListTeamFolders();
+  }
   // The first line of what a start or an opening says of data files it put
   // back, or could not, in the folder `folder`.
   static QString hiddenFilesIn(const QString& folder) {
@@ -612,7 +623,7 @@ TEST_F(TeamsDialogTest, ALinkUnderADeletesHiddenNameIsNeverFollowed) {
   filefrm* d = openDialog(3);
   EXPECT_EQ(deleteConfirmed(d, "Lions"), QStringList{"Are you sure you want to delete  Lions"});
   EXPECT_EQ(entries(d), QStringList{"Bears"});
-  shell::removeLeftovers();
+  shell::tidyDataFolder();
   EXPECT_EQ(filesOf(elsewhere.path()), before);
   EXPECT_EQ(QFileInfo(root() + "/.Lions.deleting").symLinkTarget(), elsewhere.path());
   EXPECT_EQ(everythingIn(root()), (QStringList{".Lions.deleting", "Bears", "Teams.ini"}));
@@ -687,7 +698,7 @@ TEST_F(TeamsDialogTest, TwoLongNamesCutAlikeNeverTouchEachOthersLeftover) {
     EXPECT_EQ(everythingIn(root()), (QStringList{c.othersLeftover, "Lions", "Teams.ini", c.deleted}));
     EXPECT_EQ(filesOf(leftover), othersFiles);
 
-    shell::removeLeftovers();
+    shell::tidyDataFolder();
     const QString shown = c.othersLeftover.mid(1).chopped(9);  // without "." and ".deleting"
     EXPECT_EQ(everythingIn(root()), (QStringList{"Lions", "Teams.ini", c.deleted, shown}));
     EXPECT_EQ(filesOf(root() + "/" + shown), (QMap<QString, QByteArray>{{"Schedule.htm", "the other team's page"}}));
@@ -836,15 +847,20 @@ TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
     // Steps: the folder's rename, "stats.dah", the long name and "admin.dah"
     // aside (failing), then the put-backs ("stats.dah", the long one failing).
     makeBears();
+    // The next start puts it back under the cut name with its mark, and the
+    // message says so.
     deleteBearsFailing(d, {4, 6},
                        bearsNotDeleted(std::strerror(EIO), "Nothing was removed.\nKept under hidden names until the "
                                                            "next start puts them back:\n\"" +
-                                                               longName + "\" as \"" + hidden + "\"."));
+                                                               longName + "\" as \"" + hidden +
+                                                               "\" (to come back shortened, as \"" + behind + "\")."));
     EXPECT_EQ(readFileBytes(folder + "/" + hidden), "the coach's own file");
     if (startBetween) {
       ScriptedPrompts prompts;
-      prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Back under their own names:\n\"" + behind + "\".");
-      shell::tellPutBack(shell::removeLeftovers());
+      prompts.answer(Answer::Ok, hiddenFilesIn(folder) +
+                                     "Back under shortened names (their whole names were too long to keep "
+                                     "hidden):\n\"" + behind + "\".");
+      shell::tellPutBack(shell::tidyDataFolder());
       EXPECT_EQ(readFileBytes(folder + "/" + behind), "the coach's own file");
     }
     d->ListTeamFolders();
@@ -855,32 +871,189 @@ TEST_F(TeamsDialogTest, ACoachsFileOfTwoHundredFiftyBytesStopsNoDelete) {
 
 // A move aside never replaces what has the hidden name it would take: here
 // last season's "stats.dah", which an earlier delete could not put back since
-// this season's has the name. It takes the next hidden name instead; when the
+// this season's has the name, and, in the second case, a folder under the
+// next hidden name. It takes a hidden name nothing has instead; when the
 // delete stops, both files are as they were, and the message says which
-// stays hidden. The next start leaves it hidden and says why.
+// stays hidden and why, promising no put-back the next start cannot make.
+// The next start leaves it hidden and says why.
 TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
   const QString folder = root() + "/Bears";
   makeTeam("Lions", {});
-  writeTeam(folder, TeamFiles{"Bears", {}, {}});
-  writeFileBytes(folder + "/stats.dah", "this season's statistics");
-  writeFileBytes(folder + "/.stats.dah.deleting", "last season's statistics");
-  const QMap<QString, QByteArray> before = filesOf(folder);
   filefrm* d = openDialog(3);
-  // Steps: the folder's rename, "stats.dah" aside (to the taken name, then to
-  // the next), "admin.dah" aside (failing), "stats.dah" back.
-  deleteBearsFailing(d, {4},
-                     bearsNotDeleted(std::strerror(EIO), "The team is as it was.\nKept under hidden names until the "
-                                                         "next start puts them back:\n\"stats.dah\" as "
-                                                         "\".stats.dah.deleting\"."));
-  EXPECT_EQ(filesOf(folder), before);
-  EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+  for (const bool folderInTheWay : {false, true}) {
+    SCOPED_TRACE(folderInTheWay ? "a folder in the way" : "no folder in the way");
+    makeBearsWithEarlierCopies(d, {{".stats.dah.deleting", "last season's statistics"}});
+    if (folderInTheWay) ASSERT_TRUE(QDir().mkpath(folder + "/.stats.dah.deleting2"));
+    const QMap<QString, QByteArray> before = filesOf(folder);
+    // Steps: the folder's rename, "stats.dah" aside (to ".stats.dah.deleting2",
+    // then, when a folder has it, to the next), "admin.dah" aside (failing),
+    // "stats.dah" back.
+    deleteBearsFailing(d, {folderInTheWay ? 4 : 3},
+                       bearsNotDeleted(std::strerror(EIO),
+                                       "The team is as it was.\nLeft under hidden names, which the next start does not "
+                                       "put back:\n\"stats.dah\" as \".stats.dah.deleting\" (another file has its "
+                                       "name)."));
+    EXPECT_EQ(filesOf(folder), before);
+    EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
 
-  ScriptedPrompts prompts;
-  prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names:\n\".stats.dah.deleting\" for "
-                                                    "\"stats.dah\" (" + std::strerror(EEXIST) + ").");
-  shell::tellPutBack(shell::removeLeftovers());
-  EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
-  EXPECT_EQ(filesOf(folder), before);
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, hiddenFilesIn(folder) + "Left under hidden names:\n\"stats.dah\" as "
+                                                      "\".stats.dah.deleting\" (another file has its name).");
+    shell::tellPutBack(shell::tidyDataFolder());
+    EXPECT_EQ(prompts.shown.at(0).icon, Icon::Exclamation);
+    EXPECT_EQ(filesOf(folder), before);
+    EXPECT_EQ(QFileInfo(folder + "/.stats.dah.deleting2").isDir(), folderInTheWay);
+    QDir(folder).removeRecursively();
+  }
+}
+
+// A delete that stops with data files hidden promises a put-back only where
+// the next start makes one, and names what stays hidden and why: a copy an
+// earlier delete left whose name this season's file has, or an older copy of
+// a file of which this delete left a newer one. The newer copy is the one the
+// coach used last: the next start gives it the name, whichever numbers the
+// two hidden names have, and says which copy stays hidden. The files are
+// then byte for byte as the message said.
+TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes) {
+  const QString folder = root() + "/Bears";
+  const QByteArray thisSeason = kThisSeason;
+  const QByteArray lastSeason = "last season's statistics";
+  const QByteArray olderSchedule = "an older schedule";
+  const QString comeBack = "Kept under hidden names until the next start puts them back:\n";
+  const QString stayHidden = "Left under hidden names, which the next start does not put back:\n";
+  const QString newerTakesIt = "\"stats.dah\" as \".stats.dah.deleting\" (a newer copy takes its name)";
+  struct Case {
+    QMap<QString, QByteArray> earlier;  // what an earlier delete left hidden
+    // Step 1 renames the folder aside; 2 and 3 move "stats.dah" and
+    // "admin.dah" aside; "stats.dah" is put back next.
+    QList<int> failingSteps;
+    QString told;                // by the delete, after the system's reason
+    QList<int> failingAtStart;   // the steps of the next start that fail
+    QString putBack;             // by the next start, after its first line
+    QMap<QString, QByteArray> after;  // the files after the next start but "admin.dah"
+  };
+  const Case cases[] = {
+      {{{".stats.dah.deleting", lastSeason}},
+       {3, 4},
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
+           newerTakesIt + ".",
+       {},
+       "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n" + newerTakesIt + ".",
+       {{".stats.dah.deleting", lastSeason}, {"stats.dah", thisSeason}}},
+      // The first number is free: this delete's copy takes one above the
+      // earlier copy's all the same.
+      {{{".stats.dah.deleting2", lastSeason}},
+       {3, 4},
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting3\".\n" + stayHidden +
+           "\"stats.dah\" as \".stats.dah.deleting2\" (a newer copy takes its name).",
+       {},
+       "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
+       "\".stats.dah.deleting2\" (a newer copy takes its name).",
+       {{".stats.dah.deleting2", lastSeason}, {"stats.dah", thisSeason}}},
+      // The start's move of the newer copy fails: both stay hidden, and the
+      // older never takes the name of the newer.
+      {{{".stats.dah.deleting", lastSeason}},
+       {3, 4},
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
+           newerTakesIt + ".",
+       {1},
+       "Left under hidden names:\n" + newerTakesIt + ", \"stats.dah\" as \".stats.dah.deleting2\" (" +
+           std::strerror(EIO) + ").",
+       {{".stats.dah.deleting", lastSeason}, {".stats.dah.deleting2", thisSeason}}},
+      // Every file of the team back; of the earlier copies, the one whose
+      // name is free comes back at the next start, the other stays hidden.
+      {{{".schedule.dah.deleting", olderSchedule}, {".stats.dah.deleting", lastSeason}},
+       {3},
+       "The team is as it was.\n" + comeBack + "\"schedule.dah\" as \".schedule.dah.deleting\".\n" + stayHidden +
+           "\"stats.dah\" as \".stats.dah.deleting\" (another file has its name).",
+       {},
+       "Back under their own names:\n\"schedule.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
+       "\".stats.dah.deleting\" (another file has its name).",
+       {{".stats.dah.deleting", lastSeason}, {"schedule.dah", olderSchedule}, {"stats.dah", thisSeason}}},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.putBack.toStdString());
+    makeBearsWithEarlierCopies(d, c.earlier);
+    const QByteArray admin = readFileBytes(folder + "/admin.dah");
+    deleteBearsFailing(d, c.failingSteps, bearsNotDeleted(std::strerror(EIO), c.told));
+    EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+
+    ScriptedPrompts prompts;
+    prompts.answer(Answer::Ok, hiddenFilesIn(folder) + c.putBack);
+    data::failWriteSteps(c.failingAtStart);
+    shell::tellPutBack(shell::tidyDataFolder());
+    data::failWriteStep(0);
+    QMap<QString, QByteArray> expected = c.after;
+    expected["admin.dah"] = admin;
+    EXPECT_EQ(filesOf(folder), expected);
+    QDir(folder).removeRecursively();
+  }
+}
+
+// When the removals have begun and one fails, what was removed may be only
+// the copies an earlier delete had left under hidden names: the team is then
+// not deleted in part (every file of it is there), and the message names
+// those copies by the files they were, as old copies. Only a file of the
+// team removed makes the team deleted in part.
+TEST_F(TeamsDialogTest, OldCopiesRemovedAreNamedAsSuchAndNeverMakeTheTeamDeletedInPart) {
+  const QString folder = root() + "/Bears";
+  const QString removedOnly = "Only old copies that an earlier delete had kept under hidden names were removed:\n";
+  const QString oldStats = "\"stats.dah\" as \".stats.dah.deleting\"";
+  struct Case {
+    QStringList earlier;  // what an earlier delete left hidden
+    // Step 1 renames the folder aside; 2 and 3 move "stats.dah" and
+    // "admin.dah" aside (to ".stats.dah.deleting2" and ".admin.dah.deleting");
+    // the earlier copies are removed next, by name, then "stats.dah" and
+    // "admin.dah"; the put-backs follow a failing removal.
+    QList<int> failingSteps;
+    bool inPart;   // "was deleted only in part", else "was not deleted"
+    QString told;  // after the system's reason
+    QStringList after;  // the files left, hidden ones too
+  };
+  const Case cases[] = {
+      {{".stats.dah.deleting"}, {5}, false, "The team is as it was.\n" + removedOnly + oldStats + ".",
+       {"admin.dah", "stats.dah"}},
+      {{".schedule.dah.deleting", ".stats.dah.deleting"},
+       {5},
+       false,
+       "The team is as it was.\n" + removedOnly +
+           "\"schedule.dah\" as \".schedule.dah.deleting\".\nLeft under hidden names, which the next start does not "
+           "put back:\n" + oldStats + " (another file has its name).",
+       {".stats.dah.deleting", "admin.dah", "stats.dah"}},
+      {{".stats.dah.deleting"},
+       {5, 6},
+       false,
+       removedOnly + oldStats +
+           ".\nKept under hidden names until the next start puts them back:\n\"stats.dah\" as "
+           "\".stats.dah.deleting2\".",
+       {".stats.dah.deleting2", "admin.dah"}},
+      {{".stats.dah.deleting"},
+       {6},
+       true,
+       "Removed: \"stats.dah\".\nLeft: \"admin.dah\".\nOld copies that an earlier delete had kept under hidden names "
+       "were removed too:\n" + oldStats + ".",
+       {"admin.dah"}},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told.toStdString());
+    QMap<QString, QByteArray> earlier;
+    for (const QString& copy : c.earlier) earlier[copy] = "an old copy";
+    makeBearsWithEarlierCopies(d, earlier);
+    const QMap<QString, QByteArray> before = filesOf(folder);
+    deleteBearsFailing(d, c.failingSteps,
+                       "The team Bears " + QString(c.inPart ? "was deleted only in part" : "was not deleted") +
+                           ": its folder " + folder + " could not be removed:\n" + std::strerror(EIO) + "\n\n" +
+                           c.told);
+    QMap<QString, QByteArray> expected;
+    for (const QString& f : c.after)
+      expected[f] = f == ".stats.dah.deleting2" ? QByteArray(kThisSeason) : before.value(f);
+    EXPECT_EQ(filesOf(folder), expected);
+    QDir(folder).removeRecursively();
+  }
 }
 
 // A shared team folder (mode 1777) whose "admin.dah" belongs to another user:
@@ -934,7 +1107,7 @@ TEST_F(TeamsDialogTest, ALinkPutInTheTeamsPlaceWhileTheQuestionWaitsIsLeftAsItIs
   EXPECT_EQ(filesOf(moved), before);
   EXPECT_EQ(QFileInfo(root() + "/Bears").symLinkTarget(), moved);
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
-  shell::removeLeftovers();
+  shell::tidyDataFolder();
   EXPECT_EQ(everythingIn(root()), (QStringList{"Bears", "Lions"}));
   EXPECT_EQ(filesOf(moved), before);
 }
