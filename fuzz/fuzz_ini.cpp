@@ -1,5 +1,6 @@
 // The INI reader and writer on an INI file holding any bytes. Checked: a value
-// read is never empty and at most 127 characters ("600" stands for missing);
+// read is never empty ("600" stands for missing), holds no line break or NUL,
+// and is no longer than the file;
 // a value is written (the file replaced in one step) and reads back exactly,
 // and a value of another section reads as it did before.
 #include <cstdint>
@@ -11,9 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzing::putFile(QStringLiteral("Teams.ini"), reinterpret_cast<const char*>(data),
                                         static_cast<qsizetype>(size));
   const QString team = data::ReadIni(path, QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
-  FUZZ_CHECK(!team.isEmpty() && team.size() <= 127);
+  const auto wellFormed = [size](const QString& value) {
+    return !value.isEmpty() && value.size() <= qMax<qsizetype>(static_cast<qsizetype>(size), 3) &&
+           !value.contains(QLatin1Char('\n')) && !value.contains(QChar(0));
+  };
+  FUZZ_CHECK(wellFormed(team));
   const QString lase = data::ReadIni(path, QStringLiteral("loco"), QStringLiteral("LASE"));
-  FUZZ_CHECK(!lase.isEmpty() && lase.size() <= 127);
+  FUZZ_CHECK(wellFormed(lase));
 
   const QString folder = QStringLiteral("/home/coach/Backups/Lions 2026/");
   FUZZ_CHECK(data::WriteIni(QStringLiteral("LOCO"), QStringLiteral("LASE"), folder, path));
