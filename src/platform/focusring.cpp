@@ -55,11 +55,18 @@ bool drawUnfocusedWithRing(const QStyleOption* option, QPainter* p, const QColor
   return true;
 }
 
-QColor ringOver(const QStyleOption* option, QPalette::ColorRole beneath) {
-  return ringColourOver(option->palette.color(beneath));
-}
 QColor ringBesideText(const QStyleOption* option, QPalette::ColorRole text) {
   return ringBesideText(option->palette.color(text));
+}
+// The ring over a control's panel of the colour `panel` (Button, Base). A
+// panel drawn see-through (a notice on its window's background) has no colour
+// of its own: the ring takes the side of the panel's text then.
+QColor ringOver(const QStyleOption* option, QPalette::ColorRole panel) {
+  const QColor colour = option->palette.color(panel);
+  if (colour.alpha() == 255) return ringColourOver(colour);
+  return ringBesideText(option, panel == QPalette::Button ? QPalette::ButtonText
+                                : panel == QPalette::Base ? QPalette::Text
+                                                          : QPalette::WindowText);
 }
 
 // A line edit that is the text field of a combo or spin box: the box around

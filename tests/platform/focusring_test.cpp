@@ -10,10 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,7 +37,6 @@
 #include "schedule/frmschedule.h"
 #include "shell/help.h"
 #include "shell/mdiform1.h"
-#include "shell/sharedstate.h"
 #include "shell/shellfixture.h"
 #include "shell/shellprocs.h"
 #include "shell/teamfolders.h"
@@ -88,18 +87,26 @@ std::vector<QWidget*> tabStops(QWidget* window) {
   return out;
 }
 
-// The control grabbed as it looks in its active window, without the focus
-// and with it; the pixels whose two colours contrast 3:1 or more.
-int pixelsChangedByFocus(QWidget* control) {
+// The control as it is seen: its place in `window` grabbed, with what the
+// window paints beneath it (a band's gradient under a see-through control).
+// A manager window is grabbed whole, not as far as the main window shows it.
+QImage seen(QWidget* control, QWidget* window) {
+  const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+  return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The control of `window` grabbed as it looks in its active window, without
+// the focus and with it; the pixels whose two colours contrast 3:1 or more.
+int pixelsChangedByFocus(QWidget* control, QWidget* window) {
   QApplication::setActiveWindow(control->window());
   // As after the coach's Tab: the style's marks of a focus reached by the
   // keyboard are drawn.
   control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (control->hasFocus()) control->clearFocus();
-  const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage without = seen(control, window);
   control->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(control->hasFocus()) << describe(control);
-  const QImage with = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage with = seen(control, window);
   EXPECT_EQ(with.size(), without.size());
   int changed = 0;
   for (int y = 0; y < std::min(with.height(), without.height()); ++y)
@@ -126,7 +133,7 @@ void expectFocusSeenOnEveryControl(QWidget* window, const std::string& name) {
   const std::vector<QWidget*> controls = tabStops(window);
   EXPECT_FALSE(controls.empty()) << name;
   for (QWidget* c : controls) {
-    EXPECT_GE(pixelsChangedByFocus(c), outlinePixels(c)) << name << ": " << describe(c);
+    EXPECT_GE(pixelsChangedByFocus(c, window), outlinePixels(c)) << name << ": " << describe(c);
     expectOnlyTheButtonReturnPressesLooksChosen(window, c);
   }
 }
@@ -213,7 +220,8 @@ class FocusRing : public shell_testing::ShellTest {
 
 // Where the focus was hardest to see: the Stats Manager's Filter on its blue
 // band and Save on grey, and the calendar's days, of every colour a day
-// takes, and its month bar.
+// takes, and its month bar. And the Stats Manager's notes, shown over its
+// grid by Game Notes.
 TEST_F(FocusRing, FilterOnTheBlueBandSaveOnGreyAndEveryKindOfCalendarDayShowTheFocus) {
   stats::frmBatStats* stats = statsManager();
   ASSERT_TRUE(stats);
@@ -224,7 +232,11 @@ TEST_F(FocusRing, FilterOnTheBlueBandSaveOnGreyAndEveryKindOfCalendarDayShowTheF
   QPushButton* save = stats->Command1->isVisible() ? stats->Command1 : stats->Command4;
   ASSERT_TRUE(save->isVisible());
   EXPECT_EQ(save->text(), "Save");
-  for (QPushButton* b : {filter, save}) EXPECT_GE(pixelsChangedByFocus(b), outlinePixels(b)) << describe(b);
+  for (QPushButton* b : {filter, save}) EXPECT_GE(pixelsChangedByFocus(b, stats), outlinePixels(b)) << describe(b);
+  // The game's notes, over the grid.
+  stats->cmdGNotes->click();
+  ASSERT_TRUE(stats->txtGNotes->isVisible());
+  EXPECT_GE(pixelsChangedByFocus(stats->txtGNotes, stats), outlinePixels(stats->txtGNotes));
 
   scheduleManager()->Command2->click();  // View Calendar
   auto* cal = qobject_cast<schedule::frmCal*>(shell::findWindow(QStringLiteral("frmCal")));
@@ -246,9 +258,9 @@ TEST_F(FocusRing, FilterOnTheBlueBandSaveOnGreyAndEveryKindOfCalendarDayShowTheF
                                schedule::kTodayColour}) {
     schedule::DayCell* day = cellOf(colour);
     ASSERT_TRUE(day) << colour.name().toStdString();
-    EXPECT_GE(pixelsChangedByFocus(day), outlinePixels(day)) << colour.name().toStdString();
+    EXPECT_GE(pixelsChangedByFocus(day, cal), outlinePixels(day)) << colour.name().toStdString();
   }
-  EXPECT_GE(pixelsChangedByFocus(cal->hscrDate), outlinePixels(cal->hscrDate));
+  EXPECT_GE(pixelsChangedByFocus(cal->hscrDate, cal), outlinePixels(cal->hscrDate));
 }
 
 // The Graph Image window is no dialog: Return presses the button with the
@@ -311,12 +323,6 @@ const WindowCase kWindows[] = {
        return shell::findWindow(QStringLiteral("frmCal"));
      }},
     {"StatsManager", [](FocusRing& t) -> QWidget* { return t.statsManager(); }},
-    {"StatsManagerWithItsNotes",
-     [](FocusRing& t) -> QWidget* {
-       stats::frmBatStats* w = t.statsManager();
-       w->cmdGNotes->click();
-       return w;
-     }},
     {"GameFilter",
      [](FocusRing& t) -> QWidget* {
        t.statsManager()->Command6->click();
