@@ -14,6 +14,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -153,6 +155,26 @@ Look lookOf(const ChartModel& model) {
   look.margins = QMargins(int(kMargin), int(kMargin), int(kMargin) * 2, int(kMargin * 2 + footerMetrics.height()));
   return look;
 }
+
+// The chart's view, whose picture covers the whole control: while it has the
+// focus it asks the style for the focus frame over the picture's edge, as
+// the program's other controls show the focus.
+class ChartView : public QChartView {
+ public:
+  using QChartView::QChartView;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QChartView::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(viewport());
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.rect = viewport()->rect();
+    if (chart()) o.backgroundColor = chart()->backgroundBrush().color();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  }
+};
 
 }  // namespace
 
@@ -375,7 +397,7 @@ void ChartItems::showLines(const ChartModel& model, const QList<int>& order) {
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new QChartView(this);
+  view_ = new ChartView(this);
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setFrameShape(QFrame::NoFrame);
   // The whole chart is painted again on every change: Qt Charts reports too

@@ -49,7 +49,8 @@ frmimage::frmimage(QWidget* parent) : shell::TransientWindow(kWindowName, parent
   Command1 = new QPushButton(QStringLiteral("Ok"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(346, buttonsTop, 83, kButtonHeight);
-  Command1->setDefault(true);
+  // Neither button is drawn as the default: the window is no dialog, so
+  // Return presses only the button that has the focus, which its ring shows.
   connect(Command2, &QPushButton::clicked, this, &frmimage::Command2_Click);
   connect(Command1, &QPushButton::clicked, this, &frmimage::Command1_Click);
 }

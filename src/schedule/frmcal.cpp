@@ -159,15 +159,17 @@ void DayCell::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), colour_);
   p.setPen(QColor(128, 128, 128));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
-  if (!text().isEmpty()) {
-    p.setPen(kDayTextColour);
-    p.drawText(rect(), Qt::AlignCenter, text());
-  }
+  // The style draws the focus over the border, in a colour that stands out
+  // from the day's; the day number stays whole over it.
   if (hasFocus()) {
     QStyleOptionFocusRect o;
     o.initFrom(this);
-    o.rect = rect().adjusted(2, 2, -2, -2);
+    o.backgroundColor = colour_;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  }
+  if (!text().isEmpty()) {
+    p.setPen(kDayTextColour);
+    p.drawText(rect(), Qt::AlignCenter, text());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include "platform/buttonkeys.h"
+#include "platform/focusring.h"
 #include "platform/paths.h"
 #include "platform/singleinstance.h"
 #include "shell/artwork.h"
@@ -40,6 +41,9 @@ void setupApplication() {
   // The Lineup Manager's help frame names it; the nearest face installed
   // would be a script.
   QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans"));
+  // The focused control shows a ring, so the coach sees which control Return,
+  // Space and typing go to.
+  platform::showFocusRings();
   // Qt's raster painter splits a fill of more than about a hundred lines
   // (a scroll bar's groove, a gradient) into pieces for the threads of the
   // global pool and waits for them. The program uses no pool of its own, and

@@ -67,7 +67,8 @@ Ormund::Ormund(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWind
 
   Command1 = new QPushButton(QStringLiteral("&Ok"), this);
   Command1->setGeometry(365, 312, 83, 24);
-  Command1->setDefault(true);
+  // Not drawn as the default: the box is no dialog, and Return presses Ok
+  // only when Ok has the focus (with the notice focused it presses nothing).
   connect(Command1, &QPushButton::clicked, this, &Ormund::Command1_Click);
   platform::onDeactivation(this, [this] { Form_Deactivate(); });
 }

@@ -1,0 +1,178 @@
+#include "platform/focusring.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// The relative luminance of a colour as the web's contrast rules reckon it.
+double luminance(const QColor& c) {
+  auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// A control that paints no panel of its own (a check box, a radio button, a
+// flat button) stands on whatever its window paints beneath it, which its
+// palette need not know (the bands paint their own gradients); its text was
+// made to read there, so the ring takes the side of the text: black beside
+// dark text, white beside light text.
+QColor ringBesideText(const QColor& text) {
+  return ringColourOver(text) == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// Fills a ring just inside `r`: two pixels wide, one on a control of a few
+// pixels (so that something of it is left inside) and where asked.
+void drawRing(QPainter* p, const QRect& r, const QColor& colour, int width = 2) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  if (qMin(r.width(), r.height()) < 8) width = 1;
+  p->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+  p->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+  p->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+  p->fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
+}
+
+// Draws a focused control as the style draws it without the focus (none of
+// its own marks), then the ring over it. False when `option` is not of the
+// control's kind of option.
+template <typename Option, typename Draw>
+bool drawUnfocusedWithRing(const QStyleOption* option, QPainter* p, const QColor& ring, Draw draw) {
+  const auto* typed = qstyleoption_cast<const Option*>(option);
+  if (!typed) return false;
+  Option plain = *typed;
+  plain.state &= ~QStyle::State_HasFocus;
+  draw(&plain);
+  drawRing(p, option->rect, ring);
+  return true;
+}
+
+QColor ringBesideText(const QStyleOption* option, QPalette::ColorRole text) {
+  return ringBesideText(option->palette.color(text));
+}
+// The ring over a control's panel of the colour `panel` (Button, Base). A
+// panel drawn see-through (a notice on its window's background) has no colour
+// of its own: the ring takes the side of the panel's text then.
+QColor ringOver(const QStyleOption* option, QPalette::ColorRole panel) {
+  const QColor colour = option->palette.color(panel);
+  if (colour.alpha() == 255) return ringColourOver(colour);
+  return ringBesideText(option, panel == QPalette::Button ? QPalette::ButtonText
+                                : panel == QPalette::Base ? QPalette::Text
+                                                          : QPalette::WindowText);
+}
+
+// A line edit that is the text field of a combo or spin box: the box around
+// it draws the ring.
+bool isInnerEdit(const QWidget* w) {
+  const QWidget* parent = w ? w->parentWidget() : nullptr;
+  return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent);
+}
+
+class FocusRingStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
+                   const QWidget* w) const override {
+    if (option->state & State_HasFocus) {
+      const auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, p, w); };
+      switch (element) {
+        case CE_PushButton: {
+          const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+          const bool flat = button && (button->features & QStyleOptionButton::Flat);
+          const QColor ring = flat ? ringBesideText(option, QPalette::ButtonText) : ringOver(option, QPalette::Button);
+          if (drawUnfocusedWithRing<QStyleOptionButton>(option, p, ring, base)) return;
+          break;
+        }
+        case CE_CheckBox:
+        case CE_RadioButton:
+          if (drawUnfocusedWithRing<QStyleOptionButton>(option, p, ringBesideText(option, QPalette::WindowText), base))
+            return;
+          break;
+        case CE_ShapedFrame:
+          // The frame of a list, table, tree or multi-line box (whose inside
+          // covers all but the frame), or of a label that takes the focus.
+          if (drawUnfocusedWithRing<QStyleOptionFrame>(option, p, ringOver(option, QPalette::Base), base)) return;
+          break;
+        default:
+          break;
+      }
+    }
+    QProxyStyle::drawControl(element, option, p, w);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                          const QWidget* w) const override {
+    if (option->state & State_HasFocus) {
+      const auto base = [&](const QStyleOption* o) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), p, w);
+      };
+      switch (control) {
+        case CC_ComboBox: {
+          const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+          const QColor ring = ringOver(option, combo && combo->editable ? QPalette::Base : QPalette::Button);
+          if (drawUnfocusedWithRing<QStyleOptionComboBox>(option, p, ring, base)) return;
+          break;
+        }
+        case CC_SpinBox:
+          if (drawUnfocusedWithRing<QStyleOptionSpinBox>(option, p, ringOver(option, QPalette::Base), base)) return;
+          break;
+        case CC_ToolButton:
+          if (drawUnfocusedWithRing<QStyleOptionToolButton>(option, p, ringOver(option, QPalette::Button), base))
+            return;
+          break;
+        default:
+          break;
+      }
+    }
+    QProxyStyle::drawComplexControl(control, option, p, w);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* w) const override {
+    const auto base = [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, p, w); };
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus) && !isInnerEdit(w)) {
+      // The text comes after, over the ring.
+      if (drawUnfocusedWithRing<QStyleOptionFrame>(option, p, ringOver(option, QPalette::Base), base)) return;
+    } else if (element == PE_FrameFocusRect) {
+      // A control that draws its own focus frame (a day of the calendar, the
+      // month bar, the graphs' chart) gets the ring where it asks. The
+      // current item of a focused list gets a ring of one pixel besides the
+      // ring round the list, leaving the item's text its room.
+      const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+      const QColor ring = focus && focus->backgroundColor.isValid() ? ringColourOver(focus->backgroundColor)
+                                                                    : ringBesideText(option, QPalette::WindowText);
+      return drawRing(p, option->rect, ring, qobject_cast<const QAbstractItemView*>(w) ? 1 : 2);
+    }
+    base(option);
+  }
+};
+
+}  // namespace
+
+QColor ringColourOver(const QColor& beneath) {
+  const double l = luminance(beneath);
+  const double overBlack = (l + 0.05) / 0.05;
+  const double overWhite = 1.05 / (l + 0.05);
+  return overBlack >= overWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void showFocusRings() {
+  static QPointer<QStyle> installed;
+  if (installed || !qApp) return;
+  // A style of the same kind as the one in use (Fusion, or one a user chose
+  // with -style), under the ring.
+  QStyle* base = QStyleFactory::create(QApplication::style()->name());
+  installed = new FocusRingStyle(base);
+  QApplication::setStyle(installed);
+}
+
+}  // namespace platform

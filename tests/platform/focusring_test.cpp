@@ -1,0 +1,405 @@
+// The focus can be seen on every control of every window: each window opened
+// on the largest team the way the program opens it, and in it every control
+// that Tab reaches grabbed without the focus and with it. The focused look
+// must differ from the other, at a contrast of 3:1 or more, in at least as
+// many pixels as a one-pixel outline round the control has. And no button
+// looks chosen (drawn as the default) unless Return presses it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "data/ini.h"
+#include "graphs/frmimage.h"
+#include "largeteam.h"
+#include "lineup/frmlineup.h"
+#include "platform/savefiledialog.h"
+#include "schedule/calendarmonth.h"
+#include "schedule/frmcal.h"
+#include "schedule/frmschedule.h"
+#include "shell/help.h"
+#include "shell/mdiform1.h"
+#include "shell/shellfixture.h"
+#include "shell/shellprocs.h"
+#include "shell/teamfolders.h"
+#include "stats/frmbatstats.h"
+#include "support/scriptedprompts.h"
+#include "team/frmteam.h"
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility rules
+// define them, from the sRGB channels.
+double luminance(QRgb c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels of a one-pixel outline round the control.
+int outlinePixels(const QWidget* c) { return 2 * c->width() + 2 * c->height() - 4; }
+
+std::string describe(const QWidget* c) {
+  QString text;
+  if (auto* b = qobject_cast<const QAbstractButton*>(c)) text = b->text();
+  return QStringLiteral("%1 %2 \"%3\" %4x%5")
+      .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName(), text)
+      .arg(c->width())
+      .arg(c->height())
+      .toStdString();
+}
+
+// The controls of `window` that Tab reaches, as it stands: shown, enabled,
+// taking the focus themselves (the inner box of a combo box hands it on).
+std::vector<QWidget*> tabStops(QWidget* window) {
+  std::vector<QWidget*> out;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);  // a window that is one control (the help page)
+  for (QWidget* w : widgets) {
+    if ((w != window && !w->isVisibleTo(window)) || !w->isEnabled() || w->focusProxy()) continue;
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    out.push_back(w);
+  }
+  return out;
+}
+
+// The control as it is seen: its place in `window` grabbed, with what the
+// window paints beneath it (a band's gradient under a see-through control).
+// A manager window is grabbed whole, not as far as the main window shows it.
+QImage seen(QWidget* control, QWidget* window) {
+  const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+  return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The control of `window` grabbed as it looks in its active window, without
+// the focus and with it; the pixels whose two colours contrast 3:1 or more.
+int pixelsChangedByFocus(QWidget* control, QWidget* window) {
+  QApplication::setActiveWindow(control->window());
+  // As after the coach's Tab: the style's marks of a focus reached by the
+  // keyboard are drawn.
+  control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (control->hasFocus()) control->clearFocus();
+  const QImage without = seen(control, window);
+  control->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(control->hasFocus()) << describe(control);
+  const QImage with = seen(control, window);
+  EXPECT_EQ(with.size(), without.size());
+  int changed = 0;
+  for (int y = 0; y < std::min(with.height(), without.height()); ++y)
+    for (int x = 0; x < std::min(with.width(), without.width()); ++x)
+      if (contrast(with.pixel(x, y), without.pixel(x, y)) >= 3.0) ++changed;
+  return changed;
+}
+
+// While `control` has the focus, the buttons of its window drawn as the
+// default: each must be the one Return presses then (the focused button;
+// in a dialog, with the focus elsewhere, the dialog's default button).
+void expectOnlyTheButtonReturnPressesLooksChosen(QWidget* window, QWidget* control) {
+  auto* focusedButton = qobject_cast<QPushButton*>(control);
+  const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
+  for (QPushButton* b : window->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(window) || !b->isDefault() || b == focusedButton) continue;
+    EXPECT_TRUE(dialog && !focusedButton) << describe(b) << " looks chosen while the focus is on " << describe(control);
+  }
+}
+
+// Every control of `window` as a table of cases.
+void expectFocusSeenOnEveryControl(QWidget* window, const std::string& name) {
+  ASSERT_TRUE(window) << name;
+  const std::vector<QWidget*> controls = tabStops(window);
+  EXPECT_FALSE(controls.empty()) << name;
+  for (QWidget* c : controls) {
+    EXPECT_GE(pixelsChangedByFocus(c, window), outlinePixels(c)) << name << ": " << describe(c);
+    expectOnlyTheButtonReturnPressesLooksChosen(window, c);
+  }
+}
+
+class FocusRing : public shell_testing::ShellTest {
+ public:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The largest team, named in "Teams.ini": the program opens it at start
+    // with the Team Manager.
+    ASSERT_FALSE(largeteam::makeLargestTeam(root(), QStringLiteral("Largest")).isEmpty());
+    data::WriteIni(QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"), shell::teamKeyOf(QStringLiteral("Largest")),
+                   shell::teamsIniFile());
+    startProgram();
+    ASSERT_TRUE(main);
+  }
+  void TearDown() override {
+    dialog.reset();  // before the main window, its parent, goes
+    ShellTest::TearDown();
+  }
+  using ShellTest::main;
+  using ShellTest::root;
+
+  template <typename T>
+  T* window(const char* name) {
+    return qobject_cast<T*>(shell::findWindow(QLatin1String(name)));
+  }
+  team::frmTeam* teamManager() {
+    auto* w = window<team::frmTeam>("frmTeam");
+    if (w) w->Timer1_Timer();
+    return w;
+  }
+  schedule::frmSchedule* scheduleManager() {
+    main->mnuSchedule_Click();
+    auto* w = window<schedule::frmSchedule>("frmSchedule");
+    if (w) w->Timer1_Timer();
+    return w;
+  }
+  // Window > Stats Manager, and the first game picked from its list.
+  stats::frmBatStats* statsManager() {
+    main->mnuStats_Click();
+    auto* w = window<stats::frmBatStats>("frmBatStats");
+    if (!w) return nullptr;
+    w->Timer1_Timer();
+    settle();
+    w->cboGame->setCurrentIndex(1);
+    emit w->cboGame->activated(1);
+    return w;
+  }
+  // Window > Lineup Manager, and the first game picked.
+  lineup::frmLineup* lineupManager() {
+    main->mnuLineup_Click();
+    auto* w = window<lineup::frmLineup>("frmLineup");
+    if (!w) return nullptr;
+    w->Timer1_Timer();
+    settle();
+    w->Combo1->setCurrentIndex(0);
+    w->Combo1_Click();
+    return w;
+  }
+  // A graph picture in the reports folder, chosen with View Reports/Graphs.
+  QWidget* graphImage() {
+    const QString path = root() + QStringLiteral("/graph.jpg");
+    QImage picture(800, 500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    EXPECT_TRUE(picture.save(path, "JPG"));
+    prompts.file(path);
+    main->mnuviewhtm_Click();
+    return shell::findWindow(QStringLiteral("frmimage"));
+  }
+
+  // One of Qt's dialogs, made as the program's prompts make it, shown
+  // without waiting (the tests never wait in a dialog).
+  QWidget* showDialog(QDialog* d) {
+    dialog.reset(d);
+    d->show();
+    return d;
+  }
+
+  testing_support::ScriptedPrompts prompts;
+  QPrinter printer;
+  std::unique_ptr<QDialog> dialog;
+};
+
+// Where the focus was hardest to see: the Stats Manager's Filter on its blue
+// band and Save on grey, and the calendar's days, of every colour a day
+// takes, and its month bar. And the Stats Manager's notes, shown over its
+// grid by Game Notes.
+TEST_F(FocusRing, FilterOnTheBlueBandSaveOnGreyAndEveryKindOfCalendarDayShowTheFocus) {
+  stats::frmBatStats* stats = statsManager();
+  ASSERT_TRUE(stats);
+  QPushButton* filter = stats->Command6;
+  const QRect f = filter->geometry();
+  EXPECT_EQ(filter->parentWidget()->grab(QRect(f.left() - 3, f.center().y(), 1, 1)).toImage().pixelColor(0, 0),
+            QColor(0, 0, 192));
+  QPushButton* save = stats->Command1->isVisible() ? stats->Command1 : stats->Command4;
+  ASSERT_TRUE(save->isVisible());
+  EXPECT_EQ(save->text(), "Save");
+  for (QPushButton* b : {filter, save}) EXPECT_GE(pixelsChangedByFocus(b, stats), outlinePixels(b)) << describe(b);
+  // The game's notes, over the grid.
+  stats->cmdGNotes->click();
+  ASSERT_TRUE(stats->txtGNotes->isVisible());
+  EXPECT_GE(pixelsChangedByFocus(stats->txtGNotes, stats), outlinePixels(stats->txtGNotes));
+
+  scheduleManager()->Command2->click();  // View Calendar
+  auto* cal = qobject_cast<schedule::frmCal*>(shell::findWindow(QStringLiteral("frmCal")));
+  ASSERT_TRUE(cal);
+  // Back month by month (as the month bar's Left key goes) to one with a
+  // practice and a game.
+  auto cellOf = [cal](const QColor& colour) -> schedule::DayCell* {
+    for (schedule::DayCell* c : cal->pnlday)
+      if (c->isEnabled() && c->colour() == colour) return c;
+    return nullptr;
+  };
+  for (int back = 0; back < 36 && !(cellOf(schedule::kPracticeColour) && cellOf(schedule::kGameColour)); ++back)
+    cal->hscrDate->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  schedule::DayCell* plain = cellOf(schedule::kPlainColour);
+  ASSERT_TRUE(plain);
+  // Today, as the Today button shows it, on a plain day of that month.
+  cal->showToday(QDate(cal->shownMonth().year, cal->shownMonth().month, plain->text().toInt()));
+  for (const QColor& colour : {schedule::kPlainColour, schedule::kPracticeColour, schedule::kGameColour,
+                               schedule::kTodayColour}) {
+    schedule::DayCell* day = cellOf(colour);
+    ASSERT_TRUE(day) << colour.name().toStdString();
+    EXPECT_GE(pixelsChangedByFocus(day, cal), outlinePixels(day)) << colour.name().toStdString();
+  }
+  EXPECT_GE(pixelsChangedByFocus(cal->hscrDate, cal), outlinePixels(cal->hscrDate));
+}
+
+// The Graph Image window is no dialog: Return presses the button with the
+// focus, and no other. With the focus on Select Graph, Ok is drawn as any
+// button of its caption and size is, not as the chosen one; Return presses
+// Select Graph.
+TEST_F(FocusRing, GraphImageDrawsOkPlainWhileReturnPressesSelectGraph) {
+  auto* w = qobject_cast<graphs::frmimage*>(graphImage());
+  ASSERT_TRUE(w);
+  QApplication::setActiveWindow(w);
+  w->Command2->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(w->Command2->hasFocus());
+  EXPECT_FALSE(w->Command1->isDefault());
+  QPushButton plainOk(w->Command1->text(), w);
+  plainOk.setGeometry(w->Command1->geometry());
+  EXPECT_EQ(w->Command1->grab().toImage(), plainOk.grab().toImage());
+
+  prompts.file(QString());  // the coach cancels Select Graph's dialog
+  QTest::keyClick(w->Command2, Qt::Key_Return);
+  ASSERT_EQ(prompts.fileDialogs.size(), 2u);  // View Reports/Graphs', then Select Graph's
+  EXPECT_EQ(prompts.fileDialogs[1].filter, "Graph Files (*.jpg)");
+  EXPECT_EQ(shell::findWindow(QStringLiteral("frmimage")), w);
+}
+
+struct WindowCase {
+  const char* name;
+  std::function<QWidget*(FocusRing&)> open;
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusOnEveryWindow : public FocusRing, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(FocusOnEveryWindow, EveryControlShowsTheFocusAndOnlyWhatReturnPressesLooksChosen) {
+  QWidget* w = GetParam().open(*this);
+  settle();
+  expectFocusSeenOnEveryControl(w, GetParam().name);
+}
+
+const WindowCase kWindows[] = {
+    {"TeamManager", [](FocusRing& t) -> QWidget* { return t.teamManager(); }},
+    {"TeamPrintDialog",
+     [](FocusRing& t) -> QWidget* {
+       t.teamManager()->Command3->click();
+       return shell::findWindow(QStringLiteral("FrmPrint"));
+     }},
+    {"EmailDialog",
+     [](FocusRing& t) -> QWidget* {
+       t.teamManager()->Command8->click();
+       return shell::findWindow(QStringLiteral("email2"));
+     }},
+    {"CalendarForABirthDate",
+     [](FocusRing& t) -> QWidget* {
+       t.teamManager()->cmdcal->click();
+       return shell::findWindow(QStringLiteral("frmCal"));
+     }},
+    {"ScheduleManager", [](FocusRing& t) -> QWidget* { return t.scheduleManager(); }},
+    {"CalendarOfTheSchedule",
+     [](FocusRing& t) -> QWidget* {
+       t.scheduleManager()->Command2->click();
+       return shell::findWindow(QStringLiteral("frmCal"));
+     }},
+    {"StatsManager", [](FocusRing& t) -> QWidget* { return t.statsManager(); }},
+    {"GameFilter",
+     [](FocusRing& t) -> QWidget* {
+       t.statsManager()->Command6->click();
+       return shell::findWindow(QStringLiteral("frmFilter"));
+     }},
+    {"PrintStatsDialog",
+     [](FocusRing& t) -> QWidget* {
+       t.statsManager()->cmdprint->click();
+       return shell::findWindow(QStringLiteral("statprint"));
+     }},
+    {"TeamGraph",
+     [](FocusRing& t) -> QWidget* {
+       t.statsManager()->Command5->click();
+       return shell::findWindow(QStringLiteral("frmGDif"));
+     }},
+    {"PlayerGraph",
+     [](FocusRing& t) -> QWidget* {
+       t.statsManager()->cpgraph->click();
+       return shell::findWindow(QStringLiteral("playergraph"));
+     }},
+    {"LineupManager", [](FocusRing& t) -> QWidget* { return t.lineupManager(); }},
+    {"LineupSummary",
+     [](FocusRing& t) -> QWidget* {
+       t.lineupManager()->Command4_Click();
+       return shell::findWindow(QStringLiteral("frmLSummary"));
+     }},
+    {"TeamsDialog",
+     [](FocusRing& t) -> QWidget* {
+       t.main->mnuts_Click();
+       t.main->Timer2();
+       return shell::findWindow(QStringLiteral("filefrm"));
+     }},
+    {"Backup",
+     [](FocusRing& t) -> QWidget* {
+       t.main->mnubt_Click();
+       return shell::findWindow(QStringLiteral("copydat"));
+     }},
+    {"Restore",
+     [](FocusRing& t) -> QWidget* {
+       t.main->mnuit_Click();
+       return shell::findWindow(QStringLiteral("restore"));
+     }},
+    {"AboutBox",
+     [](FocusRing& t) -> QWidget* {
+       t.main->mnuAbout_Click();
+       return shell::findWindow(QStringLiteral("Ormund"));
+     }},
+    {"Help",
+     [](FocusRing& t) -> QWidget* {
+       t.main->mnuContents_Click();
+       return shell::helpBrowser() ? shell::helpBrowser()->window() : nullptr;
+     }},
+    {"GraphImage", [](FocusRing& t) -> QWidget* { return t.graphImage(); }},
+    // The prompts' message box, file and printer dialogs.
+    {"MessageBox",
+     [](FocusRing& t) -> QWidget* {
+       auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Brellix"), QStringLiteral("Save changes?"),
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, t.main);
+       box->setDefaultButton(QMessageBox::Cancel);
+       return t.showDialog(box);
+     }},
+    {"OpenDialog",
+     [](FocusRing& t) -> QWidget* {
+       return t.showDialog(new QFileDialog(t.main, QStringLiteral("View htm"), t.root(), QStringLiteral("Graph Files (*.jpg)")));
+     }},
+    {"SaveDialog",
+     [](FocusRing& t) -> QWidget* {
+       return t.showDialog(new platform::SaveFileDialog(t.main, QStringLiteral("Save Graph"), t.root(),
+                                                        QStringLiteral("JPG - JPEG picture (*.jpg)")));
+     }},
+    {"PrinterDialog",
+     [](FocusRing& t) -> QWidget* {
+       return t.showDialog(new QPrintDialog(&t.printer, t.main));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FocusOnEveryWindow, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
