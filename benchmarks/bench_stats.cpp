@@ -1,5 +1,6 @@
 // The Stats Manager on the largest team (300 games with statistics, so
 // "stats.dah" holds 300 records of 4142 bytes).
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,28 @@ void BM_StatsManagerPickGame(benchmark::State& state) {
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_StatsManagerPickGame, 50.0, "Stats Manager: pick another game");
+
+// Tab from one control to the next in the Stats Manager showing a game, the
+// focus ring drawn round the control that takes the focus and taken off the
+// one that had it (both painted again), through the grid and the buttons.
+void BM_StatsManagerTab(benchmark::State& state) {
+  stats::frmBatStats* w = statsOn(state, 0);
+  if (!w) return;
+  QApplication::setActiveWindow(w->window());
+  w->T8[1]->setFocus();
+  benchenv::settle();
+  bool moved = true;
+  for (auto _ : state) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from) break;
+    QTest::keyClick(from, Qt::Key_Tab);
+    benchenv::settle();
+    moved = moved && QApplication::focusWidget() != from;
+  }
+  if (!moved) state.SkipWithError("Tab did not move the focus");
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_StatsManagerTab, 50.0, "Stats Manager: Tab to the next control (focus ring drawn)");
 
 // Save of a game that has a record, one cell changed: "stats.dah" (300
 // records) rewritten through its temporary file.
