@@ -68,11 +68,13 @@ bool saveWholeFile(const QString& path, const QByteArray& bytes, QString* reason
 bool renameOver(const QString& from, const QString& to, QString* reason = nullptr);
 
 // Moves the entry `from` of the open folder `dirFd` to the name `to` in the
-// same folder, and removes the file `name` from it: the folder as it was
-// opened, whatever has meanwhile taken its path. A move never replaces
-// anything that has the name `to` (a link included): it fails with EEXIST
-// instead. False, with the system's reason and errno telling why, on failure.
+// same folder: the folder as it was opened, whatever has meanwhile taken its
+// path. A move never replaces anything that has the name `to` (a link
+// included): it fails with EEXIST instead. False, with the system's reason
+// and errno telling why, on failure.
 bool moveInFolder(int dirFd, const QString& from, const QString& to, QString* reason = nullptr);
+// Removes the file `name` from the open folder `dirFd`, as moveInFolder finds
+// it. False, with the system's reason, on failure.
 bool removeFromFolder(int dirFd, const QString& name, QString* reason = nullptr);
 // The way moveInFolder takes on a file system that refuses a rename's
 // "replace nothing" flag: a second name is made for the entry, which the

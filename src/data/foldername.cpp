@@ -45,6 +45,10 @@ QString cutToFit(const QString& name, qsizetype room) {
 
 qsizetype bytesOf(const QString& text) { return QFile::encodeName(text).size(); }
 
+// The mark after a cut name: "~" and this many hexadecimal digits of the
+// whole name's digest.
+constexpr qsizetype kMarkDigits = 8;
+
 }  // namespace
 
 QString fittedEntryName(const QString& before, const QString& name, const QString& after) {
@@ -57,8 +61,15 @@ QString fittedOwnEntryName(const QString& before, const QString& name, const QSt
   const QString digest = QLatin1Char('~') + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(name),
                                                                                           QCryptographicHash::Sha1)
                                                                     .toHex()
-                                                                    .left(8));
+                                                                    .left(kMarkDigits));
   return before + cutToFit(name, room - digest.size()) + digest + after;
+}
+
+bool endsWithOwnMark(QStringView name) {
+  if (name.size() < kMarkDigits + 1 || name[name.size() - kMarkDigits - 1] != QLatin1Char('~')) return false;
+  for (const QChar c : name.right(kMarkDigits))
+    if (!c.isDigit() && (c < QLatin1Char('a') || c > QLatin1Char('f'))) return false;
+  return true;
 }
 
 }  // namespace data

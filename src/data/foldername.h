@@ -33,5 +33,8 @@ QString fittedEntryName(const QString& before, const QString& name, const QStrin
 // cut still make two names. (The hidden names the program builds from a team
 // or file name are such names.)
 QString fittedOwnEntryName(const QString& before, const QString& name, const QString& after);
+// True when `name` ends in the mark fittedOwnEntryName() puts after a cut
+// name: "~" and eight hexadecimal digits.
+bool endsWithOwnMark(QStringView name);
 
 }  // namespace data

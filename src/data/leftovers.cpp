@@ -85,11 +85,7 @@ int dataFileAsideNumber(const QString& hidden) {
 
 bool isShortenedAsideName(const QString& hidden) {
   const QString behind = dataFileBehindAside(hidden);
-  // "~", eight hexadecimal digits as the digest writes them, ".dah".
-  constexpr qsizetype kMarked = 1 + 8 + 4;
-  if (behind.size() < kMarked || behind[behind.size() - kMarked] != QLatin1Char('~')) return false;
-  for (qsizetype i = behind.size() - kMarked + 1; i < behind.size() - 4; ++i)
-    if (!behind[i].isDigit() && (behind[i] < QLatin1Char('a') || behind[i] > QLatin1Char('f'))) return false;
+  if (behind.isEmpty() || !endsWithOwnMark(QStringView(behind).chopped(kDataFileEnding.size()))) return false;
   // A character takes four bytes at the most: a cut leaves three unused at the most.
   return QFile::encodeName(hidden).size() >= kLongestEntryName - 3;
 }
@@ -156,7 +152,7 @@ QList<HiddenDataFile> putBackPlan(int dirFd, const QStringList& hidden) {
     const bool taken = ::fstatat(dirFd, QFile::encodeName(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     for (qsizetype i = 0; i < it->size(); ++i) {
       const StaysHidden why = taken ? StaysHidden::NameTaken : i == 0 ? StaysHidden::No : StaysHidden::NewerCopy;
-      plan << HiddenDataFile{it->at(i).second, it.key(), why, {}, {}};
+      plan << HiddenDataFile{.hidden = it->at(i).second, .own = it.key(), .why = why};
     }
   }
   return plan;

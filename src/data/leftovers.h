@@ -105,10 +105,10 @@ struct HiddenDataFile {
   QString hidden;  // its hidden name
   QString own;     // the data file's own name (for a copy found in a folder, the name behind `hidden`)
   StaysHidden why = StaysHidden::No;
-  QString reason;  // the system's reason, when its move back failed
+  QString reason{};  // the system's reason, when its move back failed
   // The name its put-back gives it when that is not `own`: the cut name with
   // its mark, for a file whose whole name did not fit its hidden name.
-  QString backAs;
+  QString backAs{};
 };
 
 // The rule by which the hidden copies `hidden` (names made by

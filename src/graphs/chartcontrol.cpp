@@ -14,13 +14,13 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/focusring.h"
 
 namespace graphs {
 
@@ -168,11 +168,7 @@ class ChartView : public QChartView {
     QChartView::paintEvent(event);
     if (!hasFocus()) return;
     QPainter p(viewport());
-    QStyleOptionFocusRect o;
-    o.initFrom(this);
-    o.rect = viewport()->rect();
-    if (chart()) o.backgroundColor = chart()->backgroundBrush().color();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    platform::drawFocusFrame(p, *this, viewport()->rect(), chart() ? chart()->backgroundBrush().color() : QColor());
   }
 };
 

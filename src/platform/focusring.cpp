@@ -165,6 +165,14 @@ QColor ringColourOver(const QColor& beneath) {
   return overBlack >= overWhite ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+void drawFocusFrame(QPainter& p, const QWidget& control, const QRect& rect, const QColor& beneath) {
+  QStyleOptionFocusRect o;
+  o.initFrom(&control);
+  o.rect = rect;
+  o.backgroundColor = beneath;
+  control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, &control);
+}
+
 void showFocusRings() {
   static QPointer<QStyle> installed;
   if (installed || !qApp) return;

@@ -17,6 +17,10 @@
 // Only the focused control paints more than before, and only those few
 // rectangles: nothing is kept or watched per widget.
 #include <QColor>
+#include <QRect>
+
+class QPainter;
+class QWidget;
 
 namespace platform {
 
@@ -24,6 +28,12 @@ namespace platform {
 // second call does nothing). Call it after the QApplication exists and before
 // any window is made.
 void showFocusRings();
+
+// For a control that paints itself (a calendar day, the month bar, the
+// graphs' chart), called from its paint event while it has the focus: the
+// style in use draws the focus over `rect`, painted with `p`, standing out
+// from the colour `beneath` (none: from the control's text colour).
+void drawFocusFrame(QPainter& p, const QWidget& control, const QRect& rect, const QColor& beneath = QColor());
 
 // The colour of a ring over `beneath`: black or white, whichever contrasts
 // more with it.

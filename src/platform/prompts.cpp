@@ -75,10 +75,10 @@ QString wrappableText(const QString& text, const QWidget& box) {
   return out;
 }
 
-// While `box` is open, text copied out of it (Ctrl+C copies its title, text
-// and buttons; a style may let the coach select part of the text) is the text
-// as it is: the zero-width spaces wrappableText() put into `shown` come out of
-// the clipboard again, so that a copied path or name works when pasted. Only
+// While `box` is open, text copied out of it (its text can be selected and
+// copied; on some desktops Ctrl+C copies the whole box) is the text as it is:
+// the zero-width spaces wrappableText() put into `shown` come out of the
+// clipboard again, so that a copied path or name works when pasted. Only
 // text copied from the box is touched: it holds part of `shown`, or all of
 // it.
 void copyWithoutWrapPoints(const QMessageBox& box, const QString& shown) {

@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QStyleOptionFocusRect>
 
 #include "data/datetext.h"
 #include "platform/buttonkeys.h"
 #include "platform/deactivation.h"
 #include "platform/fieldbox.h"
+#include "platform/focusring.h"
 #include "platform/tabchain.h"
 #include "schedule/frmschedule.h"
 #include "schedule/scheduleedit.h"
@@ -83,9 +83,8 @@ void setCaptionOn(const QString& windowName, const char* name, const QString& te
 // horizontal scroll bars on the desktop do: Right and Down step a month later,
 // Left and Up a month earlier; Page Down goes a year later, Page Up a year
 // earlier. Each notch of the wheel, turned down, is a month later, turned up
-// a month earlier. The style draws no
-// focus on a scroll bar, so the bar draws the focus frame itself while it has
-// the focus.
+// a month earlier. The style draws no focus on a scroll bar, so the bar asks
+// for the focus frame itself while it has the focus.
 class MonthBar : public QScrollBar {
  public:
   explicit MonthBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -126,10 +125,7 @@ class MonthBar : public QScrollBar {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
     QPainter p(this);
-    QStyleOptionFocusRect o;
-    o.initFrom(this);
-    o.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    platform::drawFocusFrame(p, *this, rect().adjusted(1, 1, -1, -1));
   }
 
  private:
@@ -161,12 +157,7 @@ void DayCell::paintEvent(QPaintEvent*) {
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   // The style draws the focus over the border, in a colour that stands out
   // from the day's; the day number stays whole over it.
-  if (hasFocus()) {
-    QStyleOptionFocusRect o;
-    o.initFrom(this);
-    o.backgroundColor = colour_;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
-  }
+  if (hasFocus()) platform::drawFocusFrame(p, *this, rect(), colour_);
   if (!text().isEmpty()) {
     p.setPen(kDayTextColour);
     p.drawText(rect(), Qt::AlignCenter, text());

@@ -131,6 +131,10 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
     // with it.
     if (!result.leftHidden.isEmpty())
       lines << QStringLiteral("Kept under hidden names:") << hiddenFileList(result.leftHidden);
+    const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
+    lines << (result.hiddenIsFolder
+                  ? QStringLiteral("The folder is kept as %1 until the next start finishes the delete.").arg(hidden)
+                  : QStringLiteral("What stood there is kept as %1.").arg(hidden));
   } else {
     // A visible one gets back those the next start can put back.
     QList<data::HiddenDataFile> comeBack;
@@ -143,12 +147,6 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
     if (!stay.isEmpty())
       lines << QStringLiteral("Left under hidden names, which the next start does not put back:")
             << hiddenFileList(stay);
-  }
-  if (!result.hiddenAt.isEmpty()) {
-    const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
-    lines << (result.hiddenIsFolder
-                  ? QStringLiteral("The folder is kept as %1 until the next start finishes the delete.").arg(hidden)
-                  : QStringLiteral("What stood there is kept as %1.").arg(hidden));
   }
   return kNotDeletedText.arg(name,
                              result.removed.isEmpty() ? QStringLiteral("was not deleted")

@@ -204,8 +204,6 @@ void fitChild(QWidget* w) {
   if (MDIForm1* m = MDIForm1::instance()) m->fitChild(w);
 }
 
-
-
 bool closeWindow(QWidget* w) {
   if (!w) return false;
   if (platform::handlerWaiting()) {
@@ -239,14 +237,17 @@ bool UnloadAllBut(const QString& keep) {
   // (or showed again) since, from `keep` itself, stays.
   prune();
   quint64 keptOpenedAt = 0;
+  QPointer<QWidget> kept;
   for (const Entry& e : registry())
-    if (e.name == keep && e.name != kMainWindowName && e.widget && !e.closed) keptOpenedAt = e.openedAt;
+    if (e.name == keep && e.name != kMainWindowName && e.widget && !e.closed) {
+      keptOpenedAt = e.openedAt;
+      kept = e.widget;
+    }
   // A window's close may close or destroy others, so each is checked again
   // just before it is closed.
   QList<QPointer<QWidget>> windows;
   for (const Entry& e : registry())
     if (e.widget && !e.closed && (keptOpenedAt == 0 || e.shownAt < keptOpenedAt)) windows.append(e.widget);
-  QPointer<QWidget> kept = keptOpenedAt != 0 ? findWindow(keep) : nullptr;
   bool all = true;
   bool closedChild = false;
   for (const QPointer<QWidget>& w : windows) {

@@ -74,10 +74,12 @@ void closeOnDeactivation(QWidget* w);
 // those there were when the window `keep` opened: a window the program opened
 // or showed again since (one the coach opened from `keep` in the moments
 // before a manager's delayed sweep) stays. The window system's own showing of
-// the windows (the main window restored from the task bar) counts for none. With `keep` "MDIForm1", or no window of
-// that name open, every other window closes. False when a window refused to
-// close (a manager whose save failed keeps its figures on the screen); the
-// caller then does not go on.
+// the windows (the main window restored from the task bar) counts for none.
+// With `keep` "MDIForm1", or no window of that name open, every other window
+// closes. A maximised kept child that a closed child window stood over is
+// shown maximised again, its title in the main window's caption. False when a
+// window refused to close (a manager whose save failed keeps its figures on
+// the screen); the caller then does not go on.
 bool UnloadAllBut(const QString& keep);
 
 // When ChangesMade is 1, closes every open window except the main window

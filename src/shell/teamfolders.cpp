@@ -212,15 +212,14 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
         end.left << moved[i];
         continue;
       }
-      end.leftHidden << data::HiddenDataFile{movedAs[i], moved[i], data::StaysHidden::No, {}, {}};
+      end.leftHidden << data::HiddenDataFile{.hidden = movedAs[i], .own = moved[i]};
       all = false;
     }
     return all;
   };
   // The copy an earlier delete left aside, as the file it was.
   const auto earlierCopy = [&](qsizetype i) {
-    return data::HiddenDataFile{found.movedAside[i], data::dataFileBehindAside(found.movedAside[i]),
-                                data::StaysHidden::No, {}, {}};
+    return data::HiddenDataFile{.hidden = found.movedAside[i], .own = data::dataFileBehindAside(found.movedAside[i])};
   };
   // Those an earlier delete left aside from index `first` on stay so.
   const auto earlierStayAside = [&](qsizetype first) {

@@ -299,50 +299,32 @@ TEST_P(FocusOnEveryWindow, EveryControlShowsTheFocusAndOnlyWhatReturnPressesLook
   expectFocusSeenOnEveryControl(w, GetParam().name);
 }
 
+// The window `name` that pressing `button` opens.
+QWidget* openedBy(QAbstractButton* button, const char* name) {
+  button->click();
+  return shell::findWindow(QLatin1String(name));
+}
+
 const WindowCase kWindows[] = {
     {"TeamManager", [](FocusRing& t) -> QWidget* { return t.teamManager(); }},
     {"TeamPrintDialog",
-     [](FocusRing& t) -> QWidget* {
-       t.teamManager()->Command3->click();
-       return shell::findWindow(QStringLiteral("FrmPrint"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.teamManager()->Command3, "FrmPrint"); }},
     {"EmailDialog",
-     [](FocusRing& t) -> QWidget* {
-       t.teamManager()->Command8->click();
-       return shell::findWindow(QStringLiteral("email2"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.teamManager()->Command8, "email2"); }},
     {"CalendarForABirthDate",
-     [](FocusRing& t) -> QWidget* {
-       t.teamManager()->cmdcal->click();
-       return shell::findWindow(QStringLiteral("frmCal"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.teamManager()->cmdcal, "frmCal"); }},
     {"ScheduleManager", [](FocusRing& t) -> QWidget* { return t.scheduleManager(); }},
     {"CalendarOfTheSchedule",
-     [](FocusRing& t) -> QWidget* {
-       t.scheduleManager()->Command2->click();
-       return shell::findWindow(QStringLiteral("frmCal"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.scheduleManager()->Command2, "frmCal"); }},
     {"StatsManager", [](FocusRing& t) -> QWidget* { return t.statsManager(); }},
     {"GameFilter",
-     [](FocusRing& t) -> QWidget* {
-       t.statsManager()->Command6->click();
-       return shell::findWindow(QStringLiteral("frmFilter"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.statsManager()->Command6, "frmFilter"); }},
     {"PrintStatsDialog",
-     [](FocusRing& t) -> QWidget* {
-       t.statsManager()->cmdprint->click();
-       return shell::findWindow(QStringLiteral("statprint"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.statsManager()->cmdprint, "statprint"); }},
     {"TeamGraph",
-     [](FocusRing& t) -> QWidget* {
-       t.statsManager()->Command5->click();
-       return shell::findWindow(QStringLiteral("frmGDif"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.statsManager()->Command5, "frmGDif"); }},
     {"PlayerGraph",
-     [](FocusRing& t) -> QWidget* {
-       t.statsManager()->cpgraph->click();
-       return shell::findWindow(QStringLiteral("playergraph"));
-     }},
+     [](FocusRing& t) -> QWidget* { return openedBy(t.statsManager()->cpgraph, "playergraph"); }},
     {"LineupManager", [](FocusRing& t) -> QWidget* { return t.lineupManager(); }},
     {"LineupSummary",
      [](FocusRing& t) -> QWidget* {
