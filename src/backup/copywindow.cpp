@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "data/ini.h"
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
@@ -89,9 +90,7 @@ void CopyWindow::sizeTwips(int width, int height) {
 CopyWindow* CopyWindow::present(CopyWindow* w) {
   if (!w->loaded_) w->Form_Load();
   if (w->closed_) return nullptr;
-  w->show();
-  w->raise();
-  w->activateWindow();
+  platform::present(w);
   return w;
 }
 

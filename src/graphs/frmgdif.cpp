@@ -7,6 +7,7 @@
 
 #include "data/fields.h"
 #include "graphs/graphoutput.h"
+#include "platform/activation.h"
 #include "platform/combowidth.h"
 #include "platform/tabchain.h"
 #include "shell/labeltrigger.h"
@@ -238,9 +239,7 @@ void frmGDif::Command4_Click() {
   if (closed()) return;
   if (QWidget* filter = shell::showGameFilter()) {
     filter->hide();
-    filter->show();
-    filter->raise();
-    filter->activateWindow();
+    platform::present(filter);
   }
   s.FilterPending = 1;
 }

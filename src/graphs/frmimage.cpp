@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "graphs/pictures.h"
+#include "platform/activation.h"
 #include "platform/prompts.h"
 #include "shell/artwork.h"
 #include "shell/reportfiles.h"
@@ -71,9 +72,7 @@ frmimage* frmimage::showPicture(const QString& path) {
       w->move(screen->availableGeometry().center() - w->rect().center());
   }
   w->setPicture(path, picture);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  platform::present(w);
   return w;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "platform/look.h"
 #include "shell/mdiform1.h"
@@ -112,9 +113,7 @@ void GraphWindow::makeStatButtons(std::span<const StatButton> buttons, QWidget* 
 }
 
 void GraphWindow::present() {
-  show();
-  raise();
-  activateWindow();
+  platform::present(this);
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/activation.h"
 #include "platform/handlerwait.h"
 
 namespace platform {
@@ -19,11 +20,19 @@ class InactiveLook : public QObject {
   bool ended() const { return ended_; }
 
   InactiveLook(QWidget* window, std::function<void()> deactivated)
-      : QObject(window), window_(window), deactivated_(std::move(deactivated)) {
+      : QObject(window), window_(window), deactivated_(std::move(deactivated)), byHandOver_(handingOver()) {
+    // The program presenting the window again ends the look.
+    window->installEventFilter(this);
     // Where the activation has not gone to a window of the program yet, the
     // next change of the active window settles it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { lookSoon(); });
     lookSoon();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == presentedEvent()) end();
+    return false;
   }
 
  private:
@@ -51,16 +60,22 @@ class InactiveLook : public QObject {
     QWidget* active = QApplication::activeWindow();
     if (!active || !active->isVisible() || QApplication::activeModalWidget()) return;  // not settled yet
     end();
+    // The window manager's answer to the program's closing of another window
+    // took the activation, not the coach: the hand-over gives it back.
+    if (byHandOver_ || handingOver()) return;
     deactivated_();
   }
 
   void end() {
+    if (ended_) return;
     ended_ = true;
+    window_->removeEventFilter(this);
     deleteLater();
   }
 
   QWidget* window_;
   std::function<void()> deactivated_;
+  bool byHandOver_;
   bool queued_ = false;
   bool ended_ = false;
 };

@@ -8,6 +8,12 @@
 // deactivated; one that got the activation back does not. No window is told
 // of its deactivation while a handler waits, so none closes under its own
 // waiting handler.
+//
+// Only the coach's taking of the activation counts: a deactivation while the
+// program hands the activation on after closing a window (activation.h) is
+// the window manager's answer to that close, and the hand-over gives the
+// activation back. The program presenting the window again (the coach pressed
+// its opener once more) ends a look still pending.
 #include <QObject>
 
 #include <functional>

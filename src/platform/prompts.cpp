@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
+#include "platform/activation.h"
 #include "platform/handlerwait.h"
 #include "platform/savefiledialog.h"
 
@@ -20,6 +22,16 @@ namespace platform {
 namespace {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+// A prompt of Qt's is the active window once it shows, whatever window the
+// window manager was still giving the activation to (the main window, after
+// the dialog the prompt comes from closed): Return answers it at once. Called
+// just before the prompt's own event loop, in which it runs.
+void presentOnceShown() {
+  QTimer::singleShot(0, qApp, [] {
+    if (QWidget* prompt = QApplication::activeModalWidget()) present(prompt);
+  });
+}
 
 // The folder and file name a file dialog starts with.
 QString startPath(const FileDialog& d) {
@@ -126,6 +138,7 @@ class QtPrompts : public Prompts {
     }
     // A default the box does not show leaves Qt's own.
     if (defaultButton != QMessageBox::NoButton && box.button(defaultButton)) box.setDefaultButton(defaultButton);
+    presentOnceShown();
     switch (box.exec()) {
       case QMessageBox::Yes: return Answer::Yes;
       case QMessageBox::No: return Answer::No;
@@ -139,10 +152,12 @@ class QtPrompts : public Prompts {
   void beep() override { QApplication::beep(); }
 
   QString openFile(const FileDialog& d) override {
+    presentOnceShown();
     return QFileDialog::getOpenFileName(dialogParent(), d.title, startPath(d), d.filter);
   }
 
   QString saveFile(const FileDialog& d) override {
+    presentOnceShown();
     if (d.addFilterSuffix) {
       SaveFileDialog dialog(dialogParent(), d.title, dialogStartFolder(d.folder), d.filter);
       if (!d.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -157,6 +172,7 @@ class QtPrompts : public Prompts {
 
   bool choosePrinter(QPrinter& printer) override {
     QPrintDialog dialog(&printer, dialogParent());
+    presentOnceShown();
     return dialog.exec() == QDialog::Accepted;
   }
 };

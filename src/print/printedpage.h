@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/activation.h"
 #include "print/printer.h"
 
 class QPrinter;
@@ -132,9 +133,7 @@ inline constexpr Qt::WindowFlags kOptionDialogFlags = Qt::Dialog | Qt::MSWindows
 
 // Shows a print option dialog in front, its first option focused and chosen.
 inline void presentOptionDialog(QWidget* dialog, QRadioButton* firstOption) {
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
+  platform::present(dialog);
   // The first option takes the focus first, and with it the selection.
   firstOption->setFocus();
   firstOption->setChecked(true);

@@ -17,6 +17,7 @@
 
 #include "data/datetext.h"
 #include "data/textnum.h"
+#include "platform/activation.h"
 #include "platform/fieldbox.h"
 #include "platform/look.h"
 #include "platform/prompts.h"
@@ -82,9 +83,7 @@ frmFilter* frmFilter::showWindow() {
       owner = screen->availableGeometry();
     if (owner.isValid()) w->move(owner.center() - w->rect().center());
   }
-  w->show();
-  w->raise();
-  w->activateWindow();
+  platform::present(w);
   w->Form_Activate();
   return w;
 }

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "print/printedpage.h"
 #include "print/statdefinitions.h"
@@ -34,8 +35,7 @@ constexpr int kOptionGap = 12;
 
 statprint* statprint::showDialog() {
   if (auto* open = qobject_cast<statprint*>(shell::findWindow(kWindowName))) {
-    open->raise();
-    open->activateWindow();
+    platform::present(open);
     return open;
   }
   QWidget* owner = shell::findWindow(shell::kMainWindowName);

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "data/datetext.h"
+#include "platform/activation.h"
 #include "platform/buttonkeys.h"
 #include "platform/deactivation.h"
 #include "platform/fieldbox.h"
@@ -191,9 +192,7 @@ frmCal* frmCal::open() {
   cal->Form_Load();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     cal->move(screen->availableGeometry().center() - cal->rect().center());
-  cal->show();
-  cal->raise();
-  cal->activateWindow();
+  platform::present(cal);
   return cal;
 }
 
@@ -453,11 +452,11 @@ void frmCal::hideEvent(QHideEvent* event) {
 
 // Hidden, the calendar leaves the activation to its parent, the main window,
 // or to no window at all; the opener may be another window (the Game Filter)
-// or another control. Called once the window is hidden, so nothing takes the
-// activation from the opener afterwards.
+// or another control. Called once the window is hidden; the opener keeps the
+// activation while the window manager answers the close.
 void frmCal::returnToOpener() {
   if (!openerWindow_ || !openerWindow_->isVisible()) return;
-  openerWindow_->activateWindow();
+  platform::handOverActivation(openerWindow_);
   if (opener_ && opener_->isVisible() && opener_->window() == openerWindow_) opener_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "data/fields.h"
+#include "platform/activation.h"
 #include "platform/desktop.h"
 #include "platform/prompts.h"
 #include "platform/tabchain.h"
@@ -108,9 +109,7 @@ email2* email2::OpenEmailForm() {
   dialog->Form_Load();
   if (QScreen* screen = QGuiApplication::primaryScreen())
     dialog->move(screen->availableGeometry().center() - dialog->rect().center());
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
+  platform::present(dialog);
   return dialog;
 }
 

@@ -22,6 +22,7 @@
 #include "data/leftovers.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "platform/activation.h"
 #include "platform/fieldbox.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
@@ -254,9 +255,7 @@ filefrm* filefrm::showDialog() {
       sub->show();
       if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     } else {
-      open->show();
-      open->raise();
-      open->activateWindow();
+      platform::present(open);
     }
     return open;
   }

@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/activation.h"
+
 namespace shell {
 namespace {
 
@@ -114,9 +116,7 @@ void ShowHelpTopic(int topic) {
     window() = b;
   }
   showPage(b, topic);
-  b->show();
-  b->raise();
-  b->activateWindow();
+  platform::present(b);
 }
 
 int shownHelpTopic() { return window() ? shownTopic() : 0; }

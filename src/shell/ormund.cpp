@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "shell/artwork.h"
 #include "shell/shellprocs.h"
@@ -81,9 +82,7 @@ Ormund* Ormund::showAbout() {
       box->move(screen->availableGeometry().center() - box->rect().center());
   }
   box->setWindowState(Qt::WindowNoState);
-  box->show();
-  box->raise();
-  box->activateWindow();
+  platform::present(box);
   return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "data/ini.h"
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "platform/handlerwait.h"
 #include "platform/prompts.h"
@@ -46,7 +47,8 @@ quint64 nextMoment() {
 }
 
 // Notes the moments when the program shows a registered window (a window
-// loaded hidden and shown again is as new as one opened then) and when a
+// loaded hidden and shown again is as new as one opened then, and so is one
+// the program presents again) and when a
 // window of its own becomes the active one. A show that comes from the window
 // system (every window inside the main window is shown again when the main
 // window is restored from the task bar) is no show of the program's and is
@@ -55,7 +57,7 @@ class ShowAndActivationWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     quint64 Entry::*moment = nullptr;
-    if (event->type() == QEvent::Show && !event->spontaneous())
+    if ((event->type() == QEvent::Show && !event->spontaneous()) || event->type() == platform::presentedEvent())
       moment = &Entry::shownAt;
     else if (event->type() == QEvent::WindowActivate)
       moment = &Entry::activatedAt;
@@ -99,23 +101,43 @@ void putOffClose(QWidget* w) {
   });
 }
 
-// After the active window `closed` was closed: unless another shown window is
-// active already, the one of the program's shown windows that was active last
-// (the one `closed` was opened from, as a rule) becomes active again, and the
-// focus goes to a control in it, so the keys never go to a window nobody sees.
-void activateAnotherWindow(const QWidget* closed) {
-  if (QWidget* active = QApplication::activeWindow(); active && active != closed && active->isVisible()) return;
-  QWidget* next = nullptr;
-  quint64 latest = 0;
+// The window to have the activation once the active window `closed` has
+// closed: the window the program showed most recently, when it did so after
+// the last activation (the window `closed` handed over to, as the team graph
+// does to the player graph); else the one that was active last (the one
+// `closed` was opened from, as a rule); else the main window.
+QWidget* windowAfter(const QWidget* closed) {
+  quint64 lastActivation = 0;
+  for (const Entry& e : registry()) lastActivation = std::max(lastActivation, e.activatedAt);
+  QWidget* shown = nullptr;
+  QWidget* active = nullptr;
+  quint64 shownAt = 0;
+  quint64 activatedAt = 0;
   for (const Entry& e : registry()) {
     QWidget* w = e.widget;
-    if (!w || e.closed || w == closed || !w->isWindow() || !w->isVisible() || e.activatedAt < latest) continue;
-    next = w;
-    latest = e.activatedAt;
+    if (!w || e.closed || w == closed || !w->isWindow() || !w->isVisible()) continue;
+    if (e.shownAt > lastActivation && e.shownAt > shownAt) {
+      shown = w;
+      shownAt = e.shownAt;
+    }
+    if (e.activatedAt >= activatedAt) {
+      active = w;
+      activatedAt = e.activatedAt;
+    }
   }
-  if (!next) next = MDIForm1::instance();
+  if (shown) return shown;
+  return active ? active : MDIForm1::instance();
+}
+
+// After the active window `closed` was closed: unless another shown window is
+// active already, windowAfter() becomes active, and keeps the activation while
+// the window system answers the close; the focus goes to a control in it, so
+// the keys never go to a window nobody sees.
+void activateAnotherWindow(const QWidget* closed) {
+  if (QWidget* active = QApplication::activeWindow(); active && active != closed && active->isVisible()) return;
+  QWidget* next = windowAfter(closed);
   if (!next || !next->isVisible()) return;
-  next->activateWindow();
+  platform::handOverActivation(next);
   const QWidget* focus = next->focusWidget();
   if (!focus || !focus->isVisible() || !focus->isEnabled()) {
     // The control that had the focus there is gone: the first one Tab

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/activation.h"
 #include "platform/deactivation.h"
 #include "print/printedpage.h"
 #include "shell/sharedstate.h"
@@ -51,8 +52,7 @@ RosterHeading headingShown() {
 
 FrmPrint* FrmPrint::showDialog() {
   if (auto* open = qobject_cast<FrmPrint*>(shell::findWindow(kWindowName))) {
-    open->raise();
-    open->activateWindow();
+    platform::present(open);
     return open;
   }
   auto* dialog = new FrmPrint(shell::findWindow(shell::kMainWindowName));

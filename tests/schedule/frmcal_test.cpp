@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "data/datetext.h"
+#include "platform/activation.h"
 #include "platform/fieldbox.h"
 #include "reports/frmfilter.h"
 #include "schedule/frmcal.h"
@@ -473,10 +474,13 @@ TEST_F(CalendarOpener, AGameFilterDatePickedWithTheKeysGivesTheGameFilterBackIts
   EXPECT_EQ(QApplication::focusWidget(), f->Command3d3);
 
   // Space on To opens the calendar again; the coach goes to the main window,
-  // which closes it and keeps the activation.
+  // which closes it and keeps the activation. (A moment later than the
+  // window manager's answers to the calendar's first close, which keep the
+  // activation where the program gave it.)
   press(Qt::Key_Space);
   settle();
   ASSERT_TRUE(frmCal::instance());
+  platform::endHandOver();
   QApplication::setActiveWindow(main);
   settle();
   EXPECT_FALSE(frmCal::instance());

@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "data/recordfile.h"
+#include "platform/prompts.h"
 #include "shell/email2.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
@@ -362,3 +365,42 @@ TEST_F(Email2Test, TabGoesDownThePeopleThenTheButtons) {
 }
 
 }  // namespace
+
+// "email Stats" where no mail program takes the message: the dialog has
+// closed and handed the activation to the main window, and the window manager
+// gives it to the main window only after the message showed. The message is
+// the active window, so Return answers it.
+TEST_F(Email2Test, ANoMailProgramMessageAfterTheDialogClosedIsTheActiveWindow) {
+  openTeam({{"Pat", "head@lions.org"}}, {});
+  shared().ReportFile = writePage();
+  shell::MDIForm1* main = mainWindow();
+  QApplication::setActiveWindow(main);
+  DesktopRecorder desktop;
+  email2* d = open(4);
+  d->activateWindow();
+  settle();
+  ASSERT_EQ(QApplication::activeWindow(), d);
+  d->c1[1]->click();
+  QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+  settle();
+  ASSERT_EQ(email2::instance(), nullptr);
+  ASSERT_TRUE(desktop.lateFailure);
+  desktop.lateFailure();
+
+  // No scripted prompts: Qt's own message box shows.
+  ASSERT_EQ(platform::installedPrompts(), nullptr);
+  QString text;
+  bool active = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    main->activateWindow();  // the window manager's late answer to the close
+    settle();
+    active = QApplication::activeWindow() == box;
+    box->accept();
+  });
+  desktop.urlEnded(false);
+  EXPECT_EQ(text, shell::kNoMailProgram);
+  EXPECT_TRUE(active);
+}

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/activation.h"
 #include "platform/paths.h"
 #include "shell/sharedstate.h"
 
@@ -19,10 +20,12 @@ void TempEnvTest::SetUp() {
   platform::setSettingsFolder(settings());
   platform::setWorkingFolder(working());
   shell::resetShared();
+  platform::endHandOver();
 }
 
 void TempEnvTest::TearDown() {
   shell::resetShared();
+  platform::endHandOver();
   platform::setProgramFolder(QString());
   platform::setSettingsFolder(QString());
   platform::setWorkingFolder(QString());
