@@ -12,7 +12,11 @@
 //
 // A key held down presses the button once: once Return or Enter has pressed
 // a button, that key's repeats go nowhere until it is released, so they
-// cannot accept a dialog the press opened.
+// cannot accept a dialog the press opened. A repeat is known by its mark or,
+// where the window system reports it as a release and a press without the
+// mark (X11 does at times), by the press coming at its release's moment or
+// within one repeat interval of it. The key is forgotten when the program
+// loses the activation, so a Return pressed later is always the coach's.
 
 class QAbstractButton;
 

@@ -34,6 +34,7 @@
 #include "shell/statsview.h"
 #include "stats/statsfixture.h"
 #include "support/tabwalk.h"
+#include "support/testenv.h"
 
 using namespace stats_testing;
 using graphs::BarOrder;
@@ -99,40 +100,61 @@ class PromptsWithHook : public testing_support::ScriptedPrompts {
 // Return held on the team graph's focused Save Graph: the press opens the
 // Save Graph dialog (Qt's own, no scripted answer), and the key's repeats, a
 // second and a half of them at a desktop's 25 a second, must not reach its
-// name box and accept it. The dialog stays open and nothing is written.
+// name box and accept it, whether each repeat comes marked as one or, as X11
+// gives it at times, as a release and a press at one moment (or a few
+// milliseconds apart), neither marked. The dialog stays open and nothing is
+// written.
 TEST_F(GraphWindows, ReturnHeldOnSaveGraphLeavesItsDialogOpen) {
+  enum class Repeats { Marked, UnmarkedAtOneMoment, UnmarkedMomentsApart, Mixed };
+  struct Case {
+    Repeats repeats;
+    const char* name;
+  } const cases[] = {
+      {Repeats::Marked, "repeats marked as such"},
+      {Repeats::UnmarkedAtOneMoment, "a release and a press at one moment, neither marked"},
+      {Repeats::UnmarkedMomentsApart, "a release and a press 3 ms apart, neither marked"},
+      {Repeats::Mixed, "marked and unmarked in turn"},
+  };
   openTeam();
   pick(1);
   frmGDif* g = teamGraph();
   ASSERT_TRUE(g);
-  QApplication::setActiveWindow(g);
-  g->Command5->setFocus();
-  ASSERT_TRUE(g->Command5->hasFocus());
   const QString folder = shell::reportsFolderToSaveIn();
   const QStringList before = QDir(folder).entryList(QDir::Files);
-  platform::setPrompts(nullptr);  // Qt's own dialog opens
-  bool sawDialog = false;
-  bool openAfterRepeats = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    sawDialog = dialog && dialog->windowTitle() == "Save Graph";
-    if (!dialog) return;
-    for (int i = 0; i < 37; ++i) {
-      QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-      QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, "\r", true);
-      target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-      QTest::simulateEvent(target, true, Qt::Key_Return, Qt::NoModifier, "\r", true);
-    }
-    QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-    QTest::simulateEvent(target, false, Qt::Key_Return, Qt::NoModifier, "\r", false);
-    openAfterRepeats = dialog->isVisible();
-    if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-  });
-  QTest::simulateEvent(g->Command5, true, Qt::Key_Return, Qt::NoModifier, "\r", false);
-  platform::setPrompts(&prompts);
-  EXPECT_TRUE(sawDialog);
-  EXPECT_TRUE(openAfterRepeats);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+  ulong moment = 100000;
+  // Return to the focus of `window`, as the window system sends it.
+  const auto send = [](QWidget* window, bool press, bool repeat, ulong at) {
+    testing_support::sendReturnAt(window->focusWidget() ? window->focusWidget() : window, press, repeat, at);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QApplication::setActiveWindow(g);
+    g->Command5->setFocus();
+    ASSERT_TRUE(g->Command5->hasFocus());
+    platform::setPrompts(nullptr);  // Qt's own dialog opens
+    bool sawDialog = false;
+    bool openAfterRepeats = false;
+    moment += 10000;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      sawDialog = dialog && dialog->windowTitle() == "Save Graph";
+      if (!dialog) return;
+      for (int i = 0; i < 37; ++i) {
+        moment += 40;
+        const bool marked = c.repeats == Repeats::Marked || (c.repeats == Repeats::Mixed && i % 2 == 0);
+        send(dialog, false, marked, moment);
+        send(dialog, true, marked, moment + (c.repeats == Repeats::UnmarkedMomentsApart ? 3 : 0));
+      }
+      send(dialog, false, false, moment + 40);
+      openAfterRepeats = dialog->isVisible();
+      if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+    });
+    send(g, true, false, moment);
+    platform::setPrompts(&prompts);
+    EXPECT_TRUE(sawDialog);
+    EXPECT_TRUE(openAfterRepeats);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+  }
 }
 
 TEST_F(GraphWindows, TeamGraphOpensOnPointsFromMostToLeast) {

@@ -1,7 +1,9 @@
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -60,6 +62,18 @@ void typeText(QWidget* w, const QString& text) {
     QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
+}
+
+void sendReturnAt(QWidget* target, bool press, bool repeat, unsigned long moment) {
+  const QString text = QStringLiteral("\r");
+  if (press) {
+    QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, text, repeat);
+    check.setTimestamp(moment);
+    QApplication::sendEvent(target, &check);
+  }
+  QKeyEvent key(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, text, repeat);
+  key.setTimestamp(moment);
+  QApplication::sendEvent(target, &key);
 }
 
 }  // namespace testing_support

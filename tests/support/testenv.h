@@ -35,4 +35,9 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 // keys would (QTest::keyClicks takes ASCII only).
 void typeText(class QWidget* w, const QString& text);
 
+// Sends one event of Return to `target` as the application hands on the
+// window system's: at `moment` (milliseconds), marked a repeat or not, a
+// press after its shortcut check.
+void sendReturnAt(class QWidget* target, bool press, bool repeat, unsigned long moment);
+
 }  // namespace testing_support
