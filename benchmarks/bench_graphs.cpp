@@ -2,11 +2,13 @@
 // games with statistics): opening each from the Stats Manager, drawing another
 // statistic, and, on the player graph, choosing another player; printing and
 // saving either graph.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "benchenv.h"
 #include "graphs/chartcontrol.h"
@@ -146,6 +148,41 @@ void BM_PlayerGraphPlayer(benchmark::State& state) {
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_PlayerGraphPlayer, 50.0, "Player graph: choose another player (300 games)");
+
+// Shift+Tab from the bars button onto the player graph's chart, and Tab back:
+// the whole chart (300 bars) painted again each time, with its focus ring
+// and without.
+void BM_PlayerGraphChartTab(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  w->cpgraph_Click();
+  graphs::playergraph* p = graphs::playergraph::instance();
+  if (!p || !p->grfDif->focusProxy()) {
+    state.SkipWithError("the player graph did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  QApplication::setActiveWindow(p);
+  QWidget* chart = p->grfDif->focusProxy();
+  p->Command4->setFocus(Qt::TabFocusReason);
+  benchenv::settle();
+  bool moved = true;
+  bool onto = true;
+  for (auto _ : state) {
+    QWidget* from = QApplication::focusWidget();
+    if (!from) break;
+    if (onto)
+      QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+      QTest::keyClick(from, Qt::Key_Tab);
+    benchenv::settle();
+    moved = moved && chart->hasFocus() == onto;
+    onto = !onto;
+  }
+  if (!moved) state.SkipWithError("Tab did not move the focus onto the chart and off it");
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_PlayerGraphChartTab, 50.0, "Player graph: Tab onto the chart or off it (300 bars painted)");
 
 
 // --- printing and saving ------------------------------------------------------

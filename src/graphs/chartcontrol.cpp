@@ -170,6 +170,17 @@ class ChartView : public QChartView {
     QPainter p(viewport());
     platform::drawFocusFrame(p, *this, viewport()->rect(), chart() ? chart()->backgroundBrush().color() : QColor());
   }
+  // A change of focus repaints the view but not the picture inside it (the
+  // viewport, which the ring is painted on): the picture is painted again,
+  // so that the ring comes and goes with the focus.
+  void focusInEvent(QFocusEvent* event) override {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+  }
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -42,16 +44,18 @@ void drawRing(QPainter* p, const QRect& r, const QColor& colour, int width = 2) 
 }
 
 // Draws a focused control as the style draws it without the focus (none of
-// its own marks), then the ring over it. False when `option` is not of the
-// control's kind of option.
+// its own marks), then the ring over it, just inside `place` (none: the
+// control's rectangle). False when `option` is not of the control's kind of
+// option.
 template <typename Option, typename Draw>
-bool drawUnfocusedWithRing(const QStyleOption* option, QPainter* p, const QColor& ring, Draw draw) {
+bool drawUnfocusedWithRing(const QStyleOption* option, QPainter* p, const QColor& ring, Draw draw,
+                           const QRect& place = QRect()) {
   const auto* typed = qstyleoption_cast<const Option*>(option);
   if (!typed) return false;
   Option plain = *typed;
   plain.state &= ~QStyle::State_HasFocus;
   draw(&plain);
-  drawRing(p, option->rect, ring);
+  drawRing(p, place.isNull() ? option->rect : place, ring);
   return true;
 }
 
@@ -69,6 +73,21 @@ QColor ringOver(const QStyleOption* option, QPalette::ColorRole panel) {
                                                           : QPalette::WindowText);
 }
 
+// A list, table, tree or multi-line box with a frame drawn by the style. Its
+// inside (the viewport, painted by the control) covers all but the frame, so
+// the frame is made wide enough to hold the ring: the style's edge of one
+// pixel, and inside it two pixels of the panel's colour, where the ring goes
+// while the control has the focus. The edge stays, so the control's outline
+// reads as well focused as not on any background.
+bool isFramedView(const QWidget* w) {
+  if (!qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QPlainTextEdit*>(w) &&
+      !qobject_cast<const QTextEdit*>(w))
+    return false;
+  return static_cast<const QFrame*>(w)->frameShape() == QFrame::StyledPanel;
+}
+constexpr int kEdgeWidth = 1;
+constexpr int kRingWidth = 2;
+
 // A line edit that is the text field of a combo or spin box: the box around
 // it draws the ring.
 bool isInnerEdit(const QWidget* w) {
@@ -82,6 +101,7 @@ class FocusRingStyle : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                    const QWidget* w) const override {
+    if (element == CE_ShapedFrame && isFramedView(w)) return drawFramedView(option, p, w);
     if (option->state & State_HasFocus) {
       const auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, p, w); };
       switch (element) {
@@ -98,8 +118,8 @@ class FocusRingStyle : public QProxyStyle {
             return;
           break;
         case CE_ShapedFrame:
-          // The frame of a list, table, tree or multi-line box (whose inside
-          // covers all but the frame), or of a label that takes the focus.
+          // The frame of a label that takes the focus, or of a see-through
+          // box without an edge (whose panel shows what lies beneath).
           if (drawUnfocusedWithRing<QStyleOptionFrame>(option, p, ringOver(option, QPalette::Base), base)) return;
           break;
         default:
@@ -107,6 +127,24 @@ class FocusRingStyle : public QProxyStyle {
       }
     }
     QProxyStyle::drawControl(element, option, p, w);
+  }
+
+  // The frame of a list, table, tree or multi-line box: the room for the
+  // ring inside the edge in the panel's colour; the style's edge (without a
+  // focus mark of its own); and, while focused, the ring in that room.
+  void drawFramedView(const QStyleOption* option, QPainter* p, const QWidget* w) const {
+    const QRect room = option->rect.adjusted(kEdgeWidth, kEdgeWidth, -kEdgeWidth, -kEdgeWidth);
+    p->fillRect(room, option->palette.brush(QPalette::Base));
+    const auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(CE_ShapedFrame, o, p, w); };
+    if ((option->state & State_HasFocus) &&
+        drawUnfocusedWithRing<QStyleOptionFrame>(option, p, ringOver(option, QPalette::Base), base, room))
+      return;
+    base(option);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* w) const override {
+    if (metric == PM_DefaultFrameWidth && isFramedView(w)) return kEdgeWidth + kRingWidth;
+    return QProxyStyle::pixelMetric(metric, option, w);
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,

@@ -11,8 +11,11 @@
 // buttons, check and radio buttons, text boxes, combo and spin boxes, the
 // frame of lists, tables, trees and multi-line boxes, and on whatever asks
 // the style for a focus frame itself (the calendar's day cells and month
-// bar); the style's own focus marks on those controls are left out. Inside a
-// focused list its current item gets a ring of one pixel.
+// bar); the style's own focus marks on those controls are left out. The
+// frame of a list, table, tree or multi-line box is three pixels wide: the
+// style's edge of one pixel, kept focused or not so that the control's
+// outline reads on any background, and inside it the room for the ring.
+// Inside a focused list its current item gets a ring of one pixel.
 //
 // Only the focused control paints more than before, and only those few
 // rectangles: nothing is kept or watched per widget.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -146,8 +147,9 @@ void frmFilter::buildControls() {
   // The coach sees one box: the focus goes to the condition over the list's
   // text, where the opponent is typed, and the list opens from there.
   Combo1->setFocusPolicy(Qt::NoFocus);
-  // The condition box lies over the list's own text, leaving its arrow free.
-  pnlall = new QLineEdit(this);
+  // The condition box lies in the list over its own text, leaving its arrow
+  // free, as the text field of a combo box does.
+  pnlall = new QLineEdit(Combo1);
   pnlall->setObjectName(QStringLiteral("pnlall"));
   pnlall->setFont(sansFont());
   pnlall->setFrame(false);
@@ -157,9 +159,11 @@ void frmFilter::buildControls() {
   field.initFrom(Combo1);
   field.rect = QRect(QPoint(), Combo1->size());
   field.editable = false;
-  const QRect text = Combo1->style()->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, Combo1);
-  pnlall->setGeometry(text.translated(Combo1->pos()));
+  pnlall->setGeometry(Combo1->style()->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, Combo1));
   platform::nameControl(pnlall, QStringLiteral("Opponent"));
+  // The list has the focus while its box has it, so that the focus ring goes
+  // round the whole of it, arrow and all.
+  Combo1->setFocusProxy(pnlall);
   Command3d1 = button(this, "Command3d1", QStringLiteral("All Teams"), twips(3060, 1680, 1725, 405));
 
   cmdAllrounds = button(this, "cmdAllrounds", QStringLiteral("All Games/Reset"), twips(3030, 2430, 1845, 405));
@@ -260,6 +264,17 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* e) {
     cmdApply->setFocus(Qt::MouseFocusReason);
     return true;
   }
+  if (watched == pnlall && e->type() == QEvent::FocusIn) {
+    // Tab selects the whole opponent, so that typing replaces it; the box
+    // still shows it from its first letter, not scrolled on to the cursor
+    // after the blanks that fill a name from the list to its width.
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+        !pnlall->hasSelectedText())
+      pnlall->setSelection(pnlall->text().size(), -pnlall->text().size());
+  }
+  if (watched == pnlall && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+    Combo1->update();  // its ring comes and goes with the box's focus
   if (watched == pnlall && e->type() == QEvent::KeyPress) {
     // The keys that open a combo box's list open the opponent list under
     // the box: F4, Alt+Down, Alt+Up.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -17,9 +18,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextEdit>
 
 #include <cmath>
 #include <functional>
@@ -29,9 +32,12 @@
 
 #include "data/ini.h"
 #include "graphs/frmimage.h"
+#include "graphs/graphrules.h"
+#include "graphs/graphwindow.h"
 #include "largeteam.h"
 #include "lineup/frmlineup.h"
 #include "platform/savefiledialog.h"
+#include "reports/frmfilter.h"
 #include "schedule/calendarmonth.h"
 #include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
@@ -96,23 +102,74 @@ QImage seen(QWidget* control, QWidget* window) {
 }
 
 // The control of `window` grabbed as it looks in its active window, without
-// the focus and with it; the pixels whose two colours contrast 3:1 or more.
-int pixelsChangedByFocus(QWidget* control, QWidget* window) {
+// the focus and with it.
+struct FocusGrabs {
+  QImage without, with;
+};
+FocusGrabs grabsAroundFocus(QWidget* control, QWidget* window) {
   QApplication::setActiveWindow(control->window());
   // As after the coach's Tab: the style's marks of a focus reached by the
   // keyboard are drawn.
   control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   if (control->hasFocus()) control->clearFocus();
-  const QImage without = seen(control, window);
+  FocusGrabs grabs;
+  grabs.without = seen(control, window);
   control->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(control->hasFocus()) << describe(control);
-  const QImage with = seen(control, window);
-  EXPECT_EQ(with.size(), without.size());
+  grabs.with = seen(control, window);
+  EXPECT_EQ(grabs.with.size(), grabs.without.size());
+  return grabs;
+}
+
+// The pixels of `control` whose colours without the focus and with it
+// contrast 3:1 or more.
+int pixelsChangedByFocus(QWidget* control, QWidget* window) {
+  const FocusGrabs grabs = grabsAroundFocus(control, window);
   int changed = 0;
-  for (int y = 0; y < std::min(with.height(), without.height()); ++y)
-    for (int x = 0; x < std::min(with.width(), without.width()); ++x)
-      if (contrast(with.pixel(x, y), without.pixel(x, y)) >= 3.0) ++changed;
+  for (int y = 0; y < std::min(grabs.with.height(), grabs.without.height()); ++y)
+    for (int x = 0; x < std::min(grabs.with.width(), grabs.without.width()); ++x)
+      if (contrast(grabs.with.pixel(x, y), grabs.without.pixel(x, y)) >= 3.0) ++changed;
   return changed;
+}
+
+// A list, table, tree or multi-line box with an edge round it.
+bool isFramedView(const QWidget* c) {
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(c);
+  return area && (qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+                  qobject_cast<const QTextEdit*>(c)) &&
+         area->frameShape() != QFrame::NoFrame;
+}
+
+// The pixels of the rectangle `inset` pixels inside the image's edge, and
+// how many of them contrast 3:1 or more between `a` and `b`.
+struct Outline {
+  int pixels = 0, contrasting = 0, differing = 0;
+};
+Outline outlineAt(const QImage& a, const QImage& b, int inset) {
+  Outline o;
+  const QRect r = a.rect().adjusted(inset, inset, -inset, -inset);
+  auto visit = [&](int x, int y) {
+    ++o.pixels;
+    if (contrast(a.pixel(x, y), b.pixel(x, y)) >= 3.0) ++o.contrasting;
+    if (a.pixel(x, y) != b.pixel(x, y)) ++o.differing;
+  };
+  for (int x = r.left(); x <= r.right(); ++x) visit(x, r.top()), visit(x, r.bottom());
+  for (int y = r.top() + 1; y < r.bottom(); ++y) visit(r.left(), y), visit(r.right(), y);
+  return o;
+}
+
+// A focused list, table, tree or multi-line box has the ring of every other
+// control, two pixels wide, all of it standing out 3:1 from the panel it
+// covers; its edge is kept as it is, so the control's outline stands out
+// from what lies round it (the Team Manager's dark band) as well focused as
+// not.
+void expectTwoPixelRingInsideTheEdge(QWidget* c, QWidget* window, const std::string& name) {
+  const FocusGrabs grabs = grabsAroundFocus(c, window);
+  EXPECT_EQ(outlineAt(grabs.with, grabs.without, 0).differing, 0) << name << ": the edge, " << describe(c);
+  for (int inset : {1, 2}) {
+    const Outline ring = outlineAt(grabs.with, grabs.without, inset);
+    EXPECT_EQ(ring.contrasting, ring.pixels) << name << ": the ring " << inset << " pixels in, " << describe(c);
+  }
 }
 
 // While `control` has the focus, the buttons of its window drawn as the
@@ -134,8 +191,38 @@ void expectFocusSeenOnEveryControl(QWidget* window, const std::string& name) {
   EXPECT_FALSE(controls.empty()) << name;
   for (QWidget* c : controls) {
     EXPECT_GE(pixelsChangedByFocus(c, window), outlinePixels(c)) << name << ": " << describe(c);
+    if (isFramedView(c)) expectTwoPixelRingInsideTheEdge(c, window, name);
     expectOnlyTheButtonReturnPressesLooksChosen(window, c);
   }
+}
+
+// The screen as the program last painted it: a control's place in its
+// window's backing store once the pending paints are done. A grab paints the
+// control afresh, so a ring left on the screen would not show in one.
+QImage onScreen(QWidget* control) {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QWidget* top = control->window();
+  const QPoint at = control->mapTo(top, QPoint(0, 0));
+  return top->screen()
+      ->grabWindow(top->winId(), at.x(), at.y(), control->width(), control->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels whose colours in `a` and `b` contrast 3:1 or more, leaving out
+// those in `covered`.
+int contrastingPixels(const QImage& a, const QImage& b, const QRegion& covered = QRegion()) {
+  int changed = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      if (!covered.contains(QPoint(x, y)) && contrast(a.pixel(x, y), b.pixel(x, y)) >= 3.0) ++changed;
+  return changed;
+}
+
+// The window `name` that pressing `button` opens.
+QWidget* openedBy(QAbstractButton* button, const char* name) {
+  button->click();
+  return shell::findWindow(QLatin1String(name));
 }
 
 class FocusRing : public shell_testing::ShellTest {
@@ -237,6 +324,8 @@ TEST_F(FocusRing, FilterOnTheBlueBandSaveOnGreyAndEveryKindOfCalendarDayShowTheF
   stats->cmdGNotes->click();
   ASSERT_TRUE(stats->txtGNotes->isVisible());
   EXPECT_GE(pixelsChangedByFocus(stats->txtGNotes, stats), outlinePixels(stats->txtGNotes));
+  ASSERT_TRUE(isFramedView(stats->txtGNotes));
+  expectTwoPixelRingInsideTheEdge(stats->txtGNotes, stats, "StatsManager");
 
   scheduleManager()->Command2->click();  // View Calendar
   auto* cal = qobject_cast<schedule::frmCal*>(shell::findWindow(QStringLiteral("frmCal")));
@@ -285,6 +374,29 @@ TEST_F(FocusRing, GraphImageDrawsOkPlainWhileReturnPressesSelectGraph) {
   EXPECT_EQ(shell::findWindow(QStringLiteral("frmimage")), w);
 }
 
+// The Game Filter's opponent box is one box to the coach, the list's arrow
+// and the text typed in it: Tab to it puts the ring round the whole box, on
+// the screen, and Tab on takes it away.
+TEST_F(FocusRing, TheGameFiltersOpponentBoxHasTheRingRoundTheWholeBox) {
+  auto* f = qobject_cast<reports::frmFilter*>(openedBy(statsManager()->Command6, "frmFilter"));
+  ASSERT_TRUE(f);
+  settle();
+  QApplication::setActiveWindow(f);
+  f->setAttribute(Qt::WA_KeyboardFocusChange);
+  f->Command3d3->setFocus(Qt::TabFocusReason);  // To, beside the box
+  const QImage without = onScreen(f->Combo1);
+  QTest::keyClick(f->Command3d3, Qt::Key_Tab);
+  ASSERT_TRUE(f->pnlall->hasFocus());
+  const QImage with = onScreen(f->Combo1);
+  for (int inset : {0, 1}) {
+    const Outline ring = outlineAt(with, without, inset);
+    EXPECT_EQ(ring.contrasting, ring.pixels) << "the ring " << inset << " pixels in";
+  }
+  QTest::keyClick(f->pnlall, Qt::Key_Tab);
+  ASSERT_TRUE(f->Command3d1->hasFocus());  // All Teams, beside the box
+  EXPECT_EQ(contrastingPixels(onScreen(f->Combo1), without), 0);
+}
+
 struct WindowCase {
   const char* name;
   std::function<QWidget*(FocusRing&)> open;
@@ -297,12 +409,6 @@ TEST_P(FocusOnEveryWindow, EveryControlShowsTheFocusAndOnlyWhatReturnPressesLook
   QWidget* w = GetParam().open(*this);
   settle();
   expectFocusSeenOnEveryControl(w, GetParam().name);
-}
-
-// The window `name` that pressing `button` opens.
-QWidget* openedBy(QAbstractButton* button, const char* name) {
-  button->click();
-  return shell::findWindow(QLatin1String(name));
 }
 
 const WindowCase kWindows[] = {
@@ -383,5 +489,55 @@ const WindowCase kWindows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Windows, FocusOnEveryWindow, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+struct GraphCase {
+  const char* name;
+  QPushButton* (stats::frmBatStats::*opener);
+  const char* window;
+};
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.name; }
+
+class ChartFocus : public FocusRing, public testing::WithParamInterface<GraphCase> {};
+
+// The ring on the screen comes and goes with the focus, on both graphs'
+// charts: given the focus, Tab on to the next button, a stat button
+// clicked, and Shift+Tab back to the chart. The buttons that lie over the
+// chart's corner (and show a ring of their own when focused) are left out.
+TEST_P(ChartFocus, TheScreenShowsTheRingWhileTheChartHasTheFocusAndOnlyThen) {
+  auto* w = qobject_cast<graphs::GraphWindow*>(openedBy(statsManager()->*GetParam().opener, GetParam().window));
+  ASSERT_TRUE(w);
+  settle();
+  QApplication::setActiveWindow(w);
+  w->setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget* chart = w->grfDif->focusProxy();
+  ASSERT_TRUE(chart);
+  QRegion buttons;
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisible()) buttons += QRect(b->mapTo(w, QPoint(0, 0)) - chart->mapTo(w, QPoint(0, 0)), b->size());
+  QPushButton* stat = w->c1[graphs::statcode::Pts];
+  ASSERT_TRUE(stat);
+  stat->setFocus(Qt::TabFocusReason);
+  const QImage without = onScreen(chart);
+  const int ring = outlinePixels(chart);
+
+  chart->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(chart->hasFocus());
+  EXPECT_GE(contrastingPixels(onScreen(chart), without, buttons), ring) << "focused";
+  QTest::keyClick(chart, Qt::Key_Tab);
+  EXPECT_FALSE(chart->hasFocus());
+  EXPECT_EQ(contrastingPixels(onScreen(chart), without, buttons), 0) << "after Tab";
+  QTest::mouseClick(stat, Qt::LeftButton);
+  EXPECT_EQ(contrastingPixels(onScreen(chart), without, buttons), 0) << "after the stat click";
+  for (int i = 0; i < 5 && !chart->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(chart->hasFocus());
+  EXPECT_GE(contrastingPixels(onScreen(chart), without, buttons), ring) << "focused again";
+}
+
+const GraphCase kGraphs[] = {
+    {"TeamGraph", &stats::frmBatStats::Command5, "frmGDif"},
+    {"PlayerGraph", &stats::frmBatStats::cpgraph, "playergraph"},
+};
+INSTANTIATE_TEST_SUITE_P(Graphs, ChartFocus, testing::ValuesIn(kGraphs),
+                         [](const testing::TestParamInfo<GraphCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -659,6 +659,13 @@ TEST_F(GameFilter, TheOpponentIsTypedOrPickedByKeyboard) {
   }
 }
 
+// The text position the opponent box shows at its left edge as it paints
+// itself (0: the text shows from its first letter).
+int positionAtLeftEdge(QLineEdit* box) {
+  box->grab();  // a line edit scrolls its text as it paints it
+  return box->inputMethodQuery(Qt::ImCursorPosition, QPointF(1, box->height() / 2)).toInt();
+}
+
 // The opponent box covers the list's whole text field, so that none of the
 // list's own text shows beside it; a long opponent picked from the list shows
 // from its first letter, not scrolled to the blanks that fill its field.
@@ -690,11 +697,44 @@ TEST_F(GameFilter, TheOpponentBoxShowsItsOwnTextFromItsStart) {
                           ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, f->Combo1)
                           .translated(f->Combo1->pos());
   const QImage shot = f->grab().toImage();
-  const QRect box = f->pnlall->geometry();
+  const QRect box(f->pnlall->mapTo(f, QPoint(0, 0)), f->pnlall->size());
   int ink = 0;
   for (int x = box.right() + 1; x < arrow.left(); ++x)
     for (int y = box.top(); y <= box.bottom(); ++y) ink += qGray(shot.pixel(x, y)) < 160;
   EXPECT_EQ(ink, 0);
+}
+
+// A short opponent from the list, whose blanks to the field's width run just
+// past the box, shows from its first letter whether Tab brings the focus to
+// the box, takes it on or brings it back; Tab selects it whole, so that
+// typing replaces it.
+TEST_F(GameFilter, TheOpponentShowsFromItsFirstLetterWithTheFocusAndWithout) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  QApplication::setActiveWindow(f);
+  // A name the box holds, whose blanks run past it.
+  const QString name = QStringLiteral("Lakeside Tigers of Riverside");
+  const QString padded = name.leftJustified(40, ' ');
+  ASSERT_LT(f->pnlall->fontMetrics().horizontalAdvance(name), f->pnlall->width());
+  ASSERT_GT(f->pnlall->fontMetrics().horizontalAdvance(padded), f->pnlall->width());
+  f->Combo1->addItem(padded);
+  pickOpponent(name);
+  ASSERT_EQ(f->pnlall->text(), padded);
+  EXPECT_EQ(positionAtLeftEdge(f->pnlall), 0) << "picked";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(testing_support::tabWalk(f->Command3d3, 1), (QStringList{"Command3d3", "pnlall"}));
+    EXPECT_EQ(positionAtLeftEdge(f->pnlall), 0) << "Tab to the box";
+    EXPECT_EQ(f->pnlall->selectedText(), padded);
+    QTest::keyClick(f->pnlall, Qt::Key_Tab);
+    ASSERT_FALSE(f->pnlall->hasFocus());
+    EXPECT_EQ(positionAtLeftEdge(f->pnlall), 0) << "Tab on";
+    ASSERT_EQ(testing_support::tabWalk(f->Command3d1, 1, true), (QStringList{"Command3d1", "pnlall"}));
+    EXPECT_EQ(positionAtLeftEdge(f->pnlall), 0) << "Shift+Tab back";
+    EXPECT_EQ(f->pnlall->selectedText(), padded);
+  }
+  QTest::keyClicks(f->pnlall, "Owls");
+  EXPECT_EQ(f->pnlall->text(), "Owls");
 }
 
 }  // namespace
