@@ -4,11 +4,14 @@
 // team is restored). Checked: a name made safe, and any name taken as safe, is
 // one path component directly under the data root, and making its team folder
 // makes exactly that folder there, which Teams > Delete then removes, with a
-// data file of that name and two copies of it earlier deletes left aside; a
-// name found in a team folder is taken for one a delete left aside only when
-// it is such a name, with the number it ends in; a restore folder is refused
-// with a reason or lies directly under the data root.
+// data file of that name and copies of it earlier deletes (or a hand) left
+// aside, numbered as a delete numbers them or past that; a name found in a
+// team folder is taken for one a delete left aside only when it is such a
+// name, with the number it ends in (the largest int for one too large); a
+// restore folder is refused with a reason or lies directly under the data
+// root.
 #include <cstdint>
+#include <limits>
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,13 +75,21 @@ void checkOneComponent(const QString& name) {
     if (behind != file) FUZZ_CHECK(data::isShortenedAsideName(aside));
   }
   // The delete goes through with that file in the folder, and with files
-  // under its hidden names that earlier deletes left.
-  FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + file, "a data file", nullptr, false));
-  for (int k : {1, 3})
-    FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + data::dataFileAsideName(file, k), "left aside", nullptr,
-                                  false));
-  FUZZ_CHECK(shell::deleteTeamFolder(name).deleted);
-  FUZZ_CHECK(QDir(root()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  // under its hidden names that earlier deletes left, or a hand: numbered as
+  // a delete numbers them, at its last number, or past the largest int.
+  const QList<QList<int>> copies{{1, 3}, {1, data::kLastAsideNumber}, {std::numeric_limits<int>::max()}};
+  for (const QList<int>& numbers : copies) {
+    if (&numbers != &copies.first()) FUZZ_CHECK(shell::makeTeamFolder(name));
+    FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + file, "a data file", nullptr, false));
+    for (int k : numbers) {
+      QString copy = data::dataFileAsideName(file, k);
+      if (k == std::numeric_limits<int>::max()) copy += QLatin1Char('9');  // too large for an int
+      if (QFile::encodeName(copy).size() > kNameMax) continue;
+      FUZZ_CHECK(data::writeNewFile(shell::teamPathOf(name) + copy, "left aside", nullptr, false));
+    }
+    FUZZ_CHECK(shell::deleteTeamFolder(name).deleted);
+    FUZZ_CHECK(QDir(root()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  }
 }
 
 // A name found in a team folder: taken for a data file a delete left aside
@@ -88,10 +99,17 @@ void checkFoundName(const QString& found) {
   if (behind.isEmpty()) return;
   FUZZ_CHECK(behind.endsWith(QLatin1String(".dah")));
   FUZZ_CHECK(found.startsWith(QLatin1Char('.') + behind + QLatin1String(".deleting")));
-  // Its number is the one it ends in (none for the first).
+  // Its number is the one it ends in (none for the first), read bounded: one
+  // too large for an int is the largest.
   const int k = data::dataFileAsideNumber(found);
-  FUZZ_CHECK(k >= 1 && found == QLatin1Char('.') + behind + QLatin1String(".deleting") +
-                                    (k == 1 ? QString() : QString::number(k)));
+  const QString start = QLatin1Char('.') + behind + QLatin1String(".deleting");
+  if (k == std::numeric_limits<int>::max() && found != start + QString::number(k)) {
+    const QString digits = found.mid(start.size());
+    FUZZ_CHECK(digits.size() >= 10 && digits.front() != QLatin1Char('0'));
+    for (const QChar c : digits) FUZZ_CHECK(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    return;
+  }
+  FUZZ_CHECK(k >= 1 && found == start + (k == 1 ? QString() : QString::number(k)));
 }
 
 void checkName(const QString& text) {

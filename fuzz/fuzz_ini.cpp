@@ -1,6 +1,6 @@
 // The INI reader and writer on an INI file holding any bytes. Checked: a value
 // read is never empty ("600" stands for missing), holds no line break or NUL,
-// and is no longer than the file;
+// and is no longer than the file, nor than any path (data::kLongestIniValue);
 // a value is written (the file replaced in one step) and reads back exactly,
 // and a value of another section reads as it did before.
 #include <cstdint>
@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                         static_cast<qsizetype>(size));
   const QString team = data::ReadIni(path, QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME"));
   const auto wellFormed = [size](const QString& value) {
-    return !value.isEmpty() && value.size() <= qMax<qsizetype>(static_cast<qsizetype>(size), 3) &&
+    return !value.isEmpty() &&
+           value.size() <= qMax<qsizetype>(qMin(static_cast<qsizetype>(size), data::kLongestIniValue), 3) &&
            !value.contains(QLatin1Char('\n')) && !value.contains(QChar(0));
   };
   FUZZ_CHECK(wellFormed(team));

@@ -14,35 +14,79 @@
 namespace data {
 namespace {
 
-// One line of an INI file as the rules see it.
+// One line of an INI file as the rules see it; the names and the value are
+// parts of the line, never copies, so that a long line costs one look.
 struct Line {
   enum Kind { Other, Section, Entry } kind = Other;
-  QString name;   // section name or key, blank-trimmed
-  QString value;  // entry value, blank-trimmed, quotes kept
+  QStringView name;   // section name or key, blank-trimmed
+  QStringView value;  // entry value, blank-trimmed, quotes kept
+  // A line longer than kLongestIniLine: a section of it has a name no look-up
+  // matches, an entry of it a value too long to read.
+  bool tooLong = false;
 };
 
-Line parse(const QString& text) {
+// Lines longer than this many characters are none the program writes (its
+// longest is a key, "=" and the longest value, kLongestIniValue): only their
+// first part is looked at (see parse).
+constexpr qsizetype kLongestIniLine = 2 * kLongestIniValue;
+
+// The line `text`, as the rules see it. A line longer than kLongestIniLine is
+// told by its first kLongestIniLine characters alone, and whether a "]"
+// follows them (in `text` or, with `closeAfter`, in what follows `text`): a
+// comment; a section when it begins with "[" and a "]" follows; an entry
+// when a key stands before an "=" in that first part; else another line. So
+// a line of millions of characters is read a part at a time, and no value
+// of it is cut into a shorter one.
+Line parse(QStringView text, bool closeAfter = false) {
   Line l;
-  const QString t = text.trimmed();
+  l.tooLong = text.size() > kLongestIniLine;
+  const QStringView t = (l.tooLong ? text.left(kLongestIniLine) : text).trimmed();
   if (t.startsWith(QLatin1Char(';'))) return l;  // comment
   if (t.startsWith(QLatin1Char('['))) {
     // "[name]": the name runs to the last "]" of the line; a line without one
     // is no section header and is kept as it is.
-    const int close = t.lastIndexOf(QLatin1Char(']'));
-    if (close > 0) {
+    const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+    if (l.tooLong && (close > 0 || closeAfter || text.mid(kLongestIniLine).contains(QLatin1Char(']')))) {
+      l.kind = Line::Section;
+    } else if (close > 0) {
       l.kind = Line::Section;
       l.name = t.mid(1, close - 1).trimmed();
     }
     return l;
   }
-  const int eq = t.indexOf(QLatin1Char('='));
+  const qsizetype eq = t.indexOf(QLatin1Char('='));
   if (eq <= 0) return l;  // no "=", or no key before it
-  const QString key = t.left(eq).trimmed();
+  const QStringView key = t.left(eq).trimmed();
   if (key.isEmpty()) return l;
   l.kind = Line::Entry;
   l.name = key;
-  l.value = t.mid(eq + 1).trimmed();
+  if (!l.tooLong) l.value = t.mid(eq + 1).trimmed();
   return l;
+}
+
+// Reads the next line of `f` into `text`, without its end (LF, or CR LF):
+// whole when it holds up to kLongestIniLine characters; of a longer one only
+// a first part longer than that, while the rest is read in pieces and passed
+// over, `closeAfter` telling whether a "]" was among it. False at the end of
+// the file, or when it cannot be read further.
+bool readBoundedLine(QFile& f, QString* text, bool* closeAfter) {
+  *closeAfter = false;
+  if (f.atEnd()) return false;
+  QByteArray bytes = f.readLine(kLongestIniLine + 8);
+  if (bytes.isEmpty()) return false;
+  bool ended = bytes.endsWith('\n');
+  if (ended) {
+    bytes.chop(1);
+    if (bytes.endsWith('\r')) bytes.chop(1);
+  }
+  while (!ended && !f.atEnd()) {
+    const QByteArray piece = f.readLine(64 * 1024);
+    if (piece.isEmpty()) break;
+    ended = piece.endsWith('\n');
+    *closeAfter = *closeAfter || piece.contains(']');
+  }
+  *text = fromCp1252(bytes);
+  return true;
 }
 
 // The lines of the file at `path`: none when it is missing. False, with the
@@ -73,10 +117,10 @@ bool readLines(const QString& path, QStringList* lines, QString* reason = nullpt
   return true;
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // One pair of matching quotes (double or single) around the whole value.
-QString unquoted(const QString& v) {
+QStringView unquoted(QStringView v) {
   if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
     return v.mid(1, v.size() - 2);
   return v;
@@ -89,7 +133,7 @@ bool hasLineBreakOrNul(const QString& s) {
 // Lines [first, end) of the first section named `section`; first = -1 when the
 // file has no such section. Only the first section of a name counts, for
 // reading and for writing alike.
-void findSection(const QStringList& lines, const QString& section, int* first, int* end) {
+void findSection(const QStringList& lines, QStringView section, int* first, int* end) {
   *first = -1;
   *end = static_cast<int>(lines.size());
   for (int i = 0; i < lines.size(); ++i) {
@@ -99,7 +143,7 @@ void findSection(const QStringList& lines, const QString& section, int* first, i
       *end = i;
       return;
     }
-    if (sameName(l.name, section)) *first = i + 1;
+    if (!l.tooLong && sameName(l.name, section)) *first = i + 1;
   }
 }
 
@@ -114,24 +158,35 @@ QString iniPath(const QString& file) {
 }
 
 QString ReadIni(const QString& file, const QString& section, const QString& key) {
-  QStringList lines;
-  readLines(iniPath(file), &lines);  // a file that cannot be read holds no value
-  int first = -1, end = 0;
-  findSection(lines, section.trimmed(), &first, &end);
-  QString found;
-  for (int i = first; first >= 0 && i < end; ++i) {
-    const Line l = parse(lines[i]);
-    if (l.kind == Line::Entry && sameName(l.name, key.trimmed())) {
-      found = unquoted(l.value);
-      break;
+  // One line at a time, each of a bounded length: what a file holds besides
+  // the value costs no memory.
+  const QString path = iniPath(file);
+  QFile f(path);
+  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) return kIniMissing;  // no value there
+  const QStringView sec = QStringView(section).trimmed();
+  const QStringView k = QStringView(key).trimmed();
+  bool inSection = false;  // the first section of the name: only it counts
+  QString text;
+  bool closeAfter = false;
+  while (readBoundedLine(f, &text, &closeAfter)) {
+    const Line l = parse(text, closeAfter);
+    if (l.kind == Line::Section) {
+      if (inSection) break;
+      inSection = !l.tooLong && sameName(l.name, sec);
+      continue;
     }
+    if (!inSection || l.kind != Line::Entry || !sameName(l.name, k)) continue;
+    QStringView found = unquoted(l.value);
+    // The values are the program's own (a team's key, a folder): each is
+    // read whole, so that a long name never reads as another; one longer
+    // than any path is none of them, and is never cut into one.
+    if (l.tooLong || found.size() > kLongestIniValue) return kIniMissing;
+    // The buffer ends at the first NUL: empty means missing.
+    const qsizetype nul = found.indexOf(QChar(0));
+    if (nul >= 0) found.truncate(nul);
+    return found.isEmpty() ? kIniMissing : found.toString();
   }
-  // The buffer ends at the first NUL: empty means missing.
-  const int nul = found.indexOf(QChar(0));
-  if (nul >= 0) found.truncate(nul);
-  // The values are the program's own (a team's key, a folder): each is read
-  // whole, however long, so that a long name never reads as another.
-  return found.isEmpty() ? kIniMissing : found;
+  return kIniMissing;
 }
 
 bool WriteIni(const QString& section, const QString& key, const QString& value, const QString& file,
@@ -172,7 +227,7 @@ bool WriteIni(const QString& section, const QString& key, const QString& value, 
       const Line l = parse(lines[i]);
       if (l.kind == Line::Entry && sameName(l.name, k)) {
         // The key keeps its own spelling; only the value changes.
-        lines[i] = l.name + QLatin1Char('=') + v;
+        lines[i] = l.name.toString() + QLatin1Char('=') + v;
         done = true;
         break;
       }

@@ -19,10 +19,21 @@ namespace data {
 // The value "600" stands for a missing or empty value; callers test for it.
 inline const QString kIniMissing = QStringLiteral("600");
 
+// The longest value ReadIni gives, in characters: the values are the
+// program's own (a team's key, a folder), and a folder is a path, which on
+// Linux takes at most PATH_MAX (4096) bytes with its final NUL, so with the
+// final "/" a stored folder has, no more than PATH_MAX characters.
+inline constexpr qsizetype kLongestIniValue = 4096;
+
 // Reads the value of `key` in `section` of `file`. A file name without a folder
 // is looked for in the settings folder. A missing file, section or key and an
-// empty value read as "600". A value is read whole, however long (up to a NUL
-// in it).
+// empty value read as "600". A value is read whole (up to a NUL in it); one
+// longer than kLongestIniValue is none the program wrote and reads as "600"
+// too, never cut into a shorter one. The file is read a line at a time, and
+// of a line longer than twice that only a first part is kept: such a line is
+// none the program wrote either (its value reads as "600", a section of it
+// has a name no look-up matches), and a line of millions of characters costs
+// neither time nor memory beyond reading it.
 QString ReadIni(const QString& file, const QString& section, const QString& key);
 
 // Writes `value` under `key` in `section` of `file` (note the order: file

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -50,12 +51,19 @@ QString dataFileAsideName(const QString& file, int k) {
 
 namespace {
 
+// How a number too large for an int in a hidden name is read.
+enum class LargeNumber {
+  NoName,   // the name is no such hidden name
+  Largest,  // it reads as the largest int
+};
+
 // The team and the number k of a hidden name made by deletingName(); an
 // empty team when `hidden` is no such name.
-std::pair<QString, int> deletingParts(const QString& hidden) {
+std::pair<QString, int> deletingParts(const QString& hidden, LargeNumber large = LargeNumber::NoName) {
   QString first = hidden;
   qsizetype digits = 0;
-  while (digits < first.size() && first[first.size() - 1 - digits].isDigit()) ++digits;
+  const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  while (digits < first.size() && isDigit(first[first.size() - 1 - digits])) ++digits;
   int k = 1;
   if (digits > 0) {
     // ".deleting2" and on: the number is 2 or more, written without leading zeros.
@@ -63,7 +71,10 @@ std::pair<QString, int> deletingParts(const QString& hidden) {
     if (number.front() == QLatin1Char('0') || number == QLatin1String("1")) return {};
     bool ok = false;
     k = number.toInt(&ok);
-    if (!ok) return {};
+    if (!ok) {
+      if (large == LargeNumber::NoName) return {};
+      k = std::numeric_limits<int>::max();  // digits only: too large for an int
+    }
     first.chop(digits);
   }
   return {nameBehind(first, kDeletingSuffix), k};
@@ -74,12 +85,12 @@ std::pair<QString, int> deletingParts(const QString& hidden) {
 QString teamBehindDeleting(const QString& hidden) { return deletingParts(hidden).first; }
 
 QString dataFileBehindAside(const QString& hidden) {
-  const QString behind = deletingParts(hidden).first;
+  const QString behind = deletingParts(hidden, LargeNumber::Largest).first;
   return behind.endsWith(kDataFileEnding) ? behind : QString();
 }
 
 int dataFileAsideNumber(const QString& hidden) {
-  const auto [behind, k] = deletingParts(hidden);
+  const auto [behind, k] = deletingParts(hidden, LargeNumber::Largest);
   return behind.endsWith(kDataFileEnding) ? k : 0;
 }
 
@@ -181,6 +192,9 @@ PutBack tidyTeamFolder(const QString& folder) {
     }
   });
   bool anyBack = false;
+  // The newest copy whose move back failed: the older copies of its file,
+  // which come after it in the plan, stay hidden for that reason.
+  HiddenDataFile failed;
   for (HiddenDataFile f : putBackPlan(::dirfd(dir), aside)) {
     if (f.why == StaysHidden::No) {
       if (moveInFolder(::dirfd(dir), f.hidden, f.own, &f.reason)) {
@@ -191,6 +205,11 @@ PutBack tidyTeamFolder(const QString& folder) {
       }
       // Something took the name since it was looked at: as if it had it then.
       f.why = errno == EEXIST ? StaysHidden::NameTaken : StaysHidden::Failed;
+      failed = f;
+    } else if (f.why == StaysHidden::NewerCopy && f.own == failed.own) {
+      // The newer copy did not get the name either: say why.
+      f.why = failed.why == StaysHidden::NameTaken ? StaysHidden::NameTaken : StaysHidden::NewerCopyFailed;
+      f.reason = failed.reason;
     }
     result.kept << f;
   }

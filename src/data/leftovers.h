@@ -64,8 +64,14 @@ QString dataFileAsideName(const QString& file, int k);
 // (the whole name is not kept anywhere); empty when `hidden` is no such name.
 QString dataFileBehindAside(const QString& hidden);
 // The number k of a name made by dataFileAsideName(file, k); 0 when `hidden`
-// is no such name.
+// is no such name. The number is read bounded: one too large for an int (made
+// by hand or by a tool; the program numbers its copies up to
+// kLastAsideNumber) reads as the largest int, so that such a name is still a
+// copy of its data file, and the newest of its copies as far as can be told.
 int dataFileAsideNumber(const QString& hidden);
+// The highest number a move aside gives a data file's copy: a delete looks no
+// further for a free hidden name.
+inline constexpr int kLastAsideNumber = 999;
 // True when the name behind `hidden` (a name made by dataFileAsideName) is a
 // cut one: the data file's whole name did not fit, so the name behind is the
 // cut name with its mark, not the file's own. Told by what the cut leaves: a
@@ -97,6 +103,9 @@ enum class StaysHidden {
   NameTaken,  // something in its folder has its own name
   NewerCopy,  // a newer hidden copy of the same file takes its name
   Failed,     // its move back failed, as `reason` says
+  // A newer hidden copy of the same file was to take its name, and its move
+  // back failed, as `reason` says: neither has the name.
+  NewerCopyFailed,
 };
 
 // A data file under the hidden name a delete gave it (dataFileAsideName),
@@ -105,7 +114,7 @@ struct HiddenDataFile {
   QString hidden;  // its hidden name
   QString own;     // the data file's own name (for a copy found in a folder, the name behind `hidden`)
   StaysHidden why = StaysHidden::No;
-  QString reason{};  // the system's reason, when its move back failed
+  QString reason{};  // the system's reason, when its move back (or the newer copy's) failed
   // The name its put-back gives it when that is not `own`: the cut name with
   // its mark, for a file whose whole name did not fit its hidden name.
   QString backAs{};
@@ -117,10 +126,11 @@ struct HiddenDataFile {
 // in the folder has the name; every other copy stays hidden (NewerCopy, or
 // NameTaken when the name is had). The newest is the copy of the highest
 // number: every move aside takes a number above those of the copies already
-// there (see the delete in shell/teamfolders.cpp), so the number tells the
-// order of the deletes whatever the clocks, the file system's times or a
-// copy's later changes say; and it is in the name, seen without a look at the
-// file. Each copy comes back once, with `own` the name behind its hidden name.
+// there, or, where none above theirs can be had, removes them first (see the
+// delete in shell/teamfolders.cpp), so the number tells the order of the
+// deletes whatever the clocks, the file system's times or a copy's later
+// changes say; and it is in the name, seen without a look at the file. Each
+// copy comes back once, with `own` the name behind its hidden name.
 QList<HiddenDataFile> putBackPlan(int dirFd, const QStringList& hidden);
 
 // What became of the data files a Teams > Delete that did not go through left

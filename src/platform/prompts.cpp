@@ -90,17 +90,21 @@ QString wrappableText(const QString& text, const QWidget& box) {
 // While `box` is open, text copied out of it (its text can be selected and
 // copied; on some desktops Ctrl+C copies the whole box) is the text as it is:
 // the zero-width spaces wrappableText() put into `shown` come out of the
-// clipboard again, so that a copied path or name works when pasted. Only
-// text copied from the box is touched: it holds part of `shown`, or all of
-// it.
+// clipboard again, so that a copied path or name works when pasted. So too
+// out of the selection that a middle-button paste takes (X11), which holds
+// the text selected in the box. Only text copied from the box is touched: it
+// holds part of `shown`, or all of it.
 void copyWithoutWrapPoints(const QMessageBox& box, const QString& shown) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return;
-  QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard, shown] {
-    const QString copied = clipboard->text();
+  const auto clean = [clipboard, shown](QClipboard::Mode mode) {
+    const QString copied = clipboard->text(mode);
     if (!copied.contains(kWrapPoint) || !(copied.contains(shown) || shown.contains(copied))) return;
-    clipboard->setText(QString(copied).remove(kWrapPoint));
-  });
+    clipboard->setText(QString(copied).remove(kWrapPoint), mode);
+  };
+  QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clean] { clean(QClipboard::Clipboard); });
+  if (clipboard->supportsSelection())
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [clean] { clean(QClipboard::Selection); });
 }
 
 class QtPrompts : public Prompts {

@@ -82,6 +82,9 @@ QString hiddenFileText(const data::HiddenDataFile& f) {
     case data::StaysHidden::Failed:
       text += QStringLiteral(" (%1)").arg(f.reason);
       break;
+    case data::StaysHidden::NewerCopyFailed:
+      text += QStringLiteral(" (a newer copy was to take its name but could not: %1)").arg(f.reason);
+      break;
   }
   return text;
 }
@@ -105,18 +108,18 @@ QString hiddenFileList(QList<data::HiddenDataFile> files) {
 // that the team is as it was only when every data file is, that it was
 // deleted in part only when a data file of the team was removed (old copies
 // an earlier delete left hidden are named as such), and every data file
-// left under a hidden name, by both its names: in a folder with a visible
-// name, those the next start puts back apart from those it does not, and
-// why.
+// left under a hidden name, by both its names: those this delete moved apart
+// from old copies it did not move, and in a folder with a visible name, those
+// the next start puts back apart from those it does not, and why.
 QString notDeletedText(const QString& name, const TeamDelete& result) {
   QStringList lines;
+  const QString oldCopies = QStringLiteral("Old copies that an earlier delete had kept under hidden names");
   const bool oldCopiesRemoved = !result.removedEarlier.isEmpty();
   if (!result.removed.isEmpty()) {
     lines << QStringLiteral("Removed: %1.").arg(quotedFileList(result.removed));
     if (!result.left.isEmpty()) lines << QStringLiteral("Left: %1.").arg(quotedFileList(result.left));
     if (oldCopiesRemoved)
-      lines << QStringLiteral("Old copies that an earlier delete had kept under hidden names were removed too:")
-            << hiddenFileList(result.removedEarlier);
+      lines << oldCopies + QStringLiteral(" were removed too:") << hiddenFileList(result.removedEarlier);
   } else {
     if (result.asItWas)
       lines << (result.hiddenAt.isEmpty() ? QStringLiteral("The team is as it was.")
@@ -127,27 +130,35 @@ QString notDeletedText(const QString& name, const TeamDelete& result) {
       lines << QStringLiteral("Only old copies that an earlier delete had kept under hidden names were removed:")
             << hiddenFileList(result.removedEarlier);
   }
+  // The files under hidden names `files`, under `heading`, when there are any.
+  const auto listHidden = [&lines](const QString& heading, const QList<data::HiddenDataFile>& files) {
+    if (!files.isEmpty()) lines << heading << hiddenFileList(files);
+  };
   if (!result.hiddenAt.isEmpty()) {
     // A folder kept hidden is finished at the next start, its data files
     // with it.
-    if (!result.leftHidden.isEmpty())
-      lines << QStringLiteral("Kept under hidden names:") << hiddenFileList(result.leftHidden);
+    listHidden(QStringLiteral("Kept under hidden names:"), result.leftHidden);
+    listHidden(oldCopies + QStringLiteral(" stay so:"), result.keptEarlier);
     const QString hidden = QDir::toNativeSeparators(result.hiddenAt);
     lines << (result.hiddenIsFolder
                   ? QStringLiteral("The folder is kept as %1 until the next start finishes the delete.").arg(hidden)
                   : QStringLiteral("What stood there is kept as %1.").arg(hidden));
   } else {
     // A visible one gets back those the next start can put back.
-    QList<data::HiddenDataFile> comeBack;
-    QList<data::HiddenDataFile> stay;
-    for (const data::HiddenDataFile& f : result.leftHidden)
-      (f.why == data::StaysHidden::No ? comeBack : stay) << f;
-    if (!comeBack.isEmpty())
-      lines << QStringLiteral("Kept under hidden names until the next start puts them back:")
-            << hiddenFileList(comeBack);
-    if (!stay.isEmpty())
-      lines << QStringLiteral("Left under hidden names, which the next start does not put back:")
-            << hiddenFileList(stay);
+    const auto comingBack = [](const QList<data::HiddenDataFile>& files, bool back) {
+      QList<data::HiddenDataFile> out;
+      for (const data::HiddenDataFile& f : files)
+        if ((f.why == data::StaysHidden::No) == back) out << f;
+      return out;
+    };
+    listHidden(QStringLiteral("Kept under hidden names until the next start puts them back:"),
+               comingBack(result.leftHidden, true));
+    listHidden(QStringLiteral("Left under hidden names, which the next start does not put back:"),
+               comingBack(result.leftHidden, false));
+    listHidden(oldCopies + QStringLiteral(" stay so until the next start puts them back:"),
+               comingBack(result.keptEarlier, true));
+    listHidden(oldCopies + QStringLiteral(" stay so; the next start does not put them back:"),
+               comingBack(result.keptEarlier, false));
   }
   return kNotDeletedText.arg(name,
                              result.removed.isEmpty() ? QStringLiteral("was not deleted")

@@ -168,32 +168,52 @@ bool listDataFiles(DIR* dir, DataFiles& found) {
 }
 
 // Moves the data file `file` of the folder open as `dirFd` aside, under the
-// first of its hidden names from number `first` on that nothing has: that
-// name, or an empty one with the system's reason.
+// first of its hidden names from number `first` on (up to
+// data::kLastAsideNumber) that nothing has: that name, or an empty one with
+// the system's reason.
 QString moveAside(int dirFd, const QString& file, int first, QString* reason) {
-  for (int k = first; k <= 999; ++k) {
+  for (int k = first; k <= data::kLastAsideNumber; ++k) {
     const QString aside = data::dataFileAsideName(file, k);
     if (data::moveInFolder(dirFd, file, aside, reason)) return aside;
     if (errno != EEXIST) return {};
   }
-  if (reason) *reason = data::systemReason(EEXIST);  // every name up to 999 is had
+  if (reason) *reason = data::systemReason(EEXIST);  // every name up to the last number is had
   return {};
 }
 
-// The first number each of the data files `files` may take aside: one above
-// the highest of its copies in `movedAside` (1 for a file that has none), so
-// that the copy this delete makes is the newest by number (data::putBackPlan).
-QList<int> firstAsideNumbers(const QStringList& files, const QStringList& movedAside) {
-  QList<int> first(files.size(), 1);
-  if (movedAside.isEmpty()) return first;
-  QHash<QString, int> highest;  // by the name behind the copies
-  for (const QString& copy : movedAside) {
-    int& k = highest[data::dataFileBehindAside(copy)];
-    k = std::max(k, data::dataFileAsideNumber(copy));
+// How a data file goes aside.
+struct AsideStart {
+  int first = 1;           // the first number its move may take
+  QStringList clearFirst;  // its copies an earlier delete left, removed before any file moves
+};
+
+// How each of the data files `files` goes aside: at one above the highest
+// number of its copies in `movedAside` (1 for a file that has none), so that
+// the copy this delete makes is the newest by number (data::putBackPlan).
+// Where no such number can be had (a copy numbered data::kLastAsideNumber or
+// above, made by hand or by a tool; or a long name whose hidden name that
+// number would cut shorter than number 1 does, so that the name behind it
+// would be another), the file's earlier copies are removed first, as the
+// delete removes them in any case, and it takes the first free number from 1,
+// as the only copy of the file. Numbers are never counted past the largest.
+QList<AsideStart> asideStarts(const QStringList& files, const QStringList& movedAside) {
+  QList<AsideStart> starts(files.size());
+  if (movedAside.isEmpty()) return starts;
+  QHash<QString, QStringList> copies;  // by the name behind them
+  for (const QString& copy : movedAside) copies[data::dataFileBehindAside(copy)] << copy;
+  for (qsizetype f = 0; f < files.size(); ++f) {
+    const QString behind = data::dataFileBehindAside(data::dataFileAsideName(files[f], 1));
+    const QStringList own = copies.value(behind);
+    if (own.isEmpty()) continue;
+    int highest = 0;
+    for (const QString& copy : own) highest = std::max(highest, data::dataFileAsideNumber(copy));
+    if (highest < data::kLastAsideNumber &&
+        data::dataFileBehindAside(data::dataFileAsideName(files[f], highest + 1)) == behind)
+      starts[f].first = highest + 1;
+    else
+      starts[f].clearFirst = own;
   }
-  for (qsizetype i = 0; i < files.size(); ++i)
-    first[i] = highest.value(data::dataFileBehindAside(data::dataFileAsideName(files[i], 1))) + 1;
-  return first;
+  return starts;
 }
 
 // Removes the data files of the folder open as `dirFd`, all or nothing as far
@@ -202,6 +222,8 @@ QList<int> firstAsideNumbers(const QStringList& files, const QStringList& movedA
 bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
   QStringList moved;    // the files moved aside, by their own names
   QStringList movedAs;  // and at the same index by their hidden names
+  // The copies an earlier delete left aside that are still there.
+  QStringList earlier = found.movedAside;
   // Puts the files moved aside from index `first` on back under their own
   // names; one that cannot be stays aside, named in `end`. True when all are
   // back.
@@ -217,20 +239,32 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
     }
     return all;
   };
-  // The copy an earlier delete left aside, as the file it was.
-  const auto earlierCopy = [&](qsizetype i) {
-    return data::HiddenDataFile{.hidden = found.movedAside[i], .own = data::dataFileBehindAside(found.movedAside[i])};
+  // A copy an earlier delete left aside, as the file it was.
+  const auto earlierCopy = [](const QString& copy) {
+    return data::HiddenDataFile{.hidden = copy, .own = data::dataFileBehindAside(copy)};
   };
   // Those an earlier delete left aside from index `first` on stay so.
   const auto earlierStayAside = [&](qsizetype first) {
-    for (qsizetype i = first; i < found.movedAside.size(); ++i) end.leftHidden << earlierCopy(i);
+    for (qsizetype i = first; i < earlier.size(); ++i) end.keptEarlier << earlierCopy(earlier[i]);
   };
-  const QList<int> firstNumbers = firstAsideNumbers(found.files, found.movedAside);
+  const QList<AsideStart> starts = asideStarts(found.files, found.movedAside);
+  for (const AsideStart& start : starts) {
+    for (const QString& copy : start.clearFirst) {
+      if (!data::removeFromFolder(dirFd, copy, &end.reason)) {
+        // No file of the team has moved: it is as it was.
+        end.left = found.files;
+        earlierStayAside(0);
+        return false;
+      }
+      end.removedEarlier << earlierCopy(copy);
+      earlier.removeOne(copy);
+    }
+  }
   for (qsizetype f = 0; f < found.files.size(); ++f) {
     const QString& file = found.files[f];
-    const QString aside = moveAside(dirFd, file, firstNumbers[f], &end.reason);
+    const QString aside = moveAside(dirFd, file, starts[f].first, &end.reason);
     if (aside.isEmpty()) {
-      // Nothing is removed yet: every file goes back to its name.
+      // No file of the team is removed yet: every file goes back to its name.
       end.left += found.files.mid(moved.size());
       end.asItWas = putBack(0);
       earlierStayAside(0);
@@ -241,39 +275,42 @@ bool removeDataFiles(int dirFd, const DataFiles& found, TeamDelete& end) {
   }
   // All went aside: now they go ("admin.dah" last), after those an earlier
   // delete left aside.
-  const qsizetype earlier = found.movedAside.size();
-  const QStringList toRemove = found.movedAside + movedAs;
+  const qsizetype earlierCount = earlier.size();
+  const QStringList toRemove = earlier + movedAs;
   for (qsizetype i = 0; i < toRemove.size(); ++i) {
     if (data::removeFromFolder(dirFd, toRemove[i], &end.reason)) {
-      if (i < earlier)
-        end.removedEarlier << earlierCopy(i);
+      if (i < earlierCount)
+        end.removedEarlier << earlierCopy(toRemove[i]);
       else
-        end.removed << moved[i - earlier];
+        end.removed << moved[i - earlierCount];
       continue;
     }
     // Rare, since the moves went through: what is left goes back to its name.
     earlierStayAside(i);
-    const bool allBack = putBack(std::max(i, earlier) - earlier);
+    const bool allBack = putBack(std::max(i, earlierCount) - earlierCount);
     end.asItWas = allBack && end.removed.isEmpty();
     return false;
   }
   return true;
 }
 
-// What the next start will do with the data files `hidden` left under hidden
-// names in the folder open as `dirFd` (data::putBackPlan, the rule it
-// follows): each is marked with whether it comes back, and under which name
-// when that is not its own, or why it stays hidden.
-void foreseePutBack(int dirFd, QList<data::HiddenDataFile>& hidden) {
+// What the next start will do with the data files `end` names as left under
+// hidden names in the folder open as `dirFd`, this delete's and an earlier
+// one's together (data::putBackPlan, the rule it follows): each is marked
+// with whether it comes back, and under which name when that is not its own,
+// or why it stays hidden.
+void foreseePutBack(int dirFd, TeamDelete& end) {
   QStringList names;
-  for (const data::HiddenDataFile& f : hidden) names << f.hidden;
+  for (const QList<data::HiddenDataFile>* list : {&end.leftHidden, &end.keptEarlier})
+    for (const data::HiddenDataFile& f : *list) names << f.hidden;
   const QList<data::HiddenDataFile> plan = data::putBackPlan(dirFd, names);
-  for (data::HiddenDataFile& f : hidden)
-    for (const data::HiddenDataFile& p : plan)
-      if (p.hidden == f.hidden) {
-        f.why = p.why;
-        if (p.own != f.own) f.backAs = p.own;
-      }
+  for (QList<data::HiddenDataFile>* list : {&end.leftHidden, &end.keptEarlier})
+    for (data::HiddenDataFile& f : *list)
+      for (const data::HiddenDataFile& p : plan)
+        if (p.hidden == f.hidden) {
+          f.why = p.why;
+          if (p.own != f.own) f.backAs = p.own;
+        }
 }
 
 }  // namespace
@@ -311,7 +348,7 @@ TeamDelete finishTeamDelete(const QString& aside, const QString& name) {
   // are told as the next start will find them there (a folder that stays
   // hidden is finished by the next start instead).
   giveNameBack(aside, name, end);
-  if (!end.shownAs.isEmpty() && !end.leftHidden.isEmpty()) foreseePutBack(::dirfd(dir), end.leftHidden);
+  if (!end.shownAs.isEmpty()) foreseePutBack(::dirfd(dir), end);
   ::closedir(dir);
   return end;
 }

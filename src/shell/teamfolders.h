@@ -81,11 +81,13 @@ struct TeamDelete {
   // The copies an earlier delete had left under hidden names that were
   // removed (they are no file of the team as it is listed).
   QList<data::HiddenDataFile> removedEarlier;
-  // The data files left under hidden names: moved aside and not put back, or
-  // so left by an earlier delete. In a folder that takes a visible name
-  // again, each says whether the next start puts it back, under which name,
-  // or why not (data::putBackPlan, the rule the start follows).
+  // The data files this delete moved aside and could not put back, and the
+  // copies an earlier delete had left under hidden names that stay so (this
+  // delete did not move them). In a folder that takes a visible name again,
+  // each says whether the next start puts it back, under which name, or why
+  // not (data::putBackPlan, the rule the start follows).
   QList<data::HiddenDataFile> leftHidden;
+  QList<data::HiddenDataFile> keptEarlier;
   QString shownAs;       // the visible name the folder took back
   QString hiddenAt;      // the path the folder stays under when it could not take a visible name back
   bool hiddenIsFolder = false;  // what stays there is a real folder (the next start finishes it)
@@ -108,7 +110,10 @@ TeamDelete deleteTeamFolder(const QString& name);
 // each first goes aside within the folder (data::dataFileAsideName: a name
 // nothing has, since a move aside never replaces anything, and of a number
 // above those of the file's copies an earlier delete left there, so that the
-// newest copy has the highest number), and only when all went aside are they
+// newest copy has the highest number; where no number above theirs can be
+// had, as for a copy numbered data::kLastAsideNumber or above, those copies
+// are removed first and the file takes the first free number), and only when
+// all went aside are they
 // removed ("admin.dah" last), after those an earlier delete left aside; when
 // one cannot go aside, those that went are put back. A file that cannot be
 // put back stays under its hidden name, and the result names it, with what

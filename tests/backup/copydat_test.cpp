@@ -310,10 +310,15 @@ TEST_F(BackupWindow, ChoosingADriveOpensItsStartFolderAndStaysOnIt) {
   EXPECT_EQ(w->Dir2->subfolders(), QStringList({"Backups"}));
 }
 
+// A folder whose path is longer than 127 characters is remembered whole, and
+// so is one as long as a path can be (4096 characters with its final "/");
+// a value longer than that (ten million characters, say) is none the window
+// wrote: it opens at the home folder, quietly, as with nothing remembered.
 TEST_F(BackupWindow, OpensAtTheRememberedFolder) {
-  // A folder whose path is longer than 127 characters is remembered whole.
   const QString deep = stick() + "/Backups/" + QString(130, 'd');
   ASSERT_TRUE(QDir().mkpath(deep));
+  const QString gone = "/media/coach/GONE/";
+  const QString longest = gone + QString(4096 - gone.size() - 1, 'g') + "/";
   struct Case {
     QString stored;
     QString shown;
@@ -325,13 +330,16 @@ TEST_F(BackupWindow, OpensAtTheRememberedFolder) {
       {stick() + "/Removed/", home(), ""},      // the folder has gone
       {"/media/coach/GONE/Backups/", home(), "Please insert disk in GONE.."},
       {deep + "/", deep, ""},
+      {longest, home(), "Please insert disk in GONE.."},
+      {gone + QString(4096 - gone.size(), 'g') + "/", home(), ""},
+      {"/media/" + QString(10'000'000, 'x') + "/", home(), ""},
   };
   for (const Case& c : cases) {
     ScriptedPrompts prompts;
     setLase(c.stored);
     open();
-    EXPECT_EQ(w->Dir2->path(), c.shown) << c.stored.toStdString();
-    EXPECT_EQ(prompts.texts().join("|"), c.message) << c.stored.toStdString();
+    EXPECT_EQ(w->Dir2->path(), c.shown) << c.stored.left(80).toStdString();
+    EXPECT_EQ(prompts.texts().join("|").left(200), c.message) << c.stored.left(80).toStdString();
     shell::closeWindow(w);
     settle();
   }

@@ -379,7 +379,10 @@ TEST(DeletingName, ANameTooLongForItsHiddenNameIsCutToFit) {
 // each, and a cut name told from a whole one. A name is cut only when the
 // whole did not fit: 246 "x" + ".dah" is cut before ".dah" and marked (SHA-1
 // of 246 "x" begins 483f7c63), 237 "x" + ".dah" fits whole, and so does a
-// coach's name with a mark of its own that leaves room to spare.
+// coach's name with a mark of its own that leaves room to spare. A number
+// is read bounded: one too large for an int (made by hand or by a tool)
+// reads as the largest, and the name is still the file's copy; digits other
+// than 0 to 9 make no number.
 TEST(DataFileAsideName, TheNumberAndACutAreReadBack) {
   const struct {
     QString hidden;
@@ -390,6 +393,12 @@ TEST(DataFileAsideName, TheNumberAndACutAreReadBack) {
       {".stats.dah.deleting2", 2, false},
       {".stats.dah.deleting17", 17, false},
       {".stats.dah.deleting1", 0, false},
+      {".stats.dah.deleting999", 999, false},
+      {".stats.dah.deleting2147483647", 2147483647, false},
+      {".stats.dah.deleting2147483648", 2147483647, false},
+      {".stats.dah.deleting" + QString(200, '9'), 2147483647, false},
+      {".stats.dah.deleting0999", 0, false},
+      {".stats.dah.deleting" + QString(QChar(0x0663)), 0, false},  // an Arabic-Indic three
       {".stats.deleting2", 0, false},
       {".Lions.deleting", 0, false},
       {"." + QString(232, 'x') + "~483f7c63.dah.deleting", 1, true},
@@ -401,6 +410,7 @@ TEST(DataFileAsideName, TheNumberAndACutAreReadBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hidden.toStdString());
     EXPECT_EQ(data::dataFileAsideNumber(c.hidden), c.number);
+    EXPECT_EQ(data::dataFileBehindAside(c.hidden).isEmpty(), c.number == 0);
     EXPECT_EQ(data::isShortenedAsideName(c.hidden), c.shortened);
   }
   EXPECT_EQ(data::dataFileAsideName(QString(246, 'x') + ".dah", 1),

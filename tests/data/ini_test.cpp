@@ -86,6 +86,41 @@ TEST_F(Ini, LongValueReadsWhole) {
   EXPECT_EQ(ReadIni(path(), "S", "k"), value);
 }
 
+// A value longer than any path (PATH_MAX, 4096 bytes with its final NUL, and
+// the final "/" a stored folder has) is none the program wrote: it reads as
+// missing, never cut into a shorter one (at a NUL either). A value up to that
+// length reads whole, quotes off. A line longer than twice that is none the
+// program wrote either: its value reads as missing whatever blanks it ends
+// in, and a section header of it ends the section before it. The file's
+// other values read as ever beside lines of ten million characters.
+TEST_F(Ini, AValueLongerThanAnyPathReadsAsMissing) {
+  const QByteArray longest = "/" + QByteArray(4094, 'p') + "/";
+  const QByteArray huge(10'000'000, 'h');
+  struct Case {
+    const char* what;
+    QByteArray stored;
+    QString read;
+  };
+  const Case cases[] = {
+      {"as long as a path can be", longest, QString::fromLatin1(longest)},
+      {"in quotes, and blanks around", "  \"" + longest + "\"  ", QString::fromLatin1(longest)},
+      {"one character longer", longest + "p", "600"},
+      {"ten million characters", huge, "600"},
+      {"ten million characters after a NUL", "/media/" + QByteArray(1, '\0') + huge, "600"},
+      {"ten million blanks after a short value", "/media/stick/" + QByteArray(10'000'000, ' '), "600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFileBytes(path(), "[TEAMS]\r\nTEAMNAME=\\Lions\\\r\n[LOCO]\r\n" + huge + "=x\r\nLASE=" + c.stored +
+                               "\r\n[" + huge + "]\r\nk=v\r\n[S]\r\nk=w\r\n");
+    const QString read = ReadIni(path(), "LOCO", "LASE");  // compared whole, printed by its first characters
+    EXPECT_TRUE(read == c.read) << read.left(80).toStdString() << " (" << read.size() << " characters)";
+    EXPECT_EQ(ReadIni(path(), "TEAMS", "TEAMNAME"), "\\Lions\\");
+    EXPECT_EQ(ReadIni(path(), "LOCO", "k"), "600");
+    EXPECT_EQ(ReadIni(path(), "S", "k"), "w");
+  }
+}
+
 TEST_F(Ini, AFolderInPlaceOfTheFileReadsAs600) {
   QDir(root()).mkdir("Teams.ini");
   EXPECT_EQ(ReadIni(path(), "TEAMS", "TEAMNAME"), "600");

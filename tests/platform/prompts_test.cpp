@@ -228,3 +228,51 @@ TEST(QtPrompts, TextCopiedOutOfABoxIsTheTextGiven) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
   }
 }
+
+// Text selected with the mouse in such a box is what a middle-button paste
+// gives (the X11 selection): the text as given too, with no invisible
+// character in it. The whole message, and a part of the name. Where the
+// platform keeps no such selection (offscreen), nothing is offered to a
+// middle-button paste, and there is nothing to try.
+TEST(QtPrompts, TextSelectedInABoxPastesAsTheTextGiven) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection for a middle-button paste on this platform";
+  const QString name(250, 'L');
+  const QString folder = "/home/coach/.local/share/Brellix/" + name;
+  const QString text = "The team folder " + folder + " could not be deleted.";
+  struct Case {
+    const char* what;
+    bool whole;  // else from the middle of the label to its end
+  } const cases[] = {{"all", true}, {"a part", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clipboard->clear(QClipboard::Selection);
+    enterAtQtBox(
+        [&](QWidget* box) -> QWidget* {
+          auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+          EXPECT_TRUE(label && label->text().contains(QChar(0x200B)));  // the box wraps the name
+          if (!label) return nullptr;
+          // A drag with the mouse, as the coach selects.
+          const QRect r = label->contentsRect();
+          const QPoint from = c.whole ? r.topLeft() + QPoint(1, 1) : r.center();
+          const QPoint to = r.bottomRight() - QPoint(1, 1);
+          QTest::mousePress(label, Qt::LeftButton, {}, from);
+          QTest::mouseMove(label, (from + to) / 2);
+          QTest::mouseMove(label, to);
+          QTest::mouseRelease(label, Qt::LeftButton, {}, to);
+          EXPECT_TRUE(label->hasSelectedText());
+          return nullptr;
+        },
+        [&] {
+          platform::message(text, "Brellix...Delete a Team", platform::Icon::Exclamation);
+          return platform::Answer::Ok;
+        });
+    const QString pasted = clipboard->text(QClipboard::Selection);
+    if (c.whole) {
+      EXPECT_EQ(pasted, text);
+    } else {
+      EXPECT_FALSE(pasted.contains(QChar(0x200B))) << pasted.toStdString();
+      EXPECT_TRUE(pasted.size() > 20 && text.endsWith(pasted)) << pasted.toStdString();
+    }
+  }
+}

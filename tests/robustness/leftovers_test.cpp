@@ -240,4 +240,37 @@ TEST_F(Leftovers, OpeningATeamPutsBackTheDataFilesADeleteLeftHidden) {
             (QStringList{".hidden", ".schedule.dah.deleting2"}));
 }
 
+// The start reads the number of a copy a delete left hidden bounded: one too
+// large for an int (made by hand or by a tool) is the largest there is, so
+// that such a copy is still its file's, and of the copies of one file the
+// one of the highest number takes the name (of two past the largest, the
+// larger); the other stays hidden, and the coach is told why.
+TEST_F(Leftovers, TheStartReadsTheNumbersOfHiddenCopiesBounded) {
+  const QString bears = makeFullTeam("Bears");
+  ASSERT_TRUE(QFile::remove(bears + "/stats.dah"));
+  struct Case {
+    QString newest, older;
+  };
+  const Case cases[] = {
+      {".stats.dah.deleting999", ".stats.dah.deleting2"},
+      {".stats.dah.deleting" + QString(30, '9'), ".stats.dah.deleting5"},
+      {".stats.dah.deleting2147483648", ".stats.dah.deleting2147483647"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newest.toStdString());
+    writeFileBytes(bears + "/" + c.newest, "the newest copy");
+    writeFileBytes(bears + "/" + c.older, "an older copy");
+    testing_support::ScriptedPrompts prompts;
+    prompts.answer(platform::Answer::Ok,
+                   "A delete that did not go through had left files in the folder " + bears +
+                       " under hidden names.\nBack under their own names:\n\"stats.dah\".\nLeft under hidden "
+                       "names:\n\"stats.dah\" as \"" + c.older + "\" (a newer copy takes its name).");
+    shell::tellPutBack(shell::tidyDataFolder());
+    EXPECT_EQ(readFileBytes(bears + "/stats.dah"), "the newest copy");
+    EXPECT_EQ(readFileBytes(bears + "/" + c.older), "an older copy");
+    EXPECT_FALSE(QFileInfo::exists(bears + "/" + c.newest));
+    ASSERT_TRUE(QFile::remove(bears + "/stats.dah") && QFile::remove(bears + "/" + c.older));
+  }
+}
+
 }  // namespace

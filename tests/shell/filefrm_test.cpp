@@ -818,6 +818,103 @@ TEST_F(TeamsDialogTest, ADeleteStoppedTwiceTellsTheTruthAndTheNextStartPutsEvery
   }
 }
 
+// Copies of a data file under hidden names that a move aside cannot number
+// its own copy above, made by hand or by a tool, stop no delete: the team
+// goes with them, whatever the number: 999 (the last a move aside gives),
+// the largest an int holds (alone, or beside the first copy, whose name the
+// move would take next), one too large for an int, or one beside which the
+// next number would cut the hidden name of a long file's copy (".x.dah.
+// deleting" of a 245-byte name takes 255 bytes, the most a name takes).
+TEST_F(TeamsDialogTest, CopiesNumberedAtTheLastOrPastItStopNoDelete) {
+  const QString folder = root() + "/Bears";
+  const QString longFile = QString(241, 'x') + ".dah";
+  struct Case {
+    QString file;          // the team's data file besides "admin.dah"
+    QStringList earlier;   // its copies under hidden names
+  };
+  const Case cases[] = {
+      {"stats.dah", {".stats.dah.deleting999"}},
+      {"stats.dah", {".stats.dah.deleting2147483647"}},
+      {"stats.dah", {".stats.dah.deleting", ".stats.dah.deleting2147483647"}},
+      {"stats.dah", {".stats.dah.deleting" + QString(200, '9')}},
+      {longFile, {"." + longFile + ".deleting"}},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.earlier.join(", ").left(60).toStdString());
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    writeFileBytes(folder + "/" + c.file, kThisSeason);
+    for (const QString& copy : c.earlier) writeFileBytes(folder + "/" + copy, "an old copy");
+    d->ListTeamFolders();
+    EXPECT_EQ(deleteConfirmed(d, "Bears"), QStringList{"Are you sure you want to delete  Bears"});
+    EXPECT_EQ(everythingIn(root()), (QStringList{"Lions", "Teams.ini"}));
+    EXPECT_EQ(entries(d), QStringList{"Lions"});
+    QDir(folder).removeRecursively();
+  }
+}
+
+// A delete that stops beside such a copy says what it did, and names no copy
+// as moved that it did not move: the copies it could not number its own
+// above go first (the delete removes them in any case), so that the copy it
+// makes is the file's only one, and the next start gives it the name, a long
+// name whole; when a copy cannot be removed, nothing of the team has moved,
+// and the copy is named as the old copy it is. The files are then byte for
+// byte as the messages said.
+TEST_F(TeamsDialogTest, ADeleteThatStopsBesideACopyNumberedPastTheLastSaysWhatItDid) {
+  const QString folder = root() + "/Bears";
+  const QString longFile = QString(241, 'x') + ".dah";
+  const QString longCopy = "." + longFile + ".deleting";
+  const QString removedOnly = "Only old copies that an earlier delete had kept under hidden names were removed:\n";
+  struct Case {
+    QString file;     // the team's data file besides "admin.dah"
+    QString earlier;  // its copy under a hidden name
+    // Step 1 renames the folder aside, 2 removes the copy, 3 and 4 move the
+    // file and "admin.dah" aside; the put-backs follow a failing step.
+    QList<int> failingSteps;
+    QString told;     // by the delete, after the system's reason
+    QString putBack;  // by the next start, after its first line; empty: nothing
+    QMap<QString, QByteArray> after;  // the files after the next start but "admin.dah"
+  };
+  const Case cases[] = {
+      {"stats.dah", ".stats.dah.deleting999", {4},
+       "The team is as it was.\n" + removedOnly + "\"stats.dah\" as \".stats.dah.deleting999\".",
+       "",
+       {{"stats.dah", kThisSeason}}},
+      {"stats.dah", ".stats.dah.deleting999", {2},
+       "The team is as it was.\nOld copies that an earlier delete had kept under hidden names stay so; the next "
+       "start does not put them back:\n\"stats.dah\" as \".stats.dah.deleting999\" (another file has its name).",
+       "Left under hidden names:\n\"stats.dah\" as \".stats.dah.deleting999\" (another file has its name).",
+       {{".stats.dah.deleting999", "an old copy"}, {"stats.dah", kThisSeason}}},
+      {longFile, longCopy, {4, 5},
+       removedOnly + "\"" + longFile + "\" as \"" + longCopy +
+           "\".\nKept under hidden names until the next start puts them back:\n\"" + longFile + "\" as \"" +
+           longCopy + "\".",
+       "Back under their own names:\n\"" + longFile + "\".",
+       {{longFile, kThisSeason}}},
+  };
+  makeTeam("Lions", {});
+  filefrm* d = openDialog(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told.left(80).toStdString());
+    writeTeam(folder, TeamFiles{"Bears", {}, {}});
+    const QByteArray admin = readFileBytes(folder + "/admin.dah");
+    writeFileBytes(folder + "/" + c.file, kThisSeason);
+    writeFileBytes(folder + "/" + c.earlier, "an old copy");
+    d->ListTeamFolders();
+    deleteBearsFailing(d, c.failingSteps, bearsNotDeleted(std::strerror(EIO), c.told));
+    EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
+
+    ScriptedPrompts prompts;
+    if (!c.putBack.isEmpty()) prompts.answer(Answer::Ok, hiddenFilesIn(folder) + c.putBack);
+    shell::tellPutBack(shell::tidyDataFolder());
+    QMap<QString, QByteArray> expected = c.after;
+    expected["admin.dah"] = admin;
+    EXPECT_EQ(filesOf(folder), expected);
+    QDir(folder).removeRecursively();
+  }
+}
+
 // A coach's own data file whose name takes 250 bytes stops no delete: its
 // hidden name is cut before ".dah" to fit and marked with a digest of the
 // cut part (SHA-1 of 246 "x" begins 483f7c63). When a delete stops with it
@@ -890,9 +987,9 @@ TEST_F(TeamsDialogTest, AMoveAsideNeverReplacesWhatHasItsHiddenName) {
     // "stats.dah" back.
     deleteBearsFailing(d, {folderInTheWay ? 4 : 3},
                        bearsNotDeleted(std::strerror(EIO),
-                                       "The team is as it was.\nLeft under hidden names, which the next start does not "
-                                       "put back:\n\"stats.dah\" as \".stats.dah.deleting\" (another file has its "
-                                       "name)."));
+                                       "The team is as it was.\nOld copies that an earlier delete had kept under "
+                                       "hidden names stay so; the next start does not put them back:\n\"stats.dah\" "
+                                       "as \".stats.dah.deleting\" (another file has its name)."));
     EXPECT_EQ(filesOf(folder), before);
     EXPECT_EQ(entries(d), (QStringList{"Bears", "Lions"}));
 
@@ -920,7 +1017,10 @@ TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes
   const QByteArray lastSeason = "last season's statistics";
   const QByteArray olderSchedule = "an older schedule";
   const QString comeBack = "Kept under hidden names until the next start puts them back:\n";
-  const QString stayHidden = "Left under hidden names, which the next start does not put back:\n";
+  const QString oldComeBack =
+      "Old copies that an earlier delete had kept under hidden names stay so until the next start puts them back:\n";
+  const QString oldStayHidden =
+      "Old copies that an earlier delete had kept under hidden names stay so; the next start does not put them back:\n";
   const QString newerTakesIt = "\"stats.dah\" as \".stats.dah.deleting\" (a newer copy takes its name)";
   struct Case {
     QMap<QString, QByteArray> earlier;  // what an earlier delete left hidden
@@ -935,7 +1035,7 @@ TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes
   const Case cases[] = {
       {{{".stats.dah.deleting", lastSeason}},
        {3, 4},
-       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + oldStayHidden +
            newerTakesIt + ".",
        {},
        "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n" + newerTakesIt + ".",
@@ -944,27 +1044,29 @@ TEST_F(TeamsDialogTest, ADeleteThatStopsPromisesOnlyThePutBacksTheNextStartMakes
       // earlier copy's all the same.
       {{{".stats.dah.deleting2", lastSeason}},
        {3, 4},
-       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting3\".\n" + stayHidden +
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting3\".\n" + oldStayHidden +
            "\"stats.dah\" as \".stats.dah.deleting2\" (a newer copy takes its name).",
        {},
        "Back under their own names:\n\"stats.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
        "\".stats.dah.deleting2\" (a newer copy takes its name).",
        {{".stats.dah.deleting2", lastSeason}, {"stats.dah", thisSeason}}},
-      // The start's move of the newer copy fails: both stay hidden, and the
-      // older never takes the name of the newer.
+      // The start's move of the newer copy fails: both stay hidden, the
+      // older never takes the name of the newer, and what is said of the
+      // older is that the newer could not take the name either, and why.
       {{{".stats.dah.deleting", lastSeason}},
        {3, 4},
-       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + stayHidden +
+       "Nothing was removed.\n" + comeBack + "\"stats.dah\" as \".stats.dah.deleting2\".\n" + oldStayHidden +
            newerTakesIt + ".",
        {1},
-       "Left under hidden names:\n" + newerTakesIt + ", \"stats.dah\" as \".stats.dah.deleting2\" (" +
-           std::strerror(EIO) + ").",
+       QString("Left under hidden names:\n\"stats.dah\" as \".stats.dah.deleting\" (a newer copy was to take its "
+               "name but could not: ") +
+           std::strerror(EIO) + "), \"stats.dah\" as \".stats.dah.deleting2\" (" + std::strerror(EIO) + ").",
        {{".stats.dah.deleting", lastSeason}, {".stats.dah.deleting2", thisSeason}}},
       // Every file of the team back; of the earlier copies, the one whose
       // name is free comes back at the next start, the other stays hidden.
       {{{".schedule.dah.deleting", olderSchedule}, {".stats.dah.deleting", lastSeason}},
        {3},
-       "The team is as it was.\n" + comeBack + "\"schedule.dah\" as \".schedule.dah.deleting\".\n" + stayHidden +
+       "The team is as it was.\n" + oldComeBack + "\"schedule.dah\" as \".schedule.dah.deleting\".\n" + oldStayHidden +
            "\"stats.dah\" as \".stats.dah.deleting\" (another file has its name).",
        {},
        "Back under their own names:\n\"schedule.dah\".\nLeft under hidden names:\n\"stats.dah\" as "
@@ -1019,8 +1121,8 @@ TEST_F(TeamsDialogTest, OldCopiesRemovedAreNamedAsSuchAndNeverMakeTheTeamDeleted
        {5},
        false,
        "The team is as it was.\n" + removedOnly +
-           "\"schedule.dah\" as \".schedule.dah.deleting\".\nLeft under hidden names, which the next start does not "
-           "put back:\n" + oldStats + " (another file has its name).",
+           "\"schedule.dah\" as \".schedule.dah.deleting\".\nOld copies that an earlier delete had kept under hidden "
+           "names stay so; the next start does not put them back:\n" + oldStats + " (another file has its name).",
        {".stats.dah.deleting", "admin.dah", "stats.dah"}},
       {{".stats.dah.deleting"},
        {5, 6},

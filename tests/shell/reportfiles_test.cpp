@@ -54,6 +54,29 @@ TEST_F(ReportFilesTest, AMissingReportsFolderIsTheProgramFolderWithItsSlash) {
   EXPECT_EQ(shell::reportsFolder(), "C:/Coach/Reports/");
 }
 
+// A reports folder longer than any path (ten million characters in the
+// settings file) is none the program stored: the reports folder is the
+// default, which is stored in its place. One as long as a path can be (4096
+// characters with its final "/") is kept whole.
+TEST_F(ReportFilesTest, AReportsFolderLongerThanAnyPathIsTheDefault) {
+  const QString longest = "/" + QString(4094, 'r') + "/";
+  struct Case {
+    QString stored, folder;
+  };
+  const Case cases[] = {
+      {longest, longest},
+      {"/" + QString(10'000'000, 'r') + "/", root() + "/"},
+  };
+  for (const Case& c : cases) {
+    setDdir(c.stored);
+    // Compared whole, printed by their first characters.
+    const QString folder = shell::reportsFolder();
+    EXPECT_TRUE(folder == c.folder) << folder.left(80).toStdString() << " (" << folder.size() << " characters)";
+    const QString stored = ddir();
+    EXPECT_TRUE(stored == c.folder) << stored.left(80).toStdString() << " (" << stored.size() << " characters)";
+  }
+}
+
 // A settings file that cannot be written when a page chosen in another folder
 // is opened: the page opens all the same, "ddir" keeps the folder it held, and
 // the coach is told the file, the system's reason and what follows from it.
