@@ -13,6 +13,7 @@ PACKAGES=(
   poppler-utils
   imagemagick libmagickcore-6.q16-6-extra
   xdg-utils
+  xvfb xauth
 )
 if [ "${1:-}" = fuzz ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

@@ -236,7 +236,11 @@ TEST(QtPrompts, TextCopiedOutOfABoxIsTheTextGiven) {
 // middle-button paste, and there is nothing to try.
 TEST(QtPrompts, TextSelectedInABoxPastesAsTheTextGiven) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection for a middle-button paste on this platform";
+  if (!clipboard->supportsSelection()) {
+    // The run on an X11 display of its own must try it.
+    if (qEnvironmentVariableIsSet("BRELLIX_X11_TESTS")) FAIL() << "no selection on the X11 display";
+    GTEST_SKIP() << "no selection for a middle-button paste on this platform";
+  }
   const QString name(250, 'L');
   const QString folder = "/home/coach/.local/share/Brellix/" + name;
   const QString text = "The team folder " + folder + " could not be deleted.";
