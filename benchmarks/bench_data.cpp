@@ -1,4 +1,6 @@
 // Team data: opening the largest team, rewriting a file whole, INI values.
+#include <QFile>
+
 #include "benchenv.h"
 #include "data/ini.h"
 #include "data/recordfile.h"
@@ -33,6 +35,20 @@ void BM_IniRead(benchmark::State& state) {
     benchmark::DoNotOptimize(data::ReadIni(QStringLiteral("kelvosta.ini"), QStringLiteral("dELTA"), QStringLiteral("ddir")));
 }
 BRELLIX_BENCHMARK(BM_IniRead, 50.0, "Read one INI value");
+
+// A "Teams.ini" the program did not write: a backup folder of ten million
+// characters before the value looked for, which reads as absent.
+void BM_IniReadBesideALongLine(benchmark::State& state) {
+  data::WriteIni(QStringLiteral("LOCO"), QStringLiteral("LASE"), QStringLiteral("/media/coach/STICK/"),
+                 QStringLiteral("Teams.ini"));
+  QFile f(data::iniPath(QStringLiteral("Teams.ini")));
+  if (!f.open(QIODevice::WriteOnly)) return state.SkipWithError("Teams.ini could not be written");
+  f.write("[LOCO]\r\nLASE=/media/" + QByteArray(10'000'000, 'x') + "/\r\n[TEAMS]\r\nTEAMNAME=\\Lions\\\r\n");
+  f.close();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(data::ReadIni(QStringLiteral("Teams.ini"), QStringLiteral("TEAMS"), QStringLiteral("TEAMNAME")));
+}
+BRELLIX_BENCHMARK(BM_IniReadBesideALongLine, 50.0, "Read one INI value beside a line of ten million characters");
 
 void BM_IniWrite(benchmark::State& state) {
   int i = 0;

@@ -110,6 +110,29 @@ void BM_PlayerGraphOpen(benchmark::State& state) {
 }
 BRELLIX_BENCHMARK(BM_PlayerGraphOpen, 50.0, "Player graph: open from Game Stats (300 games)");
 
+// The team graph's "Player Graphs" and the player graph's "Team Graphs" in
+// turn: one graph closes, the other opens and is handed the activation.
+void BM_GraphsHandOver(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  w->Command5_Click();
+  benchenv::settle();
+  if (!graphs::frmGDif::instance()) {
+    state.SkipWithError("the team graph did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  for (auto _ : state) {
+    if (graphs::frmGDif* g = graphs::frmGDif::instance())
+      g->Command2->click();
+    else if (graphs::playergraph* p = graphs::playergraph::instance())
+      p->Command1->click();
+    benchenv::settle();
+  }
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_GraphsHandOver, 50.0, "Team graph to player graph and back (one closes, the other opens)");
+
 // A stat button of the player graph, and another player: 300 points anew.
 void BM_PlayerGraphStat(benchmark::State& state) {
   stats::frmBatStats* w = statsOnFirstGame(state);

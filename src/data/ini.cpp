@@ -79,11 +79,19 @@ bool readBoundedLine(QFile& f, QString* text, bool* closeAfter) {
     bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
   }
-  while (!ended && !f.atEnd()) {
-    const QByteArray piece = f.readLine(64 * 1024);
+  // The rest of the line in large pieces, each looked through for the line's
+  // end once; the file goes on from just after it.
+  QByteArray piece;
+  while (!ended) {
+    const qint64 at = f.pos();
+    piece = f.read(256 * 1024);
     if (piece.isEmpty()) break;
-    ended = piece.endsWith('\n');
-    *closeAfter = *closeAfter || piece.contains(']');
+    const qsizetype end = piece.indexOf('\n');
+    *closeAfter = *closeAfter || QByteArrayView(piece).first(end < 0 ? piece.size() : end).contains(']');
+    if (end >= 0) {
+      ended = f.seek(at + end + 1);
+      break;
+    }
   }
   *text = fromCp1252(bytes);
   return true;
