@@ -20,8 +20,7 @@ class HandOver : public QObject {
   }
 
   void start(QWidget* target) {
-    if (!watching_) qApp->installEventFilter(this);
-    watching_ = true;
+    qApp->installEventFilter(this);  // once, however often installed
     target_ = target;
     timer_.start(kHandOverMs);
     target->activateWindow();
@@ -36,8 +35,7 @@ class HandOver : public QObject {
   bool underWay() const { return timer_.isActive() && target_ && target_->isVisible(); }
 
   void end() {
-    if (watching_) qApp->removeEventFilter(this);
-    watching_ = false;
+    qApp->removeEventFilter(this);
     timer_.stop();
     target_ = nullptr;
   }
@@ -63,7 +61,6 @@ class HandOver : public QObject {
  private:
   QPointer<QWidget> target_;
   WindowTimer timer_;  // held in the tests, which end a hand-over by endHandOver()
-  bool watching_ = false;
 };
 
 HandOver& handOver() {

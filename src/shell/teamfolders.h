@@ -104,28 +104,26 @@ struct TeamDelete {
 // files could not all be removed (see finishTeamDelete).
 TeamDelete deleteTeamFolder(const QString& name);
 
-// The rest of a delete of team `name`, whose folder waits under the hidden
-// name `aside`: what a kill left there under the program's temporary names
-// goes, then its data files, all or nothing as far as the file system allows:
-// each first goes aside within the folder (data::dataFileAsideName: a name
-// nothing has, since a move aside never replaces anything, and of a number
-// above those of the file's copies an earlier delete left there, so that the
-// newest copy has the highest number; where no number above theirs can be
-// had, as for a copy numbered data::kLastAsideNumber or above, those copies
-// are removed first and the file takes the first free number), and only when
-// all went aside are they
-// removed ("admin.dah" last), after those an earlier delete left aside; when
-// one cannot go aside, those that went are put back. A file that cannot be
-// put back stays under its hidden name, and the result names it, with what
-// the next start will do with it (data::putBackPlan). Then the folder goes.
-// Nothing is followed through a link: the folder is opened without following
-// one, and its files are moved and removed in the folder as opened. Whatever
-// does not go takes a visible name again at once: `name` when it is free,
-// else "name (2)" ...: a folder that still holds the coach's other files (no
-// team any more), a folder whose data files could not go (the team again), or
-// anything under `aside` that is no real folder (a link put there is left as
-// it is, only renamed back). Nothing stays hidden but what could not be
-// renamed.
+// The rest of a delete of team `name`, whose folder waits under the hidden name
+// `aside`: what a kill left there under the program's temporary names goes,
+// then its data files, all or nothing as far as the file system allows: each
+// first goes aside within the folder (data::dataFileAsideName: a name nothing
+// has, since a move aside never replaces anything, and of a number above those
+// of the file's copies an earlier delete left there, so that the newest copy
+// has the highest number; where no number above theirs can be had, as for a
+// copy numbered data::kLastAsideNumber or above, those copies are removed first
+// and the file takes the first free number), and only when all went aside are
+// they removed ("admin.dah" last), after those an earlier delete left aside;
+// when one cannot go aside, those that went are put back. A file that cannot be
+// put back stays under its hidden name, and the result names it, with what the
+// next start will do with it (data::putBackPlan). Then the folder goes. Nothing
+// is followed through a link: the folder is opened without following one, and
+// its files are moved and removed in the folder as opened. Whatever does not go
+// takes a visible name again at once: `name` when it is free, else "name (2)"
+// ...: a folder that still holds the coach's other files (no team any more), a
+// folder whose data files could not go (the team again), or anything under
+// `aside` that is no real folder (a link put there is left as it is, only
+// renamed back). Nothing stays hidden but what could not be renamed.
 TeamDelete finishTeamDelete(const QString& aside, const QString& name);
 
 // A folder under the data root that tidyTeamFolder() put data files back in,
