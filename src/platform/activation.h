@@ -15,8 +15,11 @@
 // - handOverActivation() gives the activation, after the program closed its
 //   active window, to the window that is to have it. For the moment the
 //   window system takes to answer the close, another window of the program
-//   that becomes active hands it back, and a window that loses it meanwhile
-//   counts no deactivation (see deactivation.h).
+//   that becomes active hands it back, and a window that loses the
+//   activation to the window it is kept for counts no deactivation (see
+//   deactivation.h). The coach's own press (the mouse or a key) in another
+//   window of the program ends the keep at once: that window keeps the
+//   activation, and every deactivation counts again.
 #include <QEvent>
 
 class QWidget;
@@ -44,7 +47,16 @@ inline constexpr int kHandOverMs = 600;
 // True while a hand-over is under way.
 bool handingOver();
 
-// Ends a hand-over under way (the work of its timer; tests call it).
+// The window the activation is kept for, nullptr when no hand-over is under
+// way.
+QWidget* handOverTarget();
+
+// Ends a hand-over under way, as the coach's press does (tests call it to
+// start from a settled state).
 void endHandOver();
+
+// For tests, whose window timers are held: the hand-over's time runs out now,
+// as it does by itself after kHandOverMs.
+void runOutHandOver();
 
 }  // namespace platform

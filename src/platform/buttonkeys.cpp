@@ -48,8 +48,7 @@ class EnterPressesFocusedButton : public QObject {
       // The key that pressed a button is still held: its repeats go nowhere,
       // wherever the focus is now. The button may have opened a dialog whose
       // name box would take a repeat as the coach's Return and accept it.
-      if (key->isAutoRepeat() || (type != QEvent::KeyRelease && releasedAt_ != 0 && key->timestamp() >= releasedAt_ &&
-                                  repeatAfterRelease(key->timestamp() - releasedAt_))) {
+      if (key->isAutoRepeat() || (type != QEvent::KeyRelease && repeatOfHeld(*key))) {
         if (type == QEvent::ShortcutOverride) key->accept();  // no shortcut either
         return true;
       }
@@ -78,6 +77,15 @@ class EnterPressesFocusedButton : public QObject {
     return true;
   }
 
+ public:
+  // Whether the press `key` is a repeat of the held key that the window
+  // system did not mark: it comes at the key's last release or within one
+  // repeat interval of it.
+  bool repeatOfHeld(const QKeyEvent& key) const {
+    return held_ != 0 && key.key() == held_ && releasedAt_ != 0 && key.timestamp() >= releasedAt_ &&
+           repeatAfterRelease(key.timestamp() - releasedAt_);
+  }
+
  private:
   void forget() {
     held_ = 0;
@@ -88,12 +96,21 @@ class EnterPressesFocusedButton : public QObject {
   quint64 releasedAt_ = 0;  // the moment of its last release, 0 when none was seen
 };
 
+EnterPressesFocusedButton*& theFilter() {
+  static EnterPressesFocusedButton* filter = nullptr;
+  return filter;
+}
+
 }  // namespace
+
+bool repeatOfHeldKey(const QKeyEvent& key) {
+  return key.isAutoRepeat() || (theFilter() && theFilter()->repeatOfHeld(key));
+}
 
 void pressOnEnterToo(QAbstractButton* button) { button->setProperty(kReturnPresses, true); }
 
 void pressFocusedButtonsOnEnter() {
-  static EnterPressesFocusedButton* filter = nullptr;
+  EnterPressesFocusedButton*& filter = theFilter();
   if (filter || !qApp) return;
   filter = new EnterPressesFocusedButton(qApp);
   qApp->installEventFilter(filter);

@@ -19,6 +19,7 @@
 // loses the activation, so a Return pressed later is always the coach's.
 
 class QAbstractButton;
+class QKeyEvent;
 
 namespace platform {
 
@@ -30,5 +31,9 @@ void pressFocusedButtonsOnEnter();
 // button (a calendar's day), as they press a focused push button; check boxes
 // and the like are not pressed by Return.
 void pressOnEnterToo(QAbstractButton* button);
+
+// True when the press `key` is a repeat of a key held down, marked as one or
+// known as one by the rule above: no press of the coach's.
+bool repeatOfHeldKey(const QKeyEvent& key);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/activation.h"
+#include "platform/coachpress.h"
 #include "platform/handlerwait.h"
 
 namespace platform {
@@ -20,12 +21,16 @@ class InactiveLook : public QObject {
   bool ended() const { return ended_; }
 
   InactiveLook(QWidget* window, std::function<void()> deactivated)
-      : QObject(window), window_(window), deactivated_(std::move(deactivated)), byHandOver_(handingOver()) {
+      : QObject(window), window_(window), deactivated_(std::move(deactivated)) {
     // The program presenting the window again ends the look.
     window->installEventFilter(this);
     // Where the activation has not gone to a window of the program yet, the
     // next change of the active window settles it.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { lookSoon(); });
+    // So does the coach's next press in the program: it may choose the
+    // window that is active already (the window manager's, once a hand-over
+    // has run out without getting its answer).
+    onCoachPress(this, [this](QWidget*) { lookSoon(); });
     lookSoon();
   }
 
@@ -59,10 +64,24 @@ class InactiveLook : public QObject {
     }
     QWidget* active = QApplication::activeWindow();
     if (!active || !active->isVisible() || QApplication::activeModalWidget()) return;  // not settled yet
+    if (QWidget* kept = handOverTarget()) {
+      // The program handed the activation on after closing a window, and no
+      // press of the coach's has ended that yet: settled on the window it is
+      // kept for, the activation was the program's doing, not the coach's.
+      // Elsewhere, the window manager's answer to the close has it for a
+      // moment: the hand-over gives it back, or the coach's press ends the
+      // hand-over, and the look is made again then.
+      if (active == kept) end();
+      return;
+    }
+    // The coach's press took the activation: what it chose is known once its
+    // release has been handled (pressing the window's opener again presents
+    // the window again, which ends this look).
+    if (coachPressing()) {
+      afterCoachPress(this, [this] { lookSoon(); });
+      return;
+    }
     end();
-    // The window manager's answer to the program's closing of another window
-    // took the activation, not the coach: the hand-over gives it back.
-    if (byHandOver_ || handingOver()) return;
     deactivated_();
   }
 
@@ -75,7 +94,6 @@ class InactiveLook : public QObject {
 
   QWidget* window_;
   std::function<void()> deactivated_;
-  bool byHandOver_;
   bool queued_ = false;
   bool ended_ = false;
 };

@@ -9,11 +9,20 @@
 // of its deactivation while a handler waits, so none closes under its own
 // waiting handler.
 //
-// Only the coach's taking of the activation counts: a deactivation while the
-// program hands the activation on after closing a window (activation.h) is
-// the window manager's answer to that close, and the hand-over gives the
-// activation back. The program presenting the window again (the coach pressed
-// its opener once more) ends a look still pending.
+// Only the coach's taking of the activation counts, and it is judged where
+// the activation settles. While the program hands the activation on after
+// closing a window (activation.h), an activation that settles on the window
+// it is kept for was the program's doing and counts for nothing; one that
+// lands elsewhere is the window manager's answer to the close, which the
+// hand-over gives back, unless the coach's own press ended the hand-over.
+// A look still pending goes on after the hand-over: the coach's next choice
+// of another window of the program (a change of the active window, or a
+// press in the program) settles it.
+//
+// A deactivation that a press of the coach's caused is judged once the
+// press's release has been handled: the release may present the window
+// again (its opener pressed once more), which ends the look, and the window
+// stays as it was; a press anywhere else closes it then.
 #include <QObject>
 
 #include <functional>

@@ -16,6 +16,12 @@ void WindowTimer::timerEvent(QTimerEvent* event) {
   QTimer::timerEvent(event);
 }
 
+void WindowTimer::runOut() {
+  if (!isActive()) return;
+  QTimerEvent due(timerId());
+  QTimer::timerEvent(&due);
+}
+
 void windowSingleShot(int ms, QObject* context, std::function<void()> step) {
   if (held) return;
   QTimer::singleShot(ms, context, std::move(step));

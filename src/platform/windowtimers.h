@@ -28,6 +28,10 @@ class WindowTimer : public QTimer {
  public:
   using QTimer::QTimer;
 
+  // The step is due now: an active timer times out as it does when its time
+  // has passed, held or not (tests run a held timer out with it).
+  void runOut();
+
  protected:
   void timerEvent(QTimerEvent* event) override;
 };

@@ -186,12 +186,16 @@ frmCal::~frmCal() = default;
 frmCal* frmCal::instance() { return qobject_cast<frmCal*>(shell::findWindow(kWindowName)); }
 
 frmCal* frmCal::open() {
+  const shell::SharedState& s = shell::shared();
   frmCal* cal = instance();
+  const bool sameCaller = cal && cal->loadedFor_ == std::pair(s.ScreenMode, s.FilterDatePick);
   if (!cal) cal = new frmCal(shell::findWindow(shell::kMainWindowName));
   cal->rememberOpener();
-  cal->Form_Load();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    cal->move(screen->availableGeometry().center() - cal->rect().center());
+  if (!sameCaller) {
+    cal->Form_Load();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      cal->move(screen->availableGeometry().center() - cal->rect().center());
+  }
   platform::present(cal);
   return cal;
 }
@@ -277,6 +281,7 @@ void frmCal::connectHandlers() {
 void frmCal::Form_Load() {
   shell::SharedState& s = shell::shared();
   closeAfter_ = false;
+  loadedFor_ = {s.ScreenMode, s.FilterDatePick};
   setWindowState(Qt::WindowNoState);
   // The view and print modes bring "Print Schedule" into view.
   const bool tall = s.ScreenMode == kScheduleView || s.ScreenMode == kPrintMode;

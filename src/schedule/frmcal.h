@@ -35,6 +35,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "schedule/calendarmonth.h"
@@ -65,7 +66,9 @@ class frmCal : public QWidget {
   Q_OBJECT
  public:
   // Opens the calendar for the caller code in ScreenMode; an open calendar is
-  // loaded again for it.
+  // loaded again for another caller. Opened again by the caller it is open
+  // for (its opener pressed once more), it stays as it is: the month the
+  // coach went to and the place it stands.
   static frmCal* open();
   // The open calendar, or nullptr.
   static frmCal* instance();
@@ -134,6 +137,8 @@ class frmCal : public QWidget {
   bool closeAfter_ = false;
   bool closed_ = false;
   bool backToOpener_ = false;
+  // The caller the calendar was loaded for: ScreenMode and FilterDatePick.
+  std::pair<qint16, qint16> loadedFor_{-1, -1};
   QPointer<QWidget> opener_;
   QPointer<QWidget> openerWindow_;
 };

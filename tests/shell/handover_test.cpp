@@ -8,20 +8,26 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "graphs/frmgdif.h"
 #include "graphs/playergraph.h"
 #include "platform/activation.h"
+#include "platform/coachpress.h"
 #include "platform/prompts.h"
 #include "reports/frmfilter.h"
+#include "reports/statprint.h"
+#include "schedule/frmcal.h"
 #include "schedule/frmschedule.h"
 #include "shell/mdiform1.h"
 #include "shell/sharedstate.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
 #include "stats/statsfixture.h"
+#include "team/frmprint.h"
 #include "team/frmteam.h"
 
 using graphs::frmGDif;
@@ -47,6 +53,87 @@ class HandOver : public StatsManagerTest {
   static void windowManagerActivates(QWidget* window) {
     window->activateWindow();
     settle();
+  }
+
+  // The coach's hand on the mouse, as the window system reports it.
+  static void hand(bool down) {
+    platform::setWindowSystemButtons([down] { return down ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton; });
+  }
+
+  // The orders in which a press of the coach's in a window and that window's
+  // activation reach the program.
+  enum class Order {
+    ActivationFirst,  // under openbox the activation may come first
+    PressFirst,
+    // The window manager's late answer activated the window a moment before
+    // (no button down then), and the coach pressed in it.
+    ActivationWithoutTheHandThenThePress,
+  };
+  static const char* name(Order order) {
+    switch (order) {
+      case Order::ActivationFirst:
+        return "the activation before the press";
+      case Order::PressFirst:
+        return "the press before its activation";
+      case Order::ActivationWithoutTheHandThenThePress:
+        return "the window manager's activation, then the coach's press";
+    }
+    return "";
+  }
+
+  // The coach presses the mouse on `at` and releases it a moment later; the
+  // press and the activation of its window come in `order`.
+  static void coachPresses(QWidget* at, Order order) {
+    QWidget* window = at->window();
+    switch (order) {
+      case Order::ActivationFirst:
+        hand(true);
+        windowManagerActivates(window);
+        QTest::mousePress(at, Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+      case Order::PressFirst:
+        hand(true);
+        QTest::mousePress(at, Qt::LeftButton, {}, QPoint(2, 2));
+        windowManagerActivates(window);
+        break;
+      case Order::ActivationWithoutTheHandThenThePress:
+        windowManagerActivates(window);
+        hand(true);
+        QTest::mousePress(at, Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+    }
+    settle();
+  }
+  static void coachReleases(QWidget* at) {
+    hand(false);
+    QTest::mouseRelease(at, Qt::LeftButton, {}, QPoint(2, 2));
+    settle();
+  }
+  static void coachClicks(QWidget* at, Order order) {
+    coachPresses(at, order);
+    coachReleases(at);
+  }
+
+  // Team Graphs from the game shown; the team graph is active and settled.
+  frmGDif* openTeamGraph() {
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    frmGDif* team = frmGDif::instance();
+    if (!team) return nullptr;
+    windowManagerActivates(team);
+    platform::endHandOver();
+    return team;
+  }
+
+  // Every window but the main window and the Stats Manager closed, and the
+  // main window active, as each case starts.
+  void closeTheOthers() {
+    shared().ChangesMade = 0;
+    for (QWidget* window : shell::openWindows())
+      if (window != main && window != w) shell::closeWindow(window);
+    settle();
+    platform::endHandOver();
+    hand(false);
+    windowManagerActivates(main);
   }
 };
 
@@ -184,4 +271,281 @@ TEST_F(HandOver, PressingAnOpenWindowsOpenerAgainKeepsTheWindow) {
     platform::endHandOver();
     windowManagerActivates(main);
   }
+}
+
+// The coach's own click in another window of the program while the
+// activation is kept after a hand-over ends the keep at once: the window
+// clicked is active, and a window that closes when another one is chosen
+// closes. Whatever order the press and its activation come in.
+TEST_F(HandOver, TheCoachsClickDuringTheKeepChoosesTheWindowClicked) {
+  enum class From { PlayerGraphs, CalendarPick, PrintStatsExit, TeamGraphsFromThePlayerGraph };
+  struct Case {
+    From from;
+    const char* name;
+  } const cases[] = {
+      {From::PlayerGraphs, "Player Graphs, then a click on the Stats Manager"},
+      {From::CalendarPick, "a day picked for the Game Filter, then a click on the Stats Manager"},
+      {From::PrintStatsExit, "Print Stats' Exit, then a click on the team graph"},
+      {From::TeamGraphsFromThePlayerGraph, "the player graph's Team Graphs, then a click on the Stats Manager"},
+  };
+  pick(1);
+  for (const Case& c : cases)
+    for (const Order order :
+         {Order::ActivationFirst, Order::PressFirst, Order::ActivationWithoutTheHandThenThePress}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(name(order));
+      closeTheOthers();
+      QWidget* clicked = w;  // a free part of the Stats Manager
+      QPointer<QWidget> stays;
+      switch (c.from) {
+        case From::PlayerGraphs: {
+          frmGDif* team = openTeamGraph();
+          ASSERT_TRUE(team);
+          QTest::mouseClick(team->Command2, Qt::LeftButton);
+          ASSERT_TRUE(playergraph::instance());
+          windowManagerActivates(playergraph::instance());
+          break;
+        }
+        case From::CalendarPick: {
+          QTest::mouseClick(w->Command6, Qt::LeftButton);
+          settle();
+          stays = reports::frmFilter::instance();
+          ASSERT_TRUE(stays);
+          windowManagerActivates(stays);
+          shared().CalendarDate = QDate(2027, 1, 20).startOfDay();
+          QTest::mouseClick(reports::frmFilter::instance()->Command3d3, Qt::LeftButton);
+          schedule::frmCal* cal = schedule::frmCal::instance();
+          ASSERT_TRUE(cal);
+          windowManagerActivates(cal);
+          platform::endHandOver();
+          QTest::mouseClick(cal->pnlday[cal->shownMonth().cellOfDay(20)], Qt::LeftButton);
+          settle();
+          ASSERT_FALSE(schedule::frmCal::instance());
+          ASSERT_EQ(QApplication::activeWindow(), stays.data());
+          break;
+        }
+        case From::PrintStatsExit: {
+          stays = openTeamGraph();
+          ASSERT_TRUE(stays);
+          windowManagerActivates(main);
+          QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+          settle();
+          auto* dialog = qobject_cast<reports::statprint*>(shell::findWindow("statprint"));
+          ASSERT_TRUE(dialog);
+          windowManagerActivates(dialog);
+          platform::endHandOver();
+          QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+          settle();
+          ASSERT_FALSE(shell::findWindow("statprint"));
+          clicked = stays;
+          break;
+        }
+        case From::TeamGraphsFromThePlayerGraph: {
+          frmGDif* team = openTeamGraph();
+          ASSERT_TRUE(team);
+          QTest::mouseClick(team->Command2, Qt::LeftButton);
+          ASSERT_TRUE(playergraph::instance());
+          windowManagerActivates(playergraph::instance());
+          platform::endHandOver();
+          QTest::mouseClick(playergraph::instance()->Command1, Qt::LeftButton);
+          stays = frmGDif::instance();
+          ASSERT_TRUE(stays);
+          windowManagerActivates(stays);
+          break;
+        }
+      }
+      ASSERT_TRUE(platform::handingOver());
+
+      coachClicks(clicked, order);
+      EXPECT_EQ(QApplication::activeWindow(), clicked->window());
+      EXPECT_FALSE(playergraph::instance());
+      if (c.from != From::PlayerGraphs) EXPECT_TRUE(stays && stays->isVisible());
+      // The window manager's answers that come later are its own again.
+      if (stays && c.from != From::PrintStatsExit) {
+        windowManagerActivates(stays);
+        windowManagerActivates(main);
+        EXPECT_EQ(QApplication::activeWindow(), main.data());
+      }
+    }
+  closeTheOthers();
+}
+
+// The coach leaves for another program just after Player Graphs and comes
+// back with a click on the Stats Manager: the player graph closes then,
+// whether the keep ran out of its own time while the coach was away or the
+// coach was back before. Its time running out closes nothing by itself.
+TEST_F(HandOver, TheCoachBackFromAnotherProgramClosesThePlayerGraph) {
+  pick(1);
+  for (const bool runsOut : {true, false}) {
+    SCOPED_TRACE(runsOut ? "the keep ran out while away" : "back during the keep");
+    closeTheOthers();
+    frmGDif* team = openTeamGraph();
+    ASSERT_TRUE(team);
+    QTest::mouseClick(team->Command2, Qt::LeftButton);
+    QPointer<playergraph> graph = playergraph::instance();
+    ASSERT_TRUE(graph);
+    windowManagerActivates(graph);
+
+    QApplication::setActiveWindow(nullptr);  // another program's window
+    settle();
+    if (runsOut) {
+      platform::runOutHandOver();
+      settle();
+      EXPECT_FALSE(platform::handingOver());
+      EXPECT_TRUE(graph);
+    }
+    coachClicks(w, Order::ActivationFirst);
+    EXPECT_FALSE(graph);
+    EXPECT_EQ(QApplication::activeWindow(), main.data());
+
+    // A click on the main window once more changes nothing.
+    coachClicks(w, Order::ActivationWithoutTheHandThenThePress);
+    EXPECT_EQ(QApplication::activeWindow(), main.data());
+  }
+  closeTheOthers();
+}
+
+// While the activation is kept, another window's activation is given back
+// until the keep ends: by its own time, or by a key the coach pressed in
+// another window (which then keeps the activation). After that, the window
+// manager's activation of the main window closes the player graph.
+TEST_F(HandOver, TheKeepEndsByItsTimeOrByAKeyOfTheCoachs) {
+  enum class End { Time, Key };
+  pick(1);
+  for (const End end : {End::Time, End::Key}) {
+    SCOPED_TRACE(end == End::Time ? "by its time" : "by a key");
+    closeTheOthers();
+    frmGDif* team = openTeamGraph();
+    ASSERT_TRUE(team);
+    QTest::mouseClick(team->Command2, Qt::LeftButton);
+    QPointer<playergraph> graph = playergraph::instance();
+    ASSERT_TRUE(graph);
+    windowManagerActivates(graph);
+    windowManagerActivates(main);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(QApplication::activeWindow(), graph.data());
+
+    if (end == End::Time) {
+      platform::runOutHandOver();
+      settle();
+      EXPECT_TRUE(graph);
+      windowManagerActivates(main);
+    } else {
+      // The window manager's activation of the main window reached the
+      // program, and the coach typed there before it was given back.
+      main->activateWindow();
+      QCoreApplication::processEvents();
+      QTest::keyClick(w, Qt::Key_A);
+      settle();
+    }
+    EXPECT_FALSE(graph);
+    EXPECT_EQ(QApplication::activeWindow(), main.data());
+  }
+  closeTheOthers();
+}
+
+// An opener pressed again by hand while its window is open: the press's
+// activation of the opener's window may come before the press, and the
+// window is judged once the release has been handled. The opener's click
+// presents the window again, the same window with what the coach chose in
+// it; a press anywhere else in the opener's window closes it, on the release.
+TEST_F(HandOver, AnOpenerPressedAgainByHandKeepsTheWindowAndWhatWasChosenInIt) {
+  enum class Opener { StatsPrint, TeamPrint, ViewCalendar, FilterFrom, FilterTo };
+  struct Case {
+    Opener opener;
+    const char* window;
+  } const cases[] = {
+      {Opener::StatsPrint, "statprint"},  {Opener::TeamPrint, "FrmPrint"}, {Opener::ViewCalendar, "frmCal"},
+      {Opener::FilterFrom, "frmCal"},     {Opener::FilterTo, "frmCal"},
+  };
+  enum class Press { OpenerActivationFirst, OpenerPressFirst, OpenerTwice, Elsewhere };
+  for (const Case& c : cases)
+    for (const Press press : {Press::OpenerActivationFirst, Press::OpenerPressFirst, Press::OpenerTwice, Press::Elsewhere}) {
+      SCOPED_TRACE(c.window);
+      SCOPED_TRACE(press == Press::OpenerActivationFirst ? "the opener, its activation first"
+                   : press == Press::OpenerPressFirst    ? "the opener, its press first"
+                   : press == Press::OpenerTwice         ? "the opener, twice"
+                                                         : "elsewhere in the opener's window");
+      QPushButton* opener = nullptr;
+      switch (c.opener) {
+        case Opener::StatsPrint:
+          if (!w) openStats();
+          ASSERT_TRUE(w);
+          pick(1);
+          opener = w->cmdprint;
+          break;
+        case Opener::TeamPrint:
+          main->mnuteam_Click();
+          opener = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"))->Command3;
+          break;
+        case Opener::ViewCalendar:
+          main->mnuSchedule_Click();
+          opener = schedule::frmSchedule::instance()->Command2;
+          break;
+        case Opener::FilterFrom:
+        case Opener::FilterTo: {
+          if (!w) openStats();
+          ASSERT_TRUE(w);
+          w->Timer1_Timer();
+          QTest::mouseClick(w->Command6, Qt::LeftButton);
+          settle();
+          reports::frmFilter* f = reports::frmFilter::instance();
+          ASSERT_TRUE(f);
+          opener = c.opener == Opener::FilterFrom ? f->Command3d2 : f->Command3d3;
+          break;
+        }
+      }
+      ASSERT_TRUE(opener);
+      QWidget* openerWindow = opener->window();
+      windowManagerActivates(openerWindow);
+      QTest::mouseClick(opener, Qt::LeftButton);
+      settle();
+      QPointer<QWidget> open = shell::findWindow(c.window);
+      ASSERT_TRUE(open);
+      windowManagerActivates(open);
+      platform::endHandOver();
+      ASSERT_EQ(QApplication::activeWindow(), open.data());
+
+      // The coach's choice in the window: the second option, or the next
+      // month.
+      QAbstractButton* option = nullptr;
+      if (auto* d = qobject_cast<reports::statprint*>(open)) option = d->Option1[1];
+      if (auto* d = qobject_cast<team::FrmPrint*>(open)) option = d->Option1[1];
+      int month = -1;
+      if (option) {
+        QTest::mouseClick(option, Qt::LeftButton);
+        ASSERT_TRUE(option->isChecked());
+      } else {
+        auto* cal = qobject_cast<schedule::frmCal*>(open);
+        ASSERT_TRUE(cal);
+        cal->hscrDate->setValue(cal->hscrDate->value() + 1);
+        month = cal->hscrDate->value();
+      }
+
+      QWidget* at = press == Press::Elsewhere ? openerWindow : opener;
+      const int times = press == Press::OpenerTwice ? 2 : 1;
+      for (int i = 0; i < times; ++i) {
+        coachPresses(at, press == Press::OpenerPressFirst ? Order::PressFirst : Order::ActivationFirst);
+        EXPECT_TRUE(open) << "closed on the press, before the release";
+        coachReleases(at);
+      }
+      if (press == Press::Elsewhere) {
+        EXPECT_FALSE(open);
+        EXPECT_FALSE(shell::findWindow(c.window));
+      } else {
+        ASSERT_TRUE(open);
+        EXPECT_EQ(shell::findWindow(c.window), open.data());
+        EXPECT_EQ(QApplication::activeWindow(), open.data());
+        if (option) EXPECT_TRUE(option->isChecked());
+        if (auto* cal = qobject_cast<schedule::frmCal*>(open)) EXPECT_EQ(cal->hscrDate->value(), month);
+      }
+
+      shared().ChangesMade = 0;
+      for (QWidget* window : shell::openWindows())
+        if (window != main) shell::closeWindow(window);
+      settle();
+      platform::endHandOver();
+      hand(false);
+      windowManagerActivates(main);
+    }
 }

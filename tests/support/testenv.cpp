@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/activation.h"
+#include "platform/coachpress.h"
 #include "platform/paths.h"
 #include "shell/sharedstate.h"
 
@@ -23,11 +24,13 @@ void TempEnvTest::SetUp() {
   platform::setWorkingFolder(working());
   shell::resetShared();
   platform::endHandOver();
+  platform::setWindowSystemButtons(nullptr);
 }
 
 void TempEnvTest::TearDown() {
   shell::resetShared();
   platform::endHandOver();
+  platform::setWindowSystemButtons(nullptr);
   platform::setProgramFolder(QString());
   platform::setSettingsFolder(QString());
   platform::setWorkingFolder(QString());
