@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "data/fields.h"
 #include "data/textnum.h"
@@ -50,6 +52,25 @@ QIcon chartIcon(bool line) {
   }
   return QIcon(pixmap);
 }
+
+// A player option whose caption, too long for the column, ends in "..."
+// rather than being cut flat (a cut name can read as another name). Its
+// text(), and so what assistive technology reads and the chart's title, is
+// always the whole caption; the tool tip shows it too.
+class PlayerOption : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    option.text = fontMetrics().elidedText(option.text, Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
+    p.drawControl(QStyle::CE_RadioButton, option);
+  }
+};
 
 }  // namespace
 
@@ -111,9 +132,9 @@ void playergraph::buildControls() {
 void playergraph::makePlayerOptions(int players) {
   const shell::SharedState& s = shell::shared();
   for (int i = 1; i <= players; ++i) {
-    auto* option = new QRadioButton(playerOptionCaption(s.PlayerRecs[i]), Frame1);
+    auto* option = new PlayerOption(playerOptionCaption(s.PlayerRecs[i]), Frame1);
     option->setObjectName(QStringLiteral("o1_%1").arg(i));
-    option->setToolTip(option->text());  // a long name is cut by the column
+    option->setToolTip(option->text());  // a long name ends in "..." in the column
     placeTwips(option, 120, OptionTop(i, players), 2085, kOptionHeight);
     connect(option, &QRadioButton::clicked, this, [this, i] { o1_Click(i); });
     o1.push_back(option);

@@ -2,9 +2,10 @@
 // The player graph "playergraph": one statistic of one player game by game,
 // one point per played game of the team in date order, as bars or a line.
 // The user picks the player from a column of options (every roster player,
-// up to 25), the statistic from the stat buttons, bars or a line with two
-// picture buttons, and switches to the team graph. It reads the shared tables
-// only; closing it gives the Stats Manager back the game it showed.
+// up to 25; a name too long for the column ends in "..."), the statistic from
+// the stat buttons, bars or a line with two picture buttons, and switches to
+// the team graph. It reads the shared tables only; closing it gives the Stats
+// Manager back the game it showed.
 #include <QRadioButton>
 
 #include "graphs/graphwindow.h"

@@ -65,9 +65,12 @@ QString summaryCode(const QString& code) {
 QString summaryRowText(const QString& label, const QString& code) {
   constexpr int labelWidth = kSummaryCodeColumn - 1;
   QString text = label.trimmed();
-  // A label that fills its column or more is cut, leaving one blank before
-  // the code.
-  if (text.size() >= labelWidth) text = text.left(labelWidth - 1);
+  // One blank at least stands before the code. A label that fills its column
+  // is kept whole and moves the code one column right; a longer one is cut.
+  if (text.size() > labelWidth)
+    text = text.left(labelWidth - 1);
+  else if (text.size() == labelWidth)
+    text += QLatin1Char(' ');
   text = text.leftJustified(labelWidth, QLatin1Char(' ')) + summaryCode(code);
   return text.leftJustified(kSummaryRowWidth, QLatin1Char(' '), true);
 }

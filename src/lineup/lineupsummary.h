@@ -6,9 +6,12 @@
 // A summary row is the player's label as the Lineup Manager shows it, without
 // blanks at either end, filled with blanks to 30 characters, then his code
 // ("Ce", "PF", "SF", "PG", "SG", "Be", or "--" for an unavailable player),
-// then blanks to 100 characters: the code starts in column 31. A label of 30
-// characters or more is cut to 29 characters and a blank, so that every player
-// keeps his row, his code stays in column 31 and never runs into his name.
+// then blanks to 100 characters: the code starts in column 31. A label of
+// exactly 30 characters (a one-digit jersey and two twelve-letter names) is
+// kept whole, then one blank and the code, which so starts in column 32: a
+// name cut by a letter would read as another name. A longer label is cut to
+// 29 characters and a blank, so that every player keeps his row, his code
+// stays in column 31 and never runs into his name.
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +23,8 @@ class Printer;
 
 namespace lineup {
 
-// Width of a summary row, and the column its code starts in (counted from 1).
+// Width of a summary row, and the column its code starts in (counted from 1;
+// one further right after a label of exactly 30 characters).
 inline constexpr int kSummaryRowWidth = 100;
 inline constexpr int kSummaryCodeColumn = 31;
 

@@ -4,6 +4,7 @@
 // between the two windows, and closing. Checks read the chart's model.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QChartView>
 #include <QApplication>
 #include <QComboBox>
@@ -78,6 +79,17 @@ class GraphWindows : public StatsManagerTest {
   playergraph* playerGraph() {
     QTest::mouseClick(w->cpgraph, Qt::LeftButton);
     return playergraph::instance();
+  }
+  // Writes the team, opens the Stats Manager on its first game and opens the
+  // player graph from there (nullptr when either did not open).
+  playergraph* playerGraphOf(const std::vector<PlayerSpec>& players, const std::vector<GameSpec>& games,
+                             const std::vector<data::GameStatsRecord>& records) {
+    writeTeamFiles(players, games, records);
+    startProgram();
+    if (!openStats()) return nullptr;
+    settleStats();
+    pick(1);
+    return playerGraph();
   }
   void pickGraphGame(frmGDif* g, int item) {
     g->cb1->setCurrentIndex(item);
@@ -479,12 +491,7 @@ TEST_F(GraphWindows, EveryPlayerOfAFullRosterCanBeChosen) {
   data::GameStatsRecord r = statsRecord(1, ids);
   for (int k = 0; k < 25; ++k) r.Assists[k] = static_cast<qint16>(k + 1);
   r.Played[0] = 1;
-  writeTeamFiles(roster, {{1, QDate(2026, 12, 4)}}, {r});
-  startProgram();
-  ASSERT_TRUE(openStats());
-  settleStats();
-  pick(1);
-  playergraph* p = playerGraph();
+  playergraph* p = playerGraphOf(roster, {{1, QDate(2026, 12, 4)}}, {r});
   ASSERT_TRUE(p);
   ASSERT_EQ(p->o1.size(), 26u);
   for (int i = 1; i <= 25; ++i) {
@@ -497,6 +504,57 @@ TEST_F(GraphWindows, EveryPlayerOfAFullRosterCanBeChosen) {
   EXPECT_EQ(p->CurrentPlayerId, 125);
   EXPECT_EQ(valuesOf(p->grfDif->drawnModel()), (Values{25.0}));
   EXPECT_EQ(p->grfDif->drawnModel().axisMax, 30);
+}
+
+// A name too long for the player graph's column ends in "..." on the screen,
+// as the team graph's bars end a cut name, not cut flat into what may read as
+// another name; a name that fits shows whole. What an option shows is
+// compared pixel for pixel with a plain option of the same place and look
+// showing a given text. The option's text, which assistive technology reads
+// and the chart's title names, stays whole.
+TEST_F(GraphWindows, APlayerNameTooLongForTheListEndsInDots) {
+  playergraph* p =
+      playerGraphOf({{"Ann", "Lee", "7", 11}, {"Maximilianos", "Worthingtons", "5", 12}, {"Bea", "Moss", "12", 13}},
+                    {{1, QDate(2026, 12, 4)}}, {fieldGoalGame(1, 5, 7, 0)});
+  ASSERT_TRUE(p);
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+
+  auto plainShowing = [](QRadioButton* o, const QString& text) {
+    QRadioButton plain(text, o->parentWidget());
+    plain.setAutoExclusive(false);
+    plain.setChecked(o->isChecked());
+    plain.setGeometry(o->geometry());
+    plain.show();
+    return plain.grab().toImage();
+  };
+  // The text an option shows: its caption whole, or a beginning of it and
+  // dots (three full stops or the one character); empty when neither.
+  auto shownText = [&](QRadioButton* o) {
+    const QImage shown = o->grab().toImage();
+    const QString caption = o->text();
+    if (shown == plainShowing(o, caption)) return caption;
+    for (int n = int(caption.size()) - 1; n >= 0; --n)
+      for (const QString& dots : {QStringLiteral("..."), QString(QChar(0x2026))})
+        if (shown == plainShowing(o, caption.left(n) + dots)) return caption.left(n) + dots;
+    return QString();
+  };
+
+  const QString longName = "5  Maximilianos  Worthingtons";
+  ASSERT_EQ(p->o1.size(), 4u);
+  ASSERT_EQ(p->o1[2]->text(), longName);
+  const QString cut = shownText(p->o1[2]);
+  EXPECT_TRUE(cut.endsWith("...") || cut.endsWith(QChar(0x2026))) << cut.toStdString();
+  EXPECT_TRUE(cut.startsWith("5  Maximilianos")) << cut.toStdString();
+  EXPECT_EQ(shownText(p->o1[1]), "7  Ann  Lee");
+  EXPECT_EQ(shownText(p->o1[3]), "12  Bea  Moss");
+
+  // Whole where it is read rather than seen.
+  EXPECT_EQ(p->o1[2]->toolTip(), longName);
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(p->o1[2]);
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->text(QAccessible::Name), longName);
+  QTest::mouseClick(p->o1[2], Qt::LeftButton);
+  EXPECT_EQ(p->grfDif->drawnModel().title, "Points for #" + longName);
 }
 
 TEST_F(GraphWindows, TheTitleNamesThePlayerAlsoWithoutGames) {

@@ -123,23 +123,28 @@ TEST_F(LineupSummaryTest, AnAmpersandAndAnEmptyTimeShowAsTheyAre) {
   EXPECT_TRUE(trimmedRight(summary->Lst1->item(9)->text()).endsWith("--"));
 }
 
-// Labels of 30 characters (jersey and twelve-letter names) and more keep a
-// blank before their code, in the list and in both printouts; the code stays
-// in column 31.
+// A label of exactly 30 characters (a jersey and two twelve-letter names) is
+// listed and printed whole, one blank and its code one column further right:
+// cut by a letter, "Worthingtons" read as another surname. A longer label
+// keeps a blank before its code, which stays in column 31.
 TEST_F(LineupSummaryTest, ALongLabelKeepsThePlayerWithHisCodeInItsColumn) {
   makeTeam({{1, "Maximilian", "Oppenheimer-Smith", "1234"},
             {2, "Konstantinos", "Papadopoulos", "12"},
-            {3, "Ann", "Lee", "7"}},
+            {3, "Ann", "Lee", "7"},
+            {4, "Maximilianos", "Worthingtons", "5"}},
            twoGames());
   openLineup();
   pickGame(0);
   drag(1, 4);
   drag(2, 0);
+  drag(4, 2);
   ASSERT_GT(w->L1[1]->text().size(), 30);
   ASSERT_EQ(w->L1[2]->text().trimmed().size(), 30);
+  ASSERT_EQ(w->L1[4]->text().trimmed(), "5   Maximilianos  Worthingtons");
   prompts->answer(Answer::No, kSaveQuestion);
   ASSERT_TRUE(viewSummary());
-  const QStringList rows{"1234  Maximilian  Oppenheimer SG", "12  Konstantinos  Papadopoulo Ce"};
+  const QStringList rows{"1234  Maximilian  Oppenheimer SG", "12  Konstantinos  Papadopoulos Ce",
+                         "5   Maximilianos  Worthingtons SF"};
   const QStringList shown = listLines(summary->Lst1);
   for (const QString& row : rows) EXPECT_TRUE(shown.contains(row + QString(100 - row.size(), ' '))) << row.toStdString();
 
@@ -149,7 +154,7 @@ TEST_F(LineupSummaryTest, ALongLabelKeepsThePlayerWithHisCodeInItsColumn) {
     click(print);
     ASSERT_EQ(printers.documents.size(), 1u);
     for (const QString& row : rows)
-      EXPECT_TRUE(printers.last().findStarting(row)) << print->text().toStdString() << ": " << row.toStdString();
+      EXPECT_TRUE(printers.last().find(row)) << print->text().toStdString() << ": " << row.toStdString();
   }
 }
 

@@ -63,25 +63,33 @@ QString trimmedRight(QString s) {
 TEST(LineupSummary, RowTexts) {
   struct Case {
     QString label, code, expected;
+    int codeColumn;  // counted from 1
   } cases[] = {
-      {"12  Ann  Lee", "PG", "12  Ann  Lee" + QString(18, ' ') + "PG"},
+      {"12  Ann  Lee", "PG", "12  Ann  Lee" + QString(18, ' ') + "PG", 31},
       // Blanks at either end of the label go, blanks inside it stay.
-      {"  Ann  Lee  ", "Be", "Ann  Lee" + QString(22, ' ') + "Be"},
-      {"7   Ann  Lee", " SG ", "7   Ann  Lee" + QString(18, ' ') + "SG"},
-      {"12  Ann  Lee", "", "12  Ann  Lee" + QString(18, ' ') + "--"},
-      {"12  Ann  Lee", "   ", "12  Ann  Lee" + QString(18, ' ') + "--"},
-      {QString(29, 'x'), "Ce", QString(29, 'x') + " Ce"},
-      // As long as its column or longer: cut to 29 characters and a blank, so
-      // the player keeps his row, his code its column and a blank before it.
-      {"12  Konstantinos  Papadopoulos", "Ce", "12  Konstantinos  Papadopoulo Ce"},
-      {QString(30, 'x'), "Ce", QString(29, 'x') + " Ce"},
-      {"1234  Maximilian  Oppenheimer-Smith", "PF", "1234  Maximilian  Oppenheimer PF"},
+      {"  Ann  Lee  ", "Be", "Ann  Lee" + QString(22, ' ') + "Be", 31},
+      {"7   Ann  Lee", " SG ", "7   Ann  Lee" + QString(18, ' ') + "SG", 31},
+      {"12  Ann  Lee", "", "12  Ann  Lee" + QString(18, ' ') + "--", 31},
+      {"12  Ann  Lee", "   ", "12  Ann  Lee" + QString(18, ' ') + "--", 31},
+      {QString(29, 'x'), "Ce", QString(29, 'x') + " Ce", 31},
+      {"5   Maximilianos  Worthington", "PF", "5   Maximilianos  Worthington PF", 31},
+      // Exactly as long as its column: every character kept, one blank, and
+      // the code one column further right.
+      {"5   Maximilianos  Worthingtons", "SF", "5   Maximilianos  Worthingtons SF", 32},
+      {"12  Konstantinos  Papadopoulos", "Ce", "12  Konstantinos  Papadopoulos Ce", 32},
+      {" 12  Konstantinos  Papadopoulos  ", "", "12  Konstantinos  Papadopoulos --", 32},
+      {QString(30, 'x'), "Ce", QString(30, 'x') + " Ce", 32},
+      // Longer: cut to 29 characters and a blank, so the player keeps his
+      // row, his code its column and a blank before it.
+      {QString(31, 'x'), "Be", QString(29, 'x') + " Be", 31},
+      {"1234  Maximilian  Oppenheimer-Smith", "PF", "1234  Maximilian  Oppenheimer PF", 31},
   };
   for (const Case& c : cases) {
     const QString text = row(c.label, c.code);
     EXPECT_EQ(text.size(), 100) << c.label.toStdString();
     EXPECT_EQ(trimmedRight(text), c.expected) << c.label.toStdString();
-    EXPECT_EQ(text.mid(30, 2), c.expected.mid(30, 2)) << "the code starts in column 31";
+    EXPECT_EQ(text.mid(c.codeColumn - 1, 2), c.expected.right(2)) << c.label.toStdString();
+    EXPECT_EQ(text.at(c.codeColumn - 2), ' ') << "a blank before the code: " << c.label.toStdString();
   }
 }
 
