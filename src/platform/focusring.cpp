@@ -88,11 +88,16 @@ bool isFramedView(const QWidget* w) {
 constexpr int kEdgeWidth = 1;
 constexpr int kRingWidth = 2;
 
-// A line edit that is the text field of a combo or spin box: the box around
-// it draws the ring.
+// A line edit that is the text field of a combo or spin box, or that lies
+// over a combo box's text as its box (the combo box hands it the focus): the
+// box around it draws the ring.
 bool isInnerEdit(const QWidget* w) {
   const QWidget* parent = w ? w->parentWidget() : nullptr;
-  return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent);
+  if (!parent) return false;
+  if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)) return true;
+  for (const QObject* sibling : parent->children())
+    if (const auto* combo = qobject_cast<const QComboBox*>(sibling); combo && combo->focusProxy() == w) return true;
+  return false;
 }
 
 class FocusRingStyle : public QProxyStyle {

@@ -392,6 +392,10 @@ TEST_F(FocusRing, TheGameFiltersOpponentBoxHasTheRingRoundTheWholeBox) {
     const Outline ring = outlineAt(with, without, inset);
     EXPECT_EQ(ring.contrasting, ring.pixels) << "the ring " << inset << " pixels in";
   }
+  // One ring: none round the text field inside it (whose selected text is
+  // highlighted from its second row and column on).
+  const QRect field = f->pnlall->geometry().translated(-f->Combo1->pos());
+  EXPECT_EQ(outlineAt(with.copy(field), without.copy(field), 0).contrasting, 0) << "a ring round the text field";
   QTest::keyClick(f->pnlall, Qt::Key_Tab);
   ASSERT_TRUE(f->Command3d1->hasFocus());  // All Teams, beside the box
   EXPECT_EQ(contrastingPixels(onScreen(f->Combo1), without), 0);
