@@ -12,6 +12,7 @@
 #include <QStyleOption>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -88,11 +89,40 @@ bool isFramedView(const QWidget* w) {
 constexpr int kEdgeWidth = 1;
 constexpr int kRingWidth = 2;
 
-// A line edit that is the text field of a combo or spin box: the box around
-// it draws the ring.
+// A check box or option button: the ring goes round the whole control, so
+// its indicator (the square or circle) stands clear of it, one pixel apart
+// where the control has the room (else just beside it; a control too small
+// even for that gets a smaller indicator), and its text ends short of it.
+constexpr int kIndicatorRoom = kRingWidth + 1;
+
+// `rect`, a part of the control `option` draws, as laid out left to right
+// (and back again).
+QRect leftToRight(const QStyleOption* option, const QRect& rect) {
+  return QStyle::visualRect(option->direction, option->rect, rect);
+}
+
+// The indicator of a check box or option button, of the size and at the
+// height the style gives it (`styles`), in room for the ring.
+QRect indicatorClearOfRing(const QStyleOption* option, const QRect& styles) {
+  const QRect r = option->rect;
+  const QRect own = leftToRight(option, styles);
+  int side = qMin(own.width(), own.height());
+  const int across = r.width() >= side + 2 * kIndicatorRoom ? kIndicatorRoom : kRingWidth;
+  const int down = r.height() >= side + 2 * kIndicatorRoom ? kIndicatorRoom : kRingWidth;
+  side = std::max(1, std::min({side, r.width() - 2 * across, r.height() - 2 * down}));
+  return leftToRight(option, QRect(r.left() + across, r.top() + (r.height() - side) / 2, side, side));
+}
+
+// A line edit that is the text field of a combo or spin box, or that lies
+// over a combo box's text as its box (the combo box hands it the focus): the
+// box around it draws the ring.
 bool isInnerEdit(const QWidget* w) {
   const QWidget* parent = w ? w->parentWidget() : nullptr;
-  return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent);
+  if (!parent) return false;
+  if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)) return true;
+  for (const QObject* sibling : parent->children())
+    if (const auto* combo = qobject_cast<const QComboBox*>(sibling); combo && combo->focusProxy() == w) return true;
+  return false;
 }
 
 class FocusRingStyle : public QProxyStyle {
@@ -102,6 +132,7 @@ class FocusRingStyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* p,
                    const QWidget* w) const override {
     if (element == CE_ShapedFrame && isFramedView(w)) return drawFramedView(option, p, w);
+    if (element == CE_CheckBox || element == CE_RadioButton) return drawCheckable(element, option, p, w);
     if (option->state & State_HasFocus) {
       const auto base = [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, p, w); };
       switch (element) {
@@ -112,11 +143,6 @@ class FocusRingStyle : public QProxyStyle {
           if (drawUnfocusedWithRing<QStyleOptionButton>(option, p, ring, base)) return;
           break;
         }
-        case CE_CheckBox:
-        case CE_RadioButton:
-          if (drawUnfocusedWithRing<QStyleOptionButton>(option, p, ringBesideText(option, QPalette::WindowText), base))
-            return;
-          break;
         case CE_ShapedFrame:
           // The frame of a label that takes the focus, or of a see-through
           // box without an edge (whose panel shows what lies beneath).
@@ -140,6 +166,64 @@ class FocusRingStyle : public QProxyStyle {
         drawUnfocusedWithRing<QStyleOptionFrame>(option, p, ringOver(option, QPalette::Base), base, room))
       return;
     base(option);
+  }
+
+  // A check box or option button as the style draws one, its indicator and
+  // text where subElementRect puts them, clear of the ring; none of the
+  // style's own focus marks (its indicator keeps the outline it has without
+  // the focus); and, while focused, the ring round the whole control.
+  void drawCheckable(ControlElement element, const QStyleOption* option, QPainter* p, const QWidget* w) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button) return QProxyStyle::drawControl(element, option, p, w);
+    const bool radio = element == CE_RadioButton;
+    QStyleOptionButton part = *button;
+    part.state &= ~State_HasFocus;
+    part.rect = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, w);
+    drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, w);
+    part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, w);
+    drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, w);
+    if (button->state & State_HasFocus) drawRing(p, button->rect, ringBesideText(option, QPalette::WindowText));
+  }
+
+  QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* w) const override {
+    const QRect styles = QProxyStyle::subElementRect(element, option, w);
+    switch (element) {
+      case SE_CheckBoxIndicator:
+      case SE_RadioButtonIndicator:
+        return indicatorClearOfRing(option, styles);
+      case SE_CheckBoxContents:
+      case SE_RadioButtonContents:
+      case SE_CheckBoxClickRect:
+      case SE_RadioButtonClickRect: {
+        // The text moves on with the indicator, and ends short of the ring;
+        // a click on the indicator or the text still counts.
+        const bool check = element == SE_CheckBoxContents || element == SE_CheckBoxClickRect;
+        const QRect stylesIndicator = QProxyStyle::subElementRect(check ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, option, w);
+        const QRect indicator = leftToRight(option, indicatorClearOfRing(option, stylesIndicator));
+        QRect r = leftToRight(option, styles);
+        const int shift = indicator.right() - leftToRight(option, stylesIndicator).right();
+        if (element == SE_CheckBoxContents || element == SE_RadioButtonContents) {
+          r.setLeft(r.left() + shift);
+          r.setRight(qMin(r.right(), option->rect.right() - kIndicatorRoom));
+        } else {
+          r.setRight(r.right() + shift);
+          r |= indicator;
+        }
+        return leftToRight(option, r);
+      }
+      default:
+        return styles;
+    }
+  }
+
+  // A check box or option button is laid out with room for the ring round
+  // it, clear of its indicator.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* w) const override {
+    const QSize styles = QProxyStyle::sizeFromContents(type, option, size, w);
+    if (type != CT_CheckBox && type != CT_RadioButton) return styles;
+    const int side = pixelMetric(type == CT_CheckBox ? PM_IndicatorHeight : PM_ExclusiveIndicatorHeight, option, w);
+    return QSize(styles.width() + 2 * kIndicatorRoom, qMax(styles.height(), side + 2 * kRingWidth));
   }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* w) const override {

@@ -15,7 +15,9 @@
 // frame of a list, table, tree or multi-line box is three pixels wide: the
 // style's edge of one pixel, kept focused or not so that the control's
 // outline reads on any background, and inside it the room for the ring.
-// Inside a focused list its current item gets a ring of one pixel.
+// Inside a focused list its current item gets a ring of one pixel. A check
+// box or option button has room for the ring round it: its square or circle
+// stands clear of the ring and keeps its own outline when focused.
 //
 // Only the focused control paints more than before, and only those few
 // rectangles: nothing is kept or watched per widget.

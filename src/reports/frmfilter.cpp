@@ -147,9 +147,11 @@ void frmFilter::buildControls() {
   // The coach sees one box: the focus goes to the condition over the list's
   // text, where the opponent is typed, and the list opens from there.
   Combo1->setFocusPolicy(Qt::NoFocus);
-  // The condition box lies in the list over its own text, leaving its arrow
-  // free, as the text field of a combo box does.
-  pnlall = new QLineEdit(Combo1);
+  // The condition box lies over the list's own text, leaving its arrow free,
+  // as the text field of a combo box does. It is a control of the window
+  // beside the list, not inside it: a list that cannot be typed into shows
+  // assistive technology only its pop-up, and the box would be lost to it.
+  pnlall = new QLineEdit(this);
   pnlall->setObjectName(QStringLiteral("pnlall"));
   pnlall->setFont(sansFont());
   pnlall->setFrame(false);
@@ -159,10 +161,13 @@ void frmFilter::buildControls() {
   field.initFrom(Combo1);
   field.rect = QRect(QPoint(), Combo1->size());
   field.editable = false;
-  pnlall->setGeometry(Combo1->style()->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, Combo1));
+  pnlall->setGeometry(Combo1->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &field, QStyle::SC_ComboBoxEditField, Combo1)
+                          .translated(Combo1->pos()));
   platform::nameControl(pnlall, QStringLiteral("Opponent"));
   // The list has the focus while its box has it, so that the focus ring goes
-  // round the whole of it, arrow and all.
+  // round the whole of it, arrow and all (the style draws none round the box
+  // itself).
   Combo1->setFocusProxy(pnlall);
   Command3d1 = button(this, "Command3d1", QStringLiteral("All Teams"), twips(3060, 1680, 1725, 405));
 
@@ -284,6 +289,18 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* e) {
       Combo1->showPopup();
       return true;
     }
+    // The keys that move a combo box's pick, which the box leaves alone,
+    // move the list's pick: Up, Down, Page Up, Page Down.
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
+        key->key() == Qt::Key_PageDown) {
+      QCoreApplication::sendEvent(Combo1, e);
+      return true;
+    }
+  }
+  if (watched == pnlall && e->type() == QEvent::Wheel) {
+    // So does the wheel turned over the box.
+    QCoreApplication::sendEvent(Combo1, e);
+    return true;
   }
   if (watched == txtyear && e->type() == QEvent::FocusOut) txtyear_Take();
   return false;

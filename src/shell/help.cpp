@@ -113,6 +113,11 @@ void ShowHelpTopic(int topic) {
       if (url.scheme() == QLatin1String("topic")) showPage(b, url.path().toInt());
     });
     QObject::connect(b, &QObject::destroyed, [] { shownTopic() = 0; });
+    // The window is its one control: it has the focus whenever it is active.
+    // Qt would give it none when another window had the focus before (a
+    // window whose children take no focus hands it on to none of them), and
+    // keys would still reach the text without its ring showing.
+    b->setFocus();
     window() = b;
   }
   showPage(b, topic);

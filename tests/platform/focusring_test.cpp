@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -172,6 +174,37 @@ void expectTwoPixelRingInsideTheEdge(QWidget* c, QWidget* window, const std::str
   }
 }
 
+// A check box or option button: the ring goes round the whole control, two
+// pixels wide, clear of what the control draws itself (its square or circle
+// with the outline, its text): each of those pixels looks the same focused
+// as not. What the control draws is told from the window grabbed with the
+// control hidden (its room kept).
+void expectRingClearOfWhatTheControlDraws(QWidget* c, QWidget* window, const std::string& name) {
+  if (c->hasFocus()) c->clearFocus();
+  const QSizePolicy policy = c->sizePolicy();
+  QSizePolicy keepRoom = policy;
+  keepRoom.setRetainSizeWhenHidden(true);
+  c->setSizePolicy(keepRoom);
+  c->hide();
+  const QImage beneath = seen(c, window);
+  c->show();
+  c->setSizePolicy(policy);
+  const FocusGrabs grabs = grabsAroundFocus(c, window);
+  int drawn = 0, changed = 0;
+  for (int y = 0; y < beneath.height(); ++y)
+    for (int x = 0; x < beneath.width(); ++x)
+      if (grabs.without.pixel(x, y) != beneath.pixel(x, y)) {
+        ++drawn;
+        if (grabs.with.pixel(x, y) != grabs.without.pixel(x, y)) ++changed;
+      }
+  EXPECT_GT(drawn, 0) << name << ": " << describe(c);
+  EXPECT_EQ(changed, 0) << name << ": the ring over what the control draws, " << describe(c);
+  for (int inset : {0, 1}) {
+    const Outline ring = outlineAt(grabs.with, grabs.without, inset);
+    EXPECT_EQ(ring.contrasting, ring.pixels) << name << ": the ring " << inset << " pixels in, " << describe(c);
+  }
+}
+
 // While `control` has the focus, the buttons of its window drawn as the
 // default: each must be the one Return presses then (the focused button;
 // in a dialog, with the focus elsewhere, the dialog's default button).
@@ -192,6 +225,8 @@ void expectFocusSeenOnEveryControl(QWidget* window, const std::string& name) {
   for (QWidget* c : controls) {
     EXPECT_GE(pixelsChangedByFocus(c, window), outlinePixels(c)) << name << ": " << describe(c);
     if (isFramedView(c)) expectTwoPixelRingInsideTheEdge(c, window, name);
+    if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+      expectRingClearOfWhatTheControlDraws(c, window, name);
     expectOnlyTheButtonReturnPressesLooksChosen(window, c);
   }
 }
@@ -392,9 +427,39 @@ TEST_F(FocusRing, TheGameFiltersOpponentBoxHasTheRingRoundTheWholeBox) {
     const Outline ring = outlineAt(with, without, inset);
     EXPECT_EQ(ring.contrasting, ring.pixels) << "the ring " << inset << " pixels in";
   }
+  // One ring: none round the text field inside it (whose selected text is
+  // highlighted from its second row and column on).
+  const QRect field = f->pnlall->geometry().translated(-f->Combo1->pos());
+  EXPECT_EQ(outlineAt(with.copy(field), without.copy(field), 0).contrasting, 0) << "a ring round the text field";
   QTest::keyClick(f->pnlall, Qt::Key_Tab);
   ASSERT_TRUE(f->Command3d1->hasFocus());  // All Teams, beside the box
   EXPECT_EQ(contrastingPixels(onScreen(f->Combo1), without), 0);
+}
+
+// The help window, opened with the Team Manager's Help button while that
+// button has the focus, has the focus itself once it is active, and the
+// screen shows the ring of every multi-line box: two pixels inside its edge,
+// all of it standing out 3:1 from the page.
+TEST_F(FocusRing, TheHelpWindowHasTheFocusAndItsRingWhenItOpens) {
+  team::frmTeam* team = teamManager();
+  ASSERT_TRUE(team);
+  QApplication::setActiveWindow(team->window());
+  team->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  team->Command7->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(team->Command7->hasFocus());
+  QTest::keyClick(team->Command7, Qt::Key_Space);
+  QTextBrowser* help = shell::helpBrowser();
+  ASSERT_TRUE(help);
+  QApplication::setActiveWindow(help);  // as the window manager activates it
+  EXPECT_TRUE(help->hasFocus());
+  const QImage shown = onScreen(help);
+  const QRgb page = help->palette().color(QPalette::Base).rgb();
+  QImage plain(shown.size(), QImage::Format_RGB32);
+  plain.fill(page);
+  for (int inset : {1, 2}) {
+    const Outline ring = outlineAt(shown, plain, inset);
+    EXPECT_EQ(ring.contrasting, ring.pixels) << "the ring " << inset << " pixels in";
+  }
 }
 
 struct WindowCase {

@@ -5,6 +5,7 @@
 // its description; Cancel back to the game shown before.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,8 +16,10 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 
 #include "data/datetext.h"
 #include "platform/fieldbox.h"
@@ -656,6 +659,88 @@ TEST_F(GameFilter, TheOpponentIsTypedOrPickedByKeyboard) {
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(QApplication::focusWidget(), f->cmdApply);
     click(f->Command3d1);  // All Teams
+  }
+}
+
+// The interfaces named `name` in the accessible tree below `node`, as a
+// screen reader walks it.
+void collectAccessible(QAccessibleInterface* node, const QString& name, std::vector<QAccessibleInterface*>& out) {
+  if (!node) return;
+  if (node->text(QAccessible::Name) == name) out.push_back(node);
+  for (int i = 0; i < node->childCount(); ++i) collectAccessible(node->child(i), name, out);
+}
+
+// Its whole text, read through the accessible interface.
+QString accessibleText(QAccessibleInterface* box) {
+  QAccessibleTextInterface* text = box->textInterface();
+  return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+}
+
+// The opponent box is found by its name in the window's accessible tree,
+// with the text it shows; it reports the focus that Tab brings it, takes
+// typing, reads back what was typed, and the count follows.
+TEST_F(GameFilter, TheOpponentBoxIsFoundReadAndTypedIntoThroughTheAccessibleTree) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  std::vector<QAccessibleInterface*> found;
+  collectAccessible(QAccessible::queryAccessibleInterface(f.data()), QStringLiteral("Opponent"), found);
+  ASSERT_EQ(found.size(), 1u);
+  QAccessibleInterface* box = found.front();
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  EXPECT_TRUE(box->state().focusable);
+  EXPECT_FALSE(box->state().focused);
+  EXPECT_EQ(accessibleText(box), " ALL TEAMS");
+  EXPECT_EQ(box->text(QAccessible::Value), " ALL TEAMS");
+
+  ASSERT_EQ(testing_support::tabWalk(f->Command3d3, 1), (QStringList{"Command3d3", "pnlall"}));
+  EXPECT_TRUE(box->state().focused);
+  auto* typedInto = qobject_cast<QWidget*>(box->object());
+  ASSERT_TRUE(typedInto);
+  QTest::keyClicks(typedInto, "Hawks");  // Tab selected the whole text: typing replaces it
+  EXPECT_EQ(accessibleText(box), "Hawks");
+  EXPECT_EQ(box->text(QAccessible::Value), "Hawks");
+  EXPECT_EQ(count(), "3");
+  QTest::keyClick(typedInto, Qt::Key_Backspace);
+  EXPECT_EQ(accessibleText(box), "Hawk");
+  EXPECT_EQ(count(), "0");  // no opponent of that name
+  QTest::keyClick(typedInto, Qt::Key_Tab);
+  EXPECT_FALSE(box->state().focused);
+  EXPECT_EQ(QApplication::focusWidget(), f->Command3d1);
+}
+
+// The keys and the wheel that move a combo box's pick move the opponent
+// list's pick from the box over it, each pick counted at once.
+TEST_F(GameFilter, TheArrowKeysAndTheWheelInTheOpponentBoxMoveTheListsPick) {
+  openSeason();
+  ASSERT_TRUE(pressFilter());
+  QApplication::setActiveWindow(f);
+  ASSERT_EQ(opponents(), (QStringList{"Bears", "Hawks", "Owls", "Wolves"}));
+  f->Combo1->setCurrentIndex(0);
+  auto wheel = [this](int steps) {
+    QWheelEvent turn(QPointF(5, 5), f->pnlall->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120 * steps),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->pnlall, &turn);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    const char* picked;
+    const char* count;
+  };
+  const Case cases[] = {
+      {"Down", [this] { QTest::keyClick(f->pnlall, Qt::Key_Down); }, "Hawks", "3"},
+      {"Page Down", [this] { QTest::keyClick(f->pnlall, Qt::Key_PageDown); }, "Owls", "2"},
+      {"Up", [this] { QTest::keyClick(f->pnlall, Qt::Key_Up); }, "Hawks", "3"},
+      {"Page Up", [this] { QTest::keyClick(f->pnlall, Qt::Key_PageUp); }, "Bears", "2"},
+      {"the wheel turned down", [&wheel] { wheel(1); }, "Hawks", "3"},
+      {"the wheel turned up", [&wheel] { wheel(-1); }, "Bears", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f->pnlall->setFocus(Qt::TabFocusReason);
+    c.move();
+    EXPECT_EQ(f->pnlall->text().trimmed(), c.picked);
+    EXPECT_EQ(count(), c.count);
   }
 }
 
