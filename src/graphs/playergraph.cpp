@@ -54,9 +54,10 @@ QIcon chartIcon(bool line) {
 }
 
 // A player option whose caption, too long for the column, ends in "..."
-// rather than being cut flat (a cut name can read as another name). Its
-// text(), and so what assistive technology reads and the chart's title, is
-// always the whole caption; the tool tip shows it too.
+// rather than being cut flat (a cut name can read as another name), as the
+// team graph's bars and the printouts end a cut name. Its text(), and so
+// what assistive technology reads and the chart's title, is always the whole
+// caption; the tool tip shows it too.
 class PlayerOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -66,8 +67,15 @@ class PlayerOption : public QRadioButton {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    option.text = fontMetrics().elidedText(option.text, Qt::ElideRight, room.width(), Qt::TextShowMnemonic);
+    const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
+    const QFontMetrics metrics = fontMetrics();
+    if (metrics.horizontalAdvance(option.text) > room) {
+      // As much of the name as fits before the dots.
+      const QString dots = QStringLiteral("...");
+      QString kept = option.text;
+      while (!kept.isEmpty() && metrics.horizontalAdvance(kept + dots) > room) kept.chop(1);
+      option.text = kept.trimmed() + dots;
+    }
     p.drawControl(QStyle::CE_RadioButton, option);
   }
 };

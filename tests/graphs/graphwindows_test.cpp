@@ -528,14 +528,13 @@ TEST_F(GraphWindows, APlayerNameTooLongForTheListEndsInDots) {
     return plain.grab().toImage();
   };
   // The text an option shows: its caption whole, or a beginning of it and
-  // dots (three full stops or the one character); empty when neither.
+  // three full stops; empty when neither.
   auto shownText = [&](QRadioButton* o) {
     const QImage shown = o->grab().toImage();
     const QString caption = o->text();
     if (shown == plainShowing(o, caption)) return caption;
     for (int n = int(caption.size()) - 1; n >= 0; --n)
-      for (const QString& dots : {QStringLiteral("..."), QString(QChar(0x2026))})
-        if (shown == plainShowing(o, caption.left(n) + dots)) return caption.left(n) + dots;
+      if (shown == plainShowing(o, caption.left(n).trimmed() + "...")) return caption.left(n).trimmed() + "...";
     return QString();
   };
 
@@ -543,7 +542,7 @@ TEST_F(GraphWindows, APlayerNameTooLongForTheListEndsInDots) {
   ASSERT_EQ(p->o1.size(), 4u);
   ASSERT_EQ(p->o1[2]->text(), longName);
   const QString cut = shownText(p->o1[2]);
-  EXPECT_TRUE(cut.endsWith("...") || cut.endsWith(QChar(0x2026))) << cut.toStdString();
+  EXPECT_TRUE(cut.endsWith("...")) << cut.toStdString();
   EXPECT_TRUE(cut.startsWith("5  Maximilianos")) << cut.toStdString();
   EXPECT_EQ(shownText(p->o1[1]), "7  Ann  Lee");
   EXPECT_EQ(shownText(p->o1[3]), "12  Bea  Moss");
