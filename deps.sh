@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgif-dev
-  libxcb1-dev
+  libxcb1-dev libxcb-xtest0-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2
   poppler-utils

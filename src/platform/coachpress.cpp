@@ -24,9 +24,10 @@ std::function<Qt::MouseButtons()>& testButtons() {
 }
 
 // The buttons down at the X server, asked of it now (one round trip); nullopt
-// where there is no X server to ask.
+// where the program's windows are on no X server.
 std::optional<Qt::MouseButtons> serverButtons() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return std::nullopt;
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
