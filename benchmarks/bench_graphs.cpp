@@ -14,6 +14,7 @@
 #include "graphs/chartcontrol.h"
 #include "graphs/frmgdif.h"
 #include "graphs/playergraph.h"
+#include "platform/coachpress.h"
 #include "shell/mdiform1.h"
 #include "shell/shellprocs.h"
 #include "stats/frmbatstats.h"
@@ -132,6 +133,43 @@ void BM_GraphsHandOver(benchmark::State& state) {
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_GraphsHandOver, 50.0, "Team graph to player graph and back (one closes, the other opens)");
+
+// The coach clicks the Stats Manager while the activation is still kept for
+// the player graph the team graph just handed it to: the press's activation
+// (first, as under openbox), the press and its release; the keep ends and
+// the player graph closes. The two graphs are opened again untimed.
+void BM_CoachsClickDuringAHandOver(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnFirstGame(state);
+  if (!w) return;
+  bool down = false;
+  platform::setWindowSystemButtons([&down] { return down ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton; });
+  for (auto _ : state) {
+    state.PauseTiming();
+    w->Command5_Click();
+    benchenv::settle();
+    graphs::frmGDif* g = graphs::frmGDif::instance();
+    if (g) g->Command2->click();
+    benchenv::settle();
+    graphs::playergraph* p = graphs::playergraph::instance();
+    if (!p) {
+      state.SkipWithError("the player graph did not open");
+      break;
+    }
+    state.ResumeTiming();
+    down = true;
+    w->window()->activateWindow();
+    benchenv::settle();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2));
+    down = false;
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(2, 2));
+    benchenv::settle();
+  }
+  if (graphs::playergraph::instance()) state.SkipWithError("the player graph stayed open");
+  platform::setWindowSystemButtons(nullptr);
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_CoachsClickDuringAHandOver, 50.0,
+                  "A click on Game Stats while the player graph keeps the activation (it closes)");
 
 // A stat button of the player graph, and another player: 300 points anew.
 void BM_PlayerGraphStat(benchmark::State& state) {

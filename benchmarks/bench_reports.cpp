@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "benchenv.h"
+#include "platform/coachpress.h"
 #include "reports/statprint.h"
 #include "shell/mdiform1.h"
 #include "shell/shellprocs.h"
@@ -57,6 +59,40 @@ void BM_StatsPrintDialogOpen(benchmark::State& state) {
   benchenv::closeEverything();
 }
 BRELLIX_BENCHMARK(BM_StatsPrintDialogOpen, 50.0, "Stats Manager: Print (the Print Stats dialog shown)");
+
+// The Stats Manager's Print pressed again by hand while Print Stats is open:
+// the press's activation of the main window (first, as under openbox), the
+// press and its release; the dialog is judged once the release has been
+// handled, and presented again as it was.
+void BM_StatsPrintPressedAgain(benchmark::State& state) {
+  stats::frmBatStats* w = statsOnLastGame(state);
+  if (!w) return;
+  w->cmdprint->click();
+  benchenv::settle();
+  reports::statprint* d = printDialog();
+  if (!d) {
+    state.SkipWithError("the Print Stats dialog did not open");
+    benchenv::closeEverything();
+    return;
+  }
+  d->activateWindow();
+  benchenv::settle();
+  bool down = false;
+  platform::setWindowSystemButtons([&down] { return down ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton; });
+  for (auto _ : state) {
+    down = true;
+    w->window()->activateWindow();
+    benchenv::settle();
+    QTest::mousePress(w->cmdprint, Qt::LeftButton);
+    down = false;
+    QTest::mouseRelease(w->cmdprint, Qt::LeftButton);
+    benchenv::settle();
+  }
+  if (printDialog() != d) state.SkipWithError("the Print Stats dialog did not stay");
+  platform::setWindowSystemButtons(nullptr);
+  benchenv::closeEverything();
+}
+BRELLIX_BENCHMARK(BM_StatsPrintPressedAgain, 50.0, "Stats Manager: Print pressed again (Print Stats kept as it was)");
 
 // Print with option `option` selected, the page written to a PDF file.
 void printOption(benchmark::State& state, int option) {

@@ -10,6 +10,7 @@
 
 #include "data/fields.h"
 #include "data/textnum.h"
+#include "print/printer.h"
 #include "graphs/graphoutput.h"
 #include "platform/tabchain.h"
 #include "shell/graphgames.h"
@@ -69,13 +70,8 @@ class PlayerOption : public QRadioButton {
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
     const QFontMetrics metrics = fontMetrics();
-    if (metrics.horizontalAdvance(option.text) > room) {
-      // As much of the name as fits before the dots.
-      const QString dots = QStringLiteral("...");
-      QString kept = option.text;
-      while (!kept.isEmpty() && metrics.horizontalAdvance(kept + dots) > room) kept.chop(1);
-      option.text = kept.trimmed() + dots;
-    }
+    if (metrics.horizontalAdvance(option.text) > room)
+      option.text = print::cutWithDots(option.text, room, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
     p.drawControl(QStyle::CE_RadioButton, option);
   }
 };

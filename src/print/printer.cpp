@@ -127,6 +127,23 @@ QString withoutTrailingBlanks(QString s) {
 
 }  // namespace
 
+QString cutWithDots(const QString& text, double room, const std::function<double(const QString&)>& width) {
+  // The longest beginning that fits before the dots (its width grows with
+  // its length).
+  const QString dots = QStringLiteral("...");
+  int n = 0;
+  for (int hi = int(text.size()); n < hi;) {
+    const int mid = (n + hi + 1) / 2;
+    if (width(withoutTrailingBlanks(text.left(mid)) + dots) <= room + 1e-6)
+      n = mid;
+    else
+      hi = mid - 1;
+  }
+  QString cut = n > 0 ? withoutTrailingBlanks(text.left(n)) + dots : dots;
+  while (!cut.isEmpty() && width(cut) > room + 1e-6) cut.chop(1);
+  return cut;
+}
+
 QStringList Printer::fitLines(const QString& text, double width, int maxLines) const {
   QStringList lines;
   QString rest = withoutTrailingBlanks(text);
@@ -136,19 +153,8 @@ QStringList Printer::fitLines(const QString& text, double width, int maxLines) c
       break;
     }
     if (int(lines.size()) == maxLines - 1) {
-      // The last line there is room for: as much as fits before the dots
-      // (the longest such prefix; its width grows with the prefix).
-      const QString dots = QStringLiteral("...");
-      int n = 0;
-      for (int hi = int(rest.size()); n < hi;) {
-        const int mid = (n + hi + 1) / 2;
-        if (textWidth(withoutTrailingBlanks(rest.left(mid)) + dots) <= width + 1e-6)
-          n = mid;
-        else
-          hi = mid - 1;
-      }
-      QString cut = n > 0 ? withoutTrailingBlanks(rest.left(n)) + dots : dots;
-      while (!cut.isEmpty() && textWidth(cut) > width + 1e-6) cut.chop(1);
+      // The last line there is room for: as much as fits before the dots.
+      const QString cut = cutWithDots(rest, width, [this](const QString& t) { return textWidth(t); });
       if (!cut.isEmpty()) lines << cut;
       break;
     }

@@ -93,6 +93,12 @@ struct FontSpec {
 // Draws into `target`, a rectangle in the painter's coordinates.
 using Painting = std::function<void(QPainter& painter, const QRectF& target)>;
 
+// The longest beginning of `text` that fits `room` with "..." after it (the
+// blanks before the dots dropped), as `width` measures a text; only as many
+// of the dots as fit when not even one character does. For a text known not
+// to fit whole.
+QString cutWithDots(const QString& text, double room, const std::function<double(const QString&)>& width);
+
 class Printer {
  public:
   virtual ~Printer();
