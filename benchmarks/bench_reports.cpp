@@ -43,6 +43,17 @@ stats::frmBatStats* statsOnLastGame(benchmark::State& state) {
   return nullptr;
 }
 
+// The Stats Manager's Print pressed: the dialog, or null (with the benchmark
+// marked failed and every window closed) when it did not open.
+reports::statprint* openPrintDialog(benchmark::State& state, stats::frmBatStats* w) {
+  w->cmdprint->click();
+  benchenv::settle();
+  if (reports::statprint* d = printDialog()) return d;
+  state.SkipWithError("the Print Stats dialog did not open");
+  benchenv::closeEverything();
+  return nullptr;
+}
+
 // The Stats Manager's Print: the dialog built and shown.
 void BM_StatsPrintDialogOpen(benchmark::State& state) {
   stats::frmBatStats* w = statsOnLastGame(state);
@@ -67,14 +78,8 @@ BRELLIX_BENCHMARK(BM_StatsPrintDialogOpen, 50.0, "Stats Manager: Print (the Prin
 void BM_StatsPrintPressedAgain(benchmark::State& state) {
   stats::frmBatStats* w = statsOnLastGame(state);
   if (!w) return;
-  w->cmdprint->click();
-  benchenv::settle();
-  reports::statprint* d = printDialog();
-  if (!d) {
-    state.SkipWithError("the Print Stats dialog did not open");
-    benchenv::closeEverything();
-    return;
-  }
+  reports::statprint* d = openPrintDialog(state, w);
+  if (!d) return;
   d->activateWindow();
   benchenv::settle();
   bool down = false;
@@ -98,14 +103,8 @@ BRELLIX_BENCHMARK(BM_StatsPrintPressedAgain, 50.0, "Stats Manager: Print pressed
 void printOption(benchmark::State& state, int option) {
   stats::frmBatStats* w = statsOnLastGame(state);
   if (!w) return;
-  w->cmdprint->click();
-  benchenv::settle();
-  reports::statprint* d = printDialog();
-  if (!d) {
-    state.SkipWithError("the Print Stats dialog did not open");
-    benchenv::closeEverything();
-    return;
-  }
+  reports::statprint* d = openPrintDialog(state, w);
+  if (!d) return;
   d->Option1[option]->setChecked(true);
   benchenv::PdfPrompts prompts;
   for (auto _ : state) {

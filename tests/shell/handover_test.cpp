@@ -124,12 +124,69 @@ class HandOver : public StatsManagerTest {
     return team;
   }
 
-  // Every window but the main window and the Stats Manager closed, and the
-  // main window active, as each case starts.
-  void closeTheOthers() {
+  // The openers of windows that an opener pressed again must keep, with the
+  // name of the window each opens.
+  enum class Opener { StatsPrint, TeamPrint, ViewCalendar, FilterFrom, FilterTo };
+  struct OpenerCase {
+    Opener opener;
+    const char* window;
+  };
+  static constexpr OpenerCase kOpeners[] = {
+      {Opener::StatsPrint, "statprint"},  {Opener::TeamPrint, "FrmPrint"}, {Opener::ViewCalendar, "frmCal"},
+      {Opener::FilterFrom, "frmCal"},     {Opener::FilterTo, "frmCal"},
+  };
+
+  // The screen with `opener` on it shown, the opener's window active, and
+  // its window opened by a click and active; the opener, or nullptr (with a
+  // failure) when something did not open.
+  QPushButton* openWith(Opener which, const char* window) {
+    QPushButton* opener = nullptr;
+    switch (which) {
+      case Opener::StatsPrint:
+        if (!w) openStats();
+        if (!w) break;
+        pick(1);
+        opener = w->cmdprint;
+        break;
+      case Opener::TeamPrint:
+        main->mnuteam_Click();
+        if (auto* t = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"))) opener = t->Command3;
+        break;
+      case Opener::ViewCalendar:
+        main->mnuSchedule_Click();
+        if (schedule::frmSchedule* s = schedule::frmSchedule::instance()) opener = s->Command2;
+        break;
+      case Opener::FilterFrom:
+      case Opener::FilterTo:
+        if (!w) openStats();
+        if (!w) break;
+        w->Timer1_Timer();
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        settle();
+        if (reports::frmFilter* f = reports::frmFilter::instance())
+          opener = which == Opener::FilterFrom ? f->Command3d2 : f->Command3d3;
+        break;
+    }
+    EXPECT_TRUE(opener) << "no opener for " << window;
+    if (!opener) return nullptr;
+    windowManagerActivates(opener->window());
+    QTest::mouseClick(opener, Qt::LeftButton);
+    settle();
+    QWidget* open = shell::findWindow(window);
+    EXPECT_TRUE(open) << window << " did not open";
+    if (!open) return nullptr;
+    windowManagerActivates(open);
+    platform::endHandOver();
+    EXPECT_EQ(QApplication::activeWindow(), open);
+    return opener;
+  }
+
+  // Every window but the main window (and `kept`) closed, the hand up and
+  // the main window active, as each case starts.
+  void closeAllBut(const QWidget* kept = nullptr) {
     shared().ChangesMade = 0;
     for (QWidget* window : shell::openWindows())
-      if (window != main && window != w) shell::closeWindow(window);
+      if (window != main && window != kept) shell::closeWindow(window);
     settle();
     platform::endHandOver();
     hand(false);
@@ -207,54 +264,12 @@ TEST_F(HandOver, TheGraphShownAtTheOthersCloseKeepsTheActivation) {
 // at its deactivation that the press queued comes before the window
 // manager's answer. The window stays, the one it was.
 TEST_F(HandOver, PressingAnOpenWindowsOpenerAgainKeepsTheWindow) {
-  enum class Opener { StatsPrint, TeamPrint, ViewCalendar, FilterFrom, FilterTo };
-  struct Case {
-    Opener opener;
-    const char* window;
-  } const cases[] = {
-      {Opener::StatsPrint, "statprint"},  {Opener::TeamPrint, "FrmPrint"}, {Opener::ViewCalendar, "frmCal"},
-      {Opener::FilterFrom, "frmCal"},     {Opener::FilterTo, "frmCal"},
-  };
-  for (const Case& c : cases) {
+  for (const OpenerCase& c : kOpeners) {
     SCOPED_TRACE(c.window);
-    QPushButton* opener = nullptr;
-    switch (c.opener) {
-      case Opener::StatsPrint:
-        if (!w) openStats();
-        ASSERT_TRUE(w);
-        pick(1);
-        opener = w->cmdprint;
-        break;
-      case Opener::TeamPrint:
-        main->mnuteam_Click();
-        opener = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"))->Command3;
-        break;
-      case Opener::ViewCalendar:
-        main->mnuSchedule_Click();
-        opener = schedule::frmSchedule::instance()->Command2;
-        break;
-      case Opener::FilterFrom:
-      case Opener::FilterTo: {
-        if (!w) openStats();
-        ASSERT_TRUE(w);
-        w->Timer1_Timer();
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
-        settle();
-        reports::frmFilter* f = reports::frmFilter::instance();
-        ASSERT_TRUE(f);
-        opener = c.opener == Opener::FilterFrom ? f->Command3d2 : f->Command3d3;
-        break;
-      }
-    }
+    QPushButton* opener = openWith(c.opener, c.window);
     ASSERT_TRUE(opener);
     QWidget* openerWindow = opener->window();
-    windowManagerActivates(openerWindow);
-    QTest::mouseClick(opener, Qt::LeftButton);
-    settle();
     QPointer<QWidget> open = shell::findWindow(c.window);
-    ASSERT_TRUE(open);
-    windowManagerActivates(open);
-    ASSERT_EQ(QApplication::activeWindow(), open.data());
 
     QApplication::setActiveWindow(openerWindow);  // the press
     QTest::mouseClick(opener, Qt::LeftButton);     // its release
@@ -263,13 +278,7 @@ TEST_F(HandOver, PressingAnOpenWindowsOpenerAgainKeepsTheWindow) {
     EXPECT_TRUE(open);
     EXPECT_EQ(shell::findWindow(c.window), open.data());
     EXPECT_EQ(QApplication::activeWindow(), open.data());
-
-    shared().ChangesMade = 0;
-    for (QWidget* window : shell::openWindows())
-      if (window != main) shell::closeWindow(window);
-    settle();
-    platform::endHandOver();
-    windowManagerActivates(main);
+    closeAllBut();
   }
 }
 
@@ -294,7 +303,7 @@ TEST_F(HandOver, TheCoachsClickDuringTheKeepChoosesTheWindowClicked) {
          {Order::ActivationFirst, Order::PressFirst, Order::ActivationWithoutTheHandThenThePress}) {
       SCOPED_TRACE(c.name);
       SCOPED_TRACE(name(order));
-      closeTheOthers();
+      closeAllBut(w);
       QWidget* clicked = w;  // a free part of the Stats Manager
       QPointer<QWidget> stays;
       switch (c.from) {
@@ -367,7 +376,7 @@ TEST_F(HandOver, TheCoachsClickDuringTheKeepChoosesTheWindowClicked) {
         EXPECT_EQ(QApplication::activeWindow(), main.data());
       }
     }
-  closeTheOthers();
+  closeAllBut(w);
 }
 
 // The coach leaves for another program just after Player Graphs and comes
@@ -378,7 +387,7 @@ TEST_F(HandOver, TheCoachBackFromAnotherProgramClosesThePlayerGraph) {
   pick(1);
   for (const bool runsOut : {true, false}) {
     SCOPED_TRACE(runsOut ? "the keep ran out while away" : "back during the keep");
-    closeTheOthers();
+    closeAllBut(w);
     frmGDif* team = openTeamGraph();
     ASSERT_TRUE(team);
     QTest::mouseClick(team->Command2, Qt::LeftButton);
@@ -402,7 +411,7 @@ TEST_F(HandOver, TheCoachBackFromAnotherProgramClosesThePlayerGraph) {
     coachClicks(w, Order::ActivationWithoutTheHandThenThePress);
     EXPECT_EQ(QApplication::activeWindow(), main.data());
   }
-  closeTheOthers();
+  closeAllBut(w);
 }
 
 // While the activation is kept, another window's activation is given back
@@ -414,7 +423,7 @@ TEST_F(HandOver, TheKeepEndsByItsTimeOrByAKeyOfTheCoachs) {
   pick(1);
   for (const End end : {End::Time, End::Key}) {
     SCOPED_TRACE(end == End::Time ? "by its time" : "by a key");
-    closeTheOthers();
+    closeAllBut(w);
     frmGDif* team = openTeamGraph();
     ASSERT_TRUE(team);
     QTest::mouseClick(team->Command2, Qt::LeftButton);
@@ -441,7 +450,7 @@ TEST_F(HandOver, TheKeepEndsByItsTimeOrByAKeyOfTheCoachs) {
     EXPECT_FALSE(graph);
     EXPECT_EQ(QApplication::activeWindow(), main.data());
   }
-  closeTheOthers();
+  closeAllBut(w);
 }
 
 // An opener pressed again by hand while its window is open: the press's
@@ -450,61 +459,18 @@ TEST_F(HandOver, TheKeepEndsByItsTimeOrByAKeyOfTheCoachs) {
 // presents the window again, the same window with what the coach chose in
 // it; a press anywhere else in the opener's window closes it, on the release.
 TEST_F(HandOver, AnOpenerPressedAgainByHandKeepsTheWindowAndWhatWasChosenInIt) {
-  enum class Opener { StatsPrint, TeamPrint, ViewCalendar, FilterFrom, FilterTo };
-  struct Case {
-    Opener opener;
-    const char* window;
-  } const cases[] = {
-      {Opener::StatsPrint, "statprint"},  {Opener::TeamPrint, "FrmPrint"}, {Opener::ViewCalendar, "frmCal"},
-      {Opener::FilterFrom, "frmCal"},     {Opener::FilterTo, "frmCal"},
-  };
   enum class Press { OpenerActivationFirst, OpenerPressFirst, OpenerTwice, Elsewhere };
-  for (const Case& c : cases)
+  for (const OpenerCase& c : kOpeners)
     for (const Press press : {Press::OpenerActivationFirst, Press::OpenerPressFirst, Press::OpenerTwice, Press::Elsewhere}) {
       SCOPED_TRACE(c.window);
       SCOPED_TRACE(press == Press::OpenerActivationFirst ? "the opener, its activation first"
                    : press == Press::OpenerPressFirst    ? "the opener, its press first"
                    : press == Press::OpenerTwice         ? "the opener, twice"
                                                          : "elsewhere in the opener's window");
-      QPushButton* opener = nullptr;
-      switch (c.opener) {
-        case Opener::StatsPrint:
-          if (!w) openStats();
-          ASSERT_TRUE(w);
-          pick(1);
-          opener = w->cmdprint;
-          break;
-        case Opener::TeamPrint:
-          main->mnuteam_Click();
-          opener = qobject_cast<team::frmTeam*>(shell::findWindow("frmTeam"))->Command3;
-          break;
-        case Opener::ViewCalendar:
-          main->mnuSchedule_Click();
-          opener = schedule::frmSchedule::instance()->Command2;
-          break;
-        case Opener::FilterFrom:
-        case Opener::FilterTo: {
-          if (!w) openStats();
-          ASSERT_TRUE(w);
-          w->Timer1_Timer();
-          QTest::mouseClick(w->Command6, Qt::LeftButton);
-          settle();
-          reports::frmFilter* f = reports::frmFilter::instance();
-          ASSERT_TRUE(f);
-          opener = c.opener == Opener::FilterFrom ? f->Command3d2 : f->Command3d3;
-          break;
-        }
-      }
+      QPushButton* opener = openWith(c.opener, c.window);
       ASSERT_TRUE(opener);
       QWidget* openerWindow = opener->window();
-      windowManagerActivates(openerWindow);
-      QTest::mouseClick(opener, Qt::LeftButton);
-      settle();
       QPointer<QWidget> open = shell::findWindow(c.window);
-      ASSERT_TRUE(open);
-      windowManagerActivates(open);
-      platform::endHandOver();
-      ASSERT_EQ(QApplication::activeWindow(), open.data());
 
       // The coach's choice in the window: the second option, or the next
       // month.
@@ -539,13 +505,6 @@ TEST_F(HandOver, AnOpenerPressedAgainByHandKeepsTheWindowAndWhatWasChosenInIt) {
         if (option) EXPECT_TRUE(option->isChecked());
         if (auto* cal = qobject_cast<schedule::frmCal*>(open)) EXPECT_EQ(cal->hscrDate->value(), month);
       }
-
-      shared().ChangesMade = 0;
-      for (QWidget* window : shell::openWindows())
-        if (window != main) shell::closeWindow(window);
-      settle();
-      platform::endHandOver();
-      hand(false);
-      windowManagerActivates(main);
+      closeAllBut();
     }
 }
