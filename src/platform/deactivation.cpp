@@ -78,7 +78,13 @@ class InactiveLook : public QObject {
     // release has been handled (pressing the window's opener again presents
     // the window again, which ends this look).
     if (coachPressing()) {
-      afterCoachPress(this, [this] { lookSoon(); });
+      if (!awaitingRelease_) {
+        awaitingRelease_ = true;
+        afterCoachPress(this, [this] {
+          awaitingRelease_ = false;
+          lookSoon();
+        });
+      }
       return;
     }
     end();
@@ -95,6 +101,7 @@ class InactiveLook : public QObject {
   QWidget* window_;
   std::function<void()> deactivated_;
   bool queued_ = false;
+  bool awaitingRelease_ = false;  // the look is made again once the press has ended
   bool ended_ = false;
 };
 
